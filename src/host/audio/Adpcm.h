@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+/// The console's 4-bit ADPCM, as effects, streams and movies store it.
+///
+/// A frame is 8 bytes: a header, with the predictor's index above the scale's exponent, and 14 signed nibbles, the
+/// high one first. A sample is its nibble times the scale, plus the prediction from the two samples before it.
+namespace host::adpcm {
+
+constexpr uint32_t kFrameBytes = 8;
+constexpr uint32_t kFrameSamples = 14;
+constexpr uint32_t kFrameNibbles = 16;
+constexpr uint32_t kHeaderNibbles = 2;
+constexpr uint32_t kPredictorCount = 8;
+constexpr int kCoefficientBits = 11;  ///< Coefficients count in 1/2048.
+
+/// For each predictor, the weight of the last sample and that of the one before.
+using Coefficients = std::array<int16_t, 2 * kPredictorCount>;
+
+struct History {
+    int16_t last = 0;
+    int16_t beforeLast = 0;
+};
+
+/// What a frame's header selects.
+struct Predictor {
+    int32_t lastWeight = 0;
+    int32_t beforeLastWeight = 0;
+    int32_t scale = 1;
+
+    constexpr Predictor() = default;
+    constexpr Predictor(const Coefficients& coefficients, uint8_t header)
+        : lastWeight(coefficients[2 * (header >> 4 & 7)]), beforeLastWeight(coefficients[2 * (header >> 4 & 7) + 1]),
+          scale(1 << (header & 15))
+    {}
+
+    constexpr int32_t Predict(History history) const
+    {
+        return static_cast<int32_t>(
+            (int64_t{lastWeight} * history.last + int64_t{beforeLastWeight} * history.beforeLast) >> kCoefficientBits);
+    }
+
+    /// The sample that a nibble of -8 to 7 stands for, which also enters the history.
+    constexpr int16_t Decode(int32_t nibble, History& history) const
+    {
+        const int32_t sample = std::clamp(Predict(history) + nibble * scale, -32768, 32767);
+        history = {static_cast<int16_t>(sample), history.last};
+        return history.last;
+    }
+};
+
+/// The signed nibble at an address, which counts nibbles from `data`, headers included.
+constexpr int32_t NibbleAt(const uint8_t* data, uint32_t address)
+{
+    return static_cast<int8_t>(address % 2 ? data[address / 2] << 4 : data[address / 2]) >> 4;
+}
+
+constexpr uint32_t AddressOfSample(uint32_t sample)
+{
+    return sample / kFrameSamples * kFrameNibbles + kHeaderNibbles + sample % kFrameSamples;
+}
+
+/// The bytes of the whole frames that hold so many samples.
+constexpr size_t BytesForSamples(size_t samples)
+{
+    return (samples + kFrameSamples - 1) / kFrameSamples * kFrameBytes;
+}
+
+/// Decodes `count` samples from the start of `data` into every `stride`th element of `out`.
+constexpr void Decode(const uint8_t* data, const Coefficients& coefficients, History& history, uint32_t count,
+                      int16_t* out, size_t stride = 1)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        const Predictor predictor(coefficients, data[i / kFrameSamples * kFrameBytes]);
+        out[i * stride] = predictor.Decode(NibbleAt(data, AddressOfSample(i)), history);
+    }
+}
+
+}  // namespace host::adpcm
