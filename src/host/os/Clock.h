@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+/// The one time base. It is virtual in an unattended run: it stands still while the program computes and jumps ahead
+/// when the program waits. Otherwise it is the machine's clock, steered by the sound device.
+namespace host {
+
+using Ticks = int64_t;
+
+constexpr Ticks kTicksPerSecond = 60'750'000;
+constexpr Ticks kTicksPerMillisecond = kTicksPerSecond / 1000;
+
+constexpr Ticks SecondsToTicks(double seconds)
+{
+    return static_cast<Ticks>(seconds * kTicksPerSecond + 0.5);
+}
+
+constexpr double TicksToSeconds(Ticks ticks)
+{
+    return static_cast<double>(ticks) / kTicksPerSecond;
+}
+
+/// The time since the console was turned on. It never steps backwards. Any of the machine's threads may ask.
+Ticks Now();
+
+/// For the sound device's own thread, each time it has taken samples: `secondsPlayed` is the length of all that it has
+/// taken since it was opened. The time base leans towards that pace, smoothly, however unevenly the calls come.
+void SteerClock(double secondsPlayed);
+
+/// Sets the clock to `uptime`, and the calendar to the local date, or to a fixed one if time is virtual.
+void StartClock(bool isVirtual, Ticks uptime);
+
+/// Comes back at `time`, having run nothing meanwhile. This is the processor's idle state; others use Sleep.
+void IdleUntil(Ticks time);
+
+}  // namespace host
