@@ -1,0 +1,25 @@
+#include "platform/util/Report.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+void ReportBadFile(std::string_view file, std::string_view reason)
+{
+    Report("%.*s: %.*s", static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+}
+
+void Report(const char* format, ...)
+{
+    char line[1024];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+
+    // Names come out of damaged files, and must neither break the line nor steer the terminal.
+    for (char* c = line; *c != '\0'; ++c) {
+        if (static_cast<unsigned char>(*c) < ' ')
+            *c = '?';
+    }
+    std::fprintf(stderr, "cornerbeat: %s\n", line);
+}

@@ -1,0 +1,30 @@
+#include "platform/util/math/Math3D.h"
+
+#include <cmath>
+
+namespace {
+
+Vector3 LowestCorner(const Vector3& min, const Vector3& max, const Vector3& along)
+{
+    return {along.x > 0.0f ? min.x : max.x, along.y > 0.0f ? min.y : max.y, along.z > 0.0f ? min.z : max.z};
+}
+
+}  // namespace
+
+void Math3D::SphericalToWorld(Vector3& out, float radius, float elevation, float azimuth)
+{
+    const float level = radius * std::cos(elevation);
+    out.Set({level * std::cos(azimuth), radius * std::sin(elevation), level * std::sin(azimuth)});
+}
+
+float Math3D::AABoxPlaneDistance(const Vector3& min, const Vector3& max, const Vector3& normal, float d)
+{
+    return d + Dot(LowestCorner(min, max, normal), normal);
+}
+
+float Math3D::BoxPlaneDistance(const Vector3& min, const Vector3& max, const Matrix4& placement, const Vector3& normal,
+                               float d)
+{
+    const Vector3 boxNormal(Dot(placement[0], normal), Dot(placement[1], normal), Dot(placement[2], normal));
+    return d + Dot(placement.TransformPoint(LowestCorner(min, max, boxNormal)), normal);
+}
