@@ -40,6 +40,9 @@ struct Settings {
 /// program. Fails the session (see Fail) on a value that is not understood and on a folder without a disc.
 Settings SettingsFromEnvironment(const std::string& discFolder);
 
+/// Replaces the process by a new one whose SettingsFromEnvironment finds `restart`. Comes back only if it cannot.
+void Relaunch(const Restart& restart, char** argv);
+
 /// Those of the running session, or of the last one.
 const Settings& CurrentSettings();
 

@@ -24,9 +24,8 @@ constexpr double TicksToSeconds(Ticks ticks)
 /// The time since the console was turned on. It never steps backwards. Any of the machine's threads may ask.
 Ticks Now();
 
-/// For the sound device's own thread, each time it has taken samples: `secondsPlayed` is the length of all that it has
-/// taken since it was opened. The time base leans towards that pace, smoothly, however unevenly the calls come.
-void SteerClock(double secondsPlayed);
+/// From now on the real clock runs at `rate` times the machine's, with no jump. Any of the machine's threads may call.
+void SetClockRate(double rate);
 
 /// Sets the clock to `uptime`, and the calendar to the local date, or to a fixed one if time is virtual.
 void StartClock(bool isVirtual, Ticks uptime);

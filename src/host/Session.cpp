@@ -1,0 +1,160 @@
+#include "host/Session.h"
+
+#include "host/Device.h"
+#include "host/Script.h"
+#include "host/os/Interrupt.h"
+#include "host/os/OSMemory.h"
+#include "host/os/OSSystem.h"
+#include "host/os/Processor.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace host {
+namespace {
+
+constexpr Ticks kEventPeriod = 8 * kTicksPerMillisecond;
+
+void PumpEventsRegularly();
+
+Settings g_settings;
+std::vector<Device> g_devices;
+bool g_eventsOpen = false;
+Interrupt g_eventTimer{PumpEventsRegularly};
+
+Ending g_ending;
+std::jmp_buf* g_runExit = nullptr;  // null outside Run
+
+void PumpEventsRegularly()
+{
+    g_eventTimer.RaiseAfter(kEventPeriod);
+    PumpEvents();
+}
+
+void OpenEvents()
+{
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        Fail("cannot start SDL: %s", SDL_GetError());
+    g_eventsOpen = true;
+    g_eventTimer.Raise();
+}
+
+[[noreturn]] void LeaveRun()
+{
+    if (g_runExit)
+        std::longjmp(*g_runExit, 1);
+    Exit(g_ending, nullptr);
+}
+
+}  // namespace
+
+const Settings& CurrentSettings()
+{
+    return g_settings;
+}
+
+void Start(const Settings& settings)
+{
+    g_settings = settings;
+    StartClock(settings.unattended, settings.restart.uptime);
+    if (settings.script)
+        StartScript(settings.scriptName, *settings.script, settings.restart.scriptLinesRun);
+    if (!settings.unattended)
+        OpenEvents();
+}
+
+void Stop()
+{
+    StopProcessor();
+    StopScript();
+    StopButtons();
+    while (!g_devices.empty()) {
+        const Device device = g_devices.back();
+        g_devices.pop_back();
+        device.stop();
+    }
+    StopMemory();
+    if (g_eventsOpen)
+        SDL_Quit();
+    g_eventsOpen = false;
+}
+
+Ending Run(void (*program)(void*), void* context)
+{
+    std::jmp_buf exit;
+    g_runExit = &exit;
+    g_ending = {};
+    if (setjmp(exit) == 0)
+        program(context);
+    g_runExit = nullptr;
+    return g_ending;
+}
+
+void End(Ending::Cause cause, uint32_t resetCode)
+{
+    g_ending = {.cause = cause,
+                .restart = {.resetCode = resetCode, .uptime = Now(), .scriptLinesRun = ScriptLinesRun()}};
+    EscapeToMainThread(LeaveRun);
+}
+
+void Exit(const Ending& ending, char** argv)
+{
+    Stop();
+    if (ending.cause == Ending::Cause::Returned)
+        std::exit(EXIT_SUCCESS);
+
+    // The program was cut off in mid-call, so its globals are in no state to be destroyed.
+    std::fflush(nullptr);
+    if (ending.cause == Ending::Cause::Restart && argv) {
+        Relaunch(ending.restart, argv);
+        std::perror("cornerbeat: cannot restart");
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::_Exit(ending.cause == Ending::Cause::Failure ? EXIT_FAILURE : EXIT_SUCCESS);
+}
+
+void Fail(const char* format, ...)
+{
+    std::fputs("cornerbeat: ", stderr);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', stderr);
+    End(Ending::Cause::Failure);
+}
+
+void Attach(const Device& device)
+{
+    if (std::ranges::find(g_devices, device.stop, &Device::stop) == g_devices.end())
+        g_devices.push_back(device);
+}
+
+void PumpEvents()
+{
+    SDL_Event event;
+    while (g_eventsOpen && SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT)  // the window was closed, or a signal asked the process to end
+            PressPowerButton();
+        for (const Device& device : g_devices) {
+            if (device.handleEvent)
+                device.handleEvent(event);
+        }
+    }
+}
+
+void AnnounceMemoryChange(const void* start, size_t size)
+{
+    for (const Device& device : g_devices) {
+        if (device.memoryChanged)
+            device.memoryChanged(start, size);
+    }
+}
+
+}  // namespace host

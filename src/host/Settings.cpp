@@ -1,0 +1,156 @@
+#include "host/Settings.h"
+
+#include "host/Device.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string_view>
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// How a restart reaches the next process. Not a setting of the player's.
+constexpr const char* kRestartVariable = "CORNERBEAT_RESTART";
+
+template <typename Value>
+struct Choice {
+    std::string_view name;
+    Value value;
+};
+
+constexpr Choice<TvStandard> kTvStandards[] = {
+    {"ntsc", TvStandard::Ntsc}, {"pal", TvStandard::Pal}, {"pal60", TvStandard::Pal60}, {"mpal", TvStandard::Mpal}};
+
+constexpr Choice<bool> kWideAspects[] = {{"4:3", false}, {"16:9", true}};
+
+constexpr Choice<Language> kLanguages[] = {
+    {"ja", Language::Japanese}, {"en", Language::English}, {"de", Language::German}, {"fr", Language::French},
+    {"es", Language::Spanish},  {"it", Language::Italian}, {"nl", Language::Dutch}};
+
+/// A variable that is empty counts as unset.
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// The first choice is the default.
+template <typename Value>
+Value Choose(const char* variable, std::span<const Choice<Value>> choices)
+{
+    const std::string text = Variable(variable);
+    std::string valid;
+    for (const Choice<Value>& choice : choices) {
+        if (text.empty() || text == choice.name)
+            return choice.value;
+        valid.append(valid.empty() ? "" : ", ").append(choice.name);
+    }
+    Fail("%s is \"%s\", but must be one of: %s", variable, text.c_str(), valid.c_str());
+}
+
+/// The locale is not ours alone, so a language that the console lacks is no error: it gives English.
+Language LanguageOfLocale()
+{
+    std::string locale;
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (locale.empty())
+            locale = Variable(variable);
+    }
+    const std::string code = locale.substr(0, locale.find_first_of("_.@:"));
+    for (const auto& language : kLanguages) {
+        if (code == language.name)
+            return language.value;
+    }
+    return Language::English;
+}
+
+fs::path ProgramPath()
+{
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error);
+}
+
+bool HoldsDisc(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        if (strcasecmp(entry->path().filename().c_str(), "DATA_WII") == 0 && entry->is_directory(error))
+            return true;
+    }
+    return false;
+}
+
+std::string DiscFolder(const std::string& named)
+{
+    const std::string folder = named.empty() ? (ProgramPath().parent_path() / "disc").string() : named;
+    if (!HoldsDisc(folder)) {
+        Fail("there is no disc in \"%s\": %s", folder.c_str(),
+             named.empty() ? "./play builds the sample disc" : "-path takes the folder that holds DATA_WII");
+    }
+    return folder;
+}
+
+std::string SaveFolder()
+{
+    if (const std::string folder = Variable("CORNERBEAT_SAVES"); !folder.empty())
+        return folder;
+    if (const std::string data = Variable("XDG_DATA_HOME"); data.starts_with('/'))
+        return data + "/cornerbeat";
+    if (const std::string home = Variable("HOME"); !home.empty())
+        return home + "/.local/share/cornerbeat";
+    Fail("there is no home folder to keep saves in: set CORNERBEAT_SAVES");
+}
+
+std::string ReadScript(const std::string& path)
+{
+    std::error_code error;
+    std::ifstream file(path);
+    if (!file || fs::is_directory(path, error))
+        Fail("CORNERBEAT_SCRIPT is \"%s\", which is not a file that can be read", path.c_str());
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+Restart InheritedRestart()
+{
+    Restart restart;
+    const int fields = std::sscanf(Variable(kRestartVariable).c_str(), "%" SCNu32 " %" SCNd64 " %" SCNu32,
+                                   &restart.resetCode, &restart.uptime, &restart.scriptLinesRun);
+    return fields == 3 ? restart : Restart{};
+}
+
+}  // namespace
+
+Settings SettingsFromEnvironment(const std::string& discFolder)
+{
+    const std::string scriptPath = Variable("CORNERBEAT_SCRIPT");
+    const bool unattended = !scriptPath.empty();
+    return {.discFolder = DiscFolder(discFolder),
+            .saveFolder = SaveFolder(),
+            .tv = Choose<TvStandard>("CORNERBEAT_TV", kTvStandards),
+            .widescreen = Choose<bool>("CORNERBEAT_ASPECT", kWideAspects),
+            .language = LanguageOfLocale(),
+            .unattended = unattended,
+            .script = unattended ? std::optional(ReadScript(scriptPath)) : std::nullopt,
+            .scriptName = scriptPath,
+            .restart = InheritedRestart()};
+}
+
+void Relaunch(const Restart& restart, char** argv)
+{
+    const std::string text = std::to_string(restart.resetCode) + ' ' + std::to_string(restart.uptime) + ' ' +
+                             std::to_string(restart.scriptLinesRun);
+    setenv(kRestartVariable, text.c_str(), 1);
+    execv(ProgramPath().c_str(), argv);
+}
+
+}  // namespace host
