@@ -1,6 +1,6 @@
 #include "platform/core/ZRCritical.h"
 
-#include "platform/core/hal/HALCritical.h"
+#include "platform/core/HALCritical.h"
 
 void ZRCritical::Init()
 {

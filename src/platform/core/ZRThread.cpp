@@ -1,6 +1,6 @@
 #include "platform/core/ZRThread.h"
 
-#include "platform/core/hal/HALThread.h"
+#include "platform/core/HALThread.h"
 
 ZRThread::~ZRThread()
 {

@@ -1,6 +1,6 @@
 #include "platform/core/ZRTimer.h"
 
-#include "platform/core/hal/HALTimer.h"
+#include "platform/core/HALTimer.h"
 
 #include <algorithm>
 

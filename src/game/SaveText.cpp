@@ -1,0 +1,75 @@
+#include "game/SaveText.h"
+
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRMemory.h"
+
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr int32_t kSaveRequest = 16;
+constexpr int32_t kLoadRequest = 17;
+
+constexpr uint32_t kAlignment = 5;  // 32 bytes
+constexpr size_t kLineCount = 1000;
+constexpr std::string_view kUnsetLine = "-1\n";
+
+char* AllocateText(size_t size)
+{
+    return static_cast<char*>(std::memset(g_App->GetMainHeap()->InternalMallocAligned(size, kAlignment), 0, size));
+}
+
+void FreeText(char*& text)
+{
+    if (ZRMemory* heap = g_App->GetMainHeap())
+        heap->Free(text);
+    text = nullptr;
+}
+
+void FinishLoad(MC_RESULT result)
+{
+    if (result == MC_RESULT::LoadCompleted)
+        gCallBackResult = SaveTextOutcome::Loaded;
+    else if (result == MC_RESULT::LoadCancelled)
+        gCallBackResult = SaveTextOutcome::LoadCancelled;
+}
+
+void FinishSave(MC_RESULT result)
+{
+    if (result == MC_RESULT::SaveCompleted) {
+        gCallBackResult = SaveTextOutcome::Saved;
+    } else if (result == MC_RESULT::SaveCancelled) {
+        gCallBackResult = SaveTextOutcome::SaveCancelled;
+        if (tempCustomSaveData)
+            std::memcpy(g_cCustomSaveData, tempCustomSaveData, kSaveTextSize);
+    }
+    FreeText(tempCustomSaveData);
+}
+
+}  // namespace
+
+void CreateSaveText()
+{
+    g_cCustomSaveData = AllocateText(kSaveTextSize);
+    for (size_t line = 0; line < kLineCount; ++line)
+        kUnsetLine.copy(g_cCustomSaveData + line * kUnsetLine.size(), kUnsetLine.size());
+    for (char*& gamerTag : g_cProfile)
+        gamerTag = AllocateText(kGamerTagSize);
+}
+
+void DestroySaveText()
+{
+    FreeText(g_cCustomSaveData);
+    FreeText(tempCustomSaveData);
+    for (char*& gamerTag : g_cProfile)
+        FreeText(gamerTag);
+}
+
+void IOCallBack(int32_t request, MC_RESULT result)
+{
+    if (request == kLoadRequest)
+        FinishLoad(result);
+    else if (request == kSaveRequest)
+        FinishSave(result);
+}

@@ -1,0 +1,29 @@
+// One frame: the clock, the services, the game, then the picture.
+
+#include "platform/app/FrameClock.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRSystem.h"
+#include "platform/core/ZRThread.h"
+
+namespace {
+
+SEngineTime g_engineTime;
+
+void UpdateSystem(ZRApp& app)
+{
+    app.system->Update();
+    ZRThread_Yield(1);  // the workers' turn
+}
+
+}  // namespace
+
+bool ZRApp::Update(float dt, double time)
+{
+    g_engineTime = AdvanceEngineTime(g_engineTime, time);
+    dt = ClampFrameStep(dt);
+    if (quit)
+        return false;
+
+    UpdateSystem(*this);
+    return true;
+}

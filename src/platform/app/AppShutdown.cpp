@@ -1,0 +1,13 @@
+// The way out when the game quits: the game, the engine, the services, and the heaps last.
+
+#include "game/SaveText.h"
+#include "platform/app/Modules.h"
+#include "platform/core/ZRApp.h"
+
+bool ZRApp::Shutdown()
+{
+    DestroySaveText();
+    SystemClosedownModules();
+    SystemClosedownMemory();
+    return true;
+}

@@ -1,0 +1,34 @@
+// From the bare services to the first scene. The order matters throughout.
+
+#include "game/SaveText.h"
+#include "platform/app/GameTitle.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRSystem.h"
+
+namespace {
+
+constexpr uint32_t kMainHeapSize = 17 << 20;
+constexpr uint32_t kSecondHeapSize = 50 << 20;
+
+void ChooseLanguage(ZRApp& app)
+{
+    app.system->SetLanguage();
+    g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
+}
+
+}  // namespace
+
+void ZRApp::SystemInit()
+{
+    g_AppSettings.mainHeapSize = kMainHeapSize;
+    g_AppSettings.secondHeapSize = kSecondHeapSize;
+    g_AppSettings.appName = GetGameTitle(Language::English).full;
+}
+
+bool ZRApp::Init()
+{
+    ChooseLanguage(*this);
+    CreateSaveText();
+    return true;
+}

@@ -1,0 +1,59 @@
+#include "platform/app/Boot.h"
+
+#include "host/os/OSMemory.h"
+#include "host/os/OSSystem.h"
+#include "platform/app/Modules.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRMemory.h"
+#include "platform/core/ZRTimer.h"
+
+namespace {
+
+constexpr uint32_t kDefaultMainHeapSize = 16 << 20;
+constexpr uint32_t kDefaultSecondHeapSize = 52 << 20;
+
+// The system service acts on these flags when it is safe to.
+void ResetCallback()
+{
+    g_App->resetRequested = true;
+}
+
+void PowerCallback()
+{
+    g_App->powerRequested = true;
+}
+
+void RunFrames(ZRApp& app)
+{
+    app.frameTime = app.timer->GetTime();
+    app.mainHeap->StartMemTrace();
+    do {
+        const double now = app.timer->GetTime();
+        app.frameStep = static_cast<float>(now - app.frameTime);
+        app.frameTime = now;
+    } while (app.Update(app.frameStep, app.frameTime));
+}
+
+}  // namespace
+
+void CreateApplication(ZRApp& app)
+{
+    g_App = &app;
+    app.SystemInit();
+    OSSetPowerCallback(PowerCallback);
+    OSSetResetCallback(ResetCallback);
+
+    g_WiiMem2Heap = MEMCreateExpHeapEx(OSGetMEM2ArenaLo(), OSGetMEM2ArenaHi() - OSGetMEM2ArenaLo());
+    const AppSettings& settings = g_AppSettings;
+    SystemStartupModules(settings.mainHeapSize != 0 ? settings.mainHeapSize : kDefaultMainHeapSize,
+                         settings.secondHeapSize != 0 ? settings.secondHeapSize : kDefaultSecondHeapSize);
+}
+
+void RunApplication(ZRApp& app)
+{
+    CreateApplication(app);
+    app.Init();
+    RunFrames(app);
+    app.Shutdown();
+}

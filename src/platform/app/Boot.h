@@ -1,0 +1,10 @@
+#pragma once
+
+class ZRApp;
+
+/// Makes `app` the application and gives it its heaps and its services, which have yet to be started.
+void CreateApplication(ZRApp& app);
+
+/// The game's whole life on a running host: start-up, frames until it quits, and shutdown.
+/// The reset and power buttons leave it by way of host::Run instead.
+void RunApplication(ZRApp& app);

@@ -1,0 +1,52 @@
+#include "platform/app/Modules.h"
+
+#include "host/Device.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRMemoryManager.h"
+#include "platform/core/ZRSystem.h"
+#include "platform/core/ZRTimer.h"
+#include "platform/util/ZRRandom.h"
+
+namespace {
+
+template <typename Service, typename... Arguments>
+void Create(Service*& slot, Arguments... arguments)
+{
+    slot = new Service(arguments...);
+}
+
+template <typename Service>
+void Delete(Service*& slot)
+{
+    delete slot;
+    slot = nullptr;
+}
+
+}  // namespace
+
+void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
+{
+    ZRApp& app = *g_App;
+    Create(app.memoryManager);
+    if (!app.memoryManager->Init(mainHeapSize, secondHeapSize))
+        host::Fail("there is not enough memory for the game's heaps");
+
+    Create(app.system);
+    Create(app.timer);
+    Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
+}
+
+void SystemClosedownModules()
+{
+    ZRApp& app = *g_App;
+    Delete(app.timer);
+    Delete(app.system);
+    Delete(app.random);
+}
+
+void SystemClosedownMemory()
+{
+    if (g_App->memoryManager)
+        g_App->memoryManager->Shutdown();
+    Delete(g_App->memoryManager);
+}

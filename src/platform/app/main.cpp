@@ -1,0 +1,16 @@
+#include "host/Session.h"
+#include "platform/app/Boot.h"
+#include "platform/app/CommandLine.h"
+#include "platform/core/ZRApp.h"
+
+int main(int argc, char** argv)
+{
+    g_AppSettings = ReadCommandLine(std::span(argv, argc).subspan(argc > 0 ? 1 : 0));
+
+    host::Settings settings = host::SettingsFromEnvironment(g_AppSettings.dataPath);
+    settings.fullscreen = g_AppSettings.fullscreen;
+    host::Start(settings);
+
+    ZRApp app;
+    host::Exit(host::Run([&] { RunApplication(app); }), argv);
+}

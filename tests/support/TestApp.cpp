@@ -1,0 +1,20 @@
+#include "tests/support/TestApp.h"
+
+#include "platform/app/Boot.h"
+#include "platform/app/Modules.h"
+#include "platform/core/AppSettings.h"
+
+#include <utility>
+
+TestApp::TestApp(host::Settings settings) : TestHost(std::move(settings))
+{
+    CreateApplication(m_app);
+}
+
+TestApp::~TestApp()
+{
+    SystemClosedownModules();
+    SystemClosedownMemory();
+    g_App = nullptr;
+    g_AppSettings = {};
+}
