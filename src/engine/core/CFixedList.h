@@ -81,6 +81,16 @@ public:
         return index >= 0;
     }
 
+    /// Asks about each element in turn, and frees the nodes for which the answer is true.
+    template <class Predicate>
+    void RemoveIf(Predicate predicate)
+    {
+        for (auto it = begin(); it != end(); ++it) {
+            if (predicate(*it))
+                RemoveAt(it.index);
+        }
+    }
+
     /// Frees every node and keeps the capacity.
     void Clear()
     {

@@ -74,6 +74,9 @@ public:
 
     CFixedList<GObject*, 4>& GetChildren() { return m_children; }
 
+    /// The objects whose "objPrnt" names this one.
+    CFixedList<GObject*, 1>& GetAttached() { return m_attached; }
+
     /// Takes `child` from its parent. False, and nothing changes, if that would make an object its own ancestor.
     bool AddChild(GObject& child, GKeepPose keep);
     bool AddParent(GObject& parent) { return parent.AddChild(*this, GKeepPose::World); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/CFixedList.h"
+#include "engine/core/GObjectRef.h"
+#include "engine/script/GVSLCommand.h"
+
+#include <cstdint>
+#include <string_view>
+
+class GScript;
+struct GTimeline_VSL;
+
+/// The runtime of the visual scripts: it knows the actions by keyword, and plays the timelines that scripts start.
+///
+/// It allocates nothing, so a tool may fill one of its own and ask it about keywords without starting the engine.
+class GTweakVSL {
+public:
+    static constexpr int32_t kMaxCommands = 2048;
+    static constexpr int32_t kMaxTimelines = 128;
+    static constexpr float kFramesPerSecond = 30.0f;
+
+    /// The name is not copied. A keyword that is known already keeps its handler.
+    void RegisterAction(const char* name, GActionFunc handler);
+    void RegisterActions(GActionTable table);
+
+    /// The command of that keyword, case aside; null if there is none. It stays where it is.
+    const GVSLCommand* GetCommand(std::string_view name) const;
+
+    /// Starts a timeline. False if there is no room, or if it runs once for each object and is running for `my`.
+    /// It goes on when either object is removed, with null in that object's place.
+    bool AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other);
+
+    /// Advances the timelines and fires their keys: all of them, or those whose MY is `onlyUnder` or lies below it.
+    void Update(float dt, const GObject* onlyUnder = nullptr);
+
+    /// Drops a script's timelines, or with null all. If a key's action does this, the pass ends after that key.
+    void Reset_ForScene(const GScript* script);
+
+    int32_t GetActiveTimeLineCount() const { return m_timelines.GetCount(); }
+
+private:
+    struct STimeLine_Link {
+        const GTimeline_VSL* timeline = nullptr;
+        float frame = 0.0f;
+        float previousFrame = -1.0f;
+        GObjectRef my;
+        GObjectRef other;
+    };
+
+    /// The slot that has the keyword, or else the empty one that it would take; -1 if there is neither.
+    int32_t FindSlot(std::string_view name) const;
+
+    void FireDueKeys(const STimeLine_Link& active) const;
+
+    GVSLCommand m_commands[kMaxCommands];
+    CFixedList_Static<STimeLine_Link, kMaxTimelines> m_timelines;
+    bool m_aborted = false;
+};
+
+extern GTweakVSL g_actionRegistry;

@@ -1,0 +1,98 @@
+#pragma once
+
+// The five kinds of block that a script is made of, and the links between them. Running a block gives true or false.
+//
+// A script's blocks are allocated together when it is read and never move, so links and running timelines simply
+// point at them. A run keeps its state on the call stack and allocates nothing; runs may nest.
+
+#include "engine/script/GActionParam.h"
+#include "engine/script/GVSLCommand.h"
+#include "engine/script/HeapArray.h"
+
+#include <cstdint>
+#include <variant>
+
+struct SControl;
+
+struct SControlLink {
+    /// How deep links may nest, and how many one outermost link may lead to, with those of the scripts that its
+    /// actions run. A run that goes beyond either is taken to be endless: it is reported, and unwinds with false.
+    static constexpr int32_t kMaxDepth = 512;
+    static constexpr int32_t kMaxSteps = 1'000'000;
+
+    /// Runs the target. A link that leads nowhere gives true.
+    bool FollowLink(GObjectRef my, GObjectRef other) const;
+
+    SControl* target = nullptr;
+};
+
+struct SAction {
+    const GVSLCommand* command = nullptr;  ///< Null for an empty or unknown keyword; such an action is passed over.
+    HeapArray<GActionParam> params;
+};
+
+/// Evaluates actions until one decides, and goes on through its true or its false link.
+struct GActionBlock_VSL {
+    static constexpr uint32_t kOr = 0x1;  ///< The first true action decides; otherwise the first false one.
+    static constexpr uint32_t kDisarmOnTrue = 0x8;
+    static constexpr uint32_t kDisarmOnFalse = 0x10;
+
+    bool ExecuteBlock(GObjectRef my, GObjectRef other);
+
+    HeapArray<SAction> actions;
+    uint32_t attribs = 0;
+    SControlLink trueLink;
+    SControlLink falseLink;
+    bool armed = true;  ///< Once disarmed, the block gives false and does nothing until it is loaded again.
+};
+
+struct SControlLink_Key {
+    int32_t frame = 0;
+    int32_t window = 0;  ///< With 1 the key fires once; with more, in every pass for that many frames.
+    SControlLink link;
+};
+
+/// Fires its keys over the frames that follow. Running it only hands it to GTweakVSL.
+struct GTimeline_VSL {
+    static constexpr uint32_t kOncePerObject = 0x1;
+
+    HeapArray<SControlLink_Key> keys;
+    int32_t numFrames = 0;
+    uint32_t attribs = 0;
+    const GScript* script = nullptr;
+};
+
+/// A labelled junction.
+struct GNameBlock_VSL {
+    bool ExecuteBlock(GObjectRef my, GObjectRef other) const;
+
+    SControlLink link;
+};
+
+/// Follows its loop link with each relative of MY or OTHER in that object's place, and then its continue link.
+struct GForEvery_VSL {
+    static constexpr uint32_t kChildren = 0x1;  ///< And the attached objects. Wins over kParent.
+    static constexpr uint32_t kParent = 0x2;
+    static constexpr uint32_t kOverMy = 0x4;  ///< Wins over kOverOther.
+    static constexpr uint32_t kOverOther = 0x8;
+
+    bool ExecuteLoop(GObjectRef my, GObjectRef other) const;
+
+    uint32_t attribs = 0;
+    SControlLink loopLink;
+    SControlLink continueLink;
+};
+
+/// Follows all of its links, and gives true if any did.
+struct GSplitter_VSL {
+    bool ExecuteSplitter(GObjectRef my, GObjectRef other) const;
+
+    HeapArray<SControlLink> links;
+};
+
+/// A block in its script.
+struct SControl {
+    std::variant<GActionBlock_VSL, GTimeline_VSL, GNameBlock_VSL, GForEvery_VSL, GSplitter_VSL> block;
+    GScript* script = nullptr;
+    bool entry = false;  ///< Whether a run of the script starts here.
+};

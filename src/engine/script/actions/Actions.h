@@ -1,0 +1,20 @@
+#pragma once
+
+// The engine's library of script actions.
+//
+// An action is a function (see GActionCall) and a row in the table at the end of its family's file. A new family also
+// gets a line here and one in GRegisterActions.
+
+#include "engine/script/GVSLCommand.h"
+
+class GTweakVSL;
+
+extern const GActionTable g_conditionActions;
+extern const GActionTable g_gameStateActions;
+extern const GActionTable g_attributeActions;
+extern const GActionTable g_behaviorActions;
+extern const GActionTable g_sequenceActions;
+extern const GActionTable g_spawnActions;
+
+/// Registers every keyword of the engine. It touches nothing but `registry`, and may be repeated.
+void GRegisterActions(GTweakVSL& registry);
