@@ -1,0 +1,19 @@
+#pragma once
+
+// Scene script files, "Scripts/NAME.blo": all the objects, sequences and scripts that a scope gets from one scene.
+
+#include "engine/core/GScope.h"
+
+#include <string_view>
+
+/// Loads the file into an empty scope, updates its objects once at time zero and runs their "onLoad".
+///
+/// A file that is missing or damaged is reported, and leaves the scope empty. Either way the root takes the name.
+bool GLoadScene(GScope scope, std::string_view name);
+
+/// Asks for the scope's scene to be replaced when the next frame begins. The last request for a scope wins; one whose
+/// name has more than 63 characters is ignored.
+void GLoadScene_WaitForUpdate(GScope scope, std::string_view name);
+
+/// Carries out those requests, in scope order. No script or object may be running.
+void GLoadPendingScenes();

@@ -1,0 +1,71 @@
+#include "engine/core/transform/EulerAngles.h"
+
+#include "platform/util/math/Math.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kMostRadiansToCountDown = 4096.0f;
+constexpr float kSineAtPole = 0.9999f;
+
+// Taking off turn after turn rounds differently from a remainder, which is therefore only for huge angles.
+float WrapRadians(float angle)
+{
+    if (!std::isfinite(angle))
+        return 0.0f;
+    if (std::fabs(angle) > kMostRadiansToCountDown)
+        angle = std::fmod(angle, Math::TwoPi);
+    while (angle > Math::Pi)
+        angle -= Math::TwoPi;
+    while (angle < Math::NegPi)
+        angle += Math::TwoPi;
+    return angle;
+}
+
+float ArcSine(float sine)
+{
+    if (std::fabs(sine) >= 1.0f)
+        return std::copysign(Math::HalfPi, sine);
+    return static_cast<float>(std::asin(double{sine}));
+}
+
+// Unlike atan2, takes no notice of the sign of a zero x.
+float ArcTangent(float y, float x)
+{
+    if (x == 0.0f)
+        return y == 0.0f ? 0.0f : std::copysign(Math::HalfPi, y);
+    return static_cast<float>(std::atan2(double{y}, double{x}));
+}
+
+}  // namespace
+
+SineCosine SineCosineOfDegrees(float degrees)
+{
+    const double radians = WrapRadians(degrees * Math::m_Deg2Rad);
+    return {static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians))};
+}
+
+void SetAxesFromAngles(Matrix4& matrix, const Vector3& degrees)
+{
+    const SineCosine x = SineCosineOfDegrees(degrees.x);
+    const SineCosine y = SineCosineOfDegrees(degrees.y);
+    const SineCosine z = SineCosineOfDegrees(degrees.z);
+
+    const auto aboutXThenY = [&](const Vector3& axis) {
+        const Vector3 v{axis.x, axis.y * x.cos - axis.z * x.sin, axis.y * x.sin + axis.z * x.cos};
+        return Vector{v.x * y.cos + v.z * y.sin, v.y, v.z * y.cos - v.x * y.sin, 0.0f};
+    };
+    matrix[0] = aboutXThenY({z.cos, z.sin, 0.0f});
+    matrix[1] = aboutXThenY({-z.sin, z.cos, 0.0f});
+    matrix[2] = aboutXThenY(Vector3::ZAXIS);
+}
+
+Vector3 AnglesFromAxes(const Matrix4& m)
+{
+    const float sine = m[2].y;
+    const Vector3 radians = sine > kSineAtPole
+                                ? Vector3{ArcSine(sine), ArcTangent(m[0].z, m[0].x), 0.0f}
+                                : Vector3{ArcSine(sine), ArcTangent(-m[2].x, m[2].z), ArcTangent(-m[0].y, m[1].y)};
+    return -radians * Math::m_Rad2Deg;
+}

@@ -1,0 +1,45 @@
+#include "engine/core/transform/GAnchorPoint.h"
+
+#include "engine/core/transform/G2DTransform.h"
+
+#include <iterator>
+
+namespace {
+
+/// For each GAnchorLocation, as fractions of the screen.
+constexpr Vector2 kAnchors[] = {
+    {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f},
+};
+
+void GAnchorPoint_Register(GObject& object, GDataSet& set)
+{
+    GFn_AnchorPoint(object, set).Register();
+}
+
+void GAnchorPoint_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_AnchorPoint(object, set).Update();
+}
+
+}  // namespace
+
+const GDataSetCallbacks GAnchorPoint::m_callbacks = {
+    .Register = GAnchorPoint_Register,
+    .Update = GAnchorPoint_Update,
+    .GetPriority = GFn_AnchorPoint::GetPriority,
+};
+
+void GFn_AnchorPoint::Register()
+{
+    Data().locationIndex = Bind("apntloc", Data().location);
+}
+
+void GFn_AnchorPoint::Update()
+{
+    const GAnchorPoint& anchor = Data();
+    TakeChanged(anchor.locationIndex);
+
+    const auto location = static_cast<size_t>(anchor.location);
+    if (GFn_2DTransform transform{Object()}; transform && location < std::size(kAnchors))
+        transform.SetPos({anchor.screen.x * kAnchors[location].x, anchor.screen.y * kAnchors[location].y});
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/GFunctionSet.h"
+
+/// Lists the sequences and scripts that a scene file loaded for an object. They belong to the scene root.
+struct GAssetZone : GRecord {
+    static constexpr const char* m_cSetName = "AssetZone";
+    static const GDataSetCallbacks m_callbacks;
+
+    CFixedList<GSequence*, 2> sequences;  ///< In the order of the file.
+    CFixedList<GScript*, 2> scripts;
+};
+
+inline GPools<GAssetZone, 8> g_zones;
+
+class GFn_AssetZone : public GFunctionSetOf<GAssetZone, GSetType::AssetZone, 3> {
+public:
+    using GFunctionSetOf::GFunctionSetOf;
+
+    void Register();
+
+    void AddSequence(GSequence* sequence) { Data().sequences.Append(sequence); }
+    void AddScript(GScript* script) { Data().scripts.Append(script); }
+    bool HasSequence(const GSequence* sequence) const;
+};
