@@ -1,0 +1,58 @@
+#include "host/os/Interrupt.h"
+#include "platform/app/Boot.h"
+#include "platform/app/FrameClock.h"
+#include "platform/app/Modules.h"
+#include "platform/core/AppSettings.h"
+#include "tests/support/Playthrough.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(FrameClock, AnImpossibleStepCountsAsOneFrame)
+{
+    for (const float step : {2.5f, 1.0001f, -0.1f, NAN})
+        EXPECT_FLOAT_EQ(ClampFrameStep(step), 1.0f / 60) << step;
+    for (const float step : {0.0f, 0.02f, 1.0f})
+        EXPECT_EQ(ClampFrameStep(step), step);
+}
+
+TEST(FrameClock, GoingBackCountsAReset)
+{
+    EXPECT_EQ(AdvanceEngineTime({5.0, 1}, 6.0), (SEngineTime{6.0, 1}));
+    EXPECT_EQ(AdvanceEngineTime({5.0, 1}, 5.0), (SEngineTime{5.0, 1}));
+    EXPECT_EQ(AdvanceEngineTime({5.0, 1}, 4.0), (SEngineTime{4.0, 2}));
+    EXPECT_EQ(AdvanceEngineTime({5.0, 1}, -4.0), (SEngineTime{0.0, 2}));
+}
+
+TEST(Application, ClosingDownTwiceIsHarmlessAndSparesTheHeaps)
+{
+    const TestApp app;
+    ASSERT_NE(g_App->timer, nullptr);
+    SystemClosedownModules();
+    SystemClosedownModules();
+    EXPECT_EQ(g_App->timer, nullptr);
+    EXPECT_NE(g_App->memoryManager, nullptr);
+    EXPECT_NE(g_App->secondHeap, nullptr);
+}
+
+// Under the sanitizers this is also the proof that a whole life of the game leaks nothing.
+TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
+{
+    const TestHost console({.discFolder = SampleDiscFolder(), .language = host::Language::Spanish});
+    ZRApp app;
+    host::Interrupt quit([] { g_App->quit = true; });
+    quit.RaiseAt(host::kTicksPerSecond / 2);
+
+    EXPECT_EQ(host::Run([&] { RunApplication(app); }).cause, host::Ending::Cause::Returned);
+    EXPECT_EQ(g_AppSettings.appName, "Cornerbeat: ritmo en cada rinc\xF3n");
+    EXPECT_EQ(app.system, nullptr);
+    EXPECT_EQ(app.memoryManager, nullptr);
+    EXPECT_EQ(app.mainHeap, nullptr);
+    g_App = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "platform/core/ZRSystem.h"
+
+#include "host/Script.h"
+#include "host/os/Interrupt.h"
+#include "platform/core/AppSettings.h"
+#include "tests/support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ZRSystem, TheOptionPrevailsOverTheConsolesLanguage)
+{
+    const struct {
+        host::Language console;
+        const char* option;
+        Language expected;
+    } cases[] = {
+        {host::Language::German, "", Language::German},     {host::Language::French, "", Language::French},
+        {host::Language::Japanese, "", Language::Japanese}, {host::Language::Dutch, "", Language::English},
+        {host::Language::German, "dutch", Language::Dutch}, {host::Language::German, "Dutch", Language::English},
+    };
+    for (const auto& c : cases) {
+        const TestApp app({.language = c.console});
+        g_AppSettings.language = c.option;
+        g_App->system->SetLanguage();
+        EXPECT_EQ(g_App->system->GetLanguage(), c.expected) << c.option;
+    }
+}
+
+TEST(ZRSystem, ActsOnTheButtonsAtItsNextUpdate)
+{
+    using enum host::Ending::Cause;
+    for (const auto& [button, expected] : {std::pair{"power", PowerOff}, {"reset", Restart}}) {
+        const TestApp app;
+        const auto update = [] { g_App->system->Update(); };
+        EXPECT_EQ(host::Run(update).cause, Returned);
+        host::RunCommand(button);
+        host::Poll();
+        EXPECT_EQ(host::Run(update).cause, expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#include "tests/support/Playthrough.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace {
+
+void ExpectRefusal(const Playthrough::Result& result, const char* message)
+{
+    EXPECT_EQ(result.status, 1);
+    EXPECT_THAT(result.errors, testing::HasSubstr(message));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+TEST(StartAndStop, FindsTheSampleDiscFromAnyFolderAndEndsOnPower)
+{
+    for (const char* script : {"1 power", "", "0.5 reset\n1 reset\n2 power"}) {
+        const Playthrough::Result result = Playthrough().Play(script);
+        EXPECT_EQ(result.status, 0) << script;
+        EXPECT_EQ(result.errors, "") << script;
+    }
+}
+
+TEST(StartAndStop, PlaysTheDiscThatPathNames)
+{
+    Playthrough game;
+    game.arguments = {"-path", SampleDiscFolder()};
+    const Playthrough::Result result = game.Play("1 power");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST(StartAndStop, RefusesAFolderWithoutADisc)
+{
+    for (const char* folder : {".", "nowhere", "script.txt"}) {
+        Playthrough game;
+        game.arguments = {"-path", folder};
+        ExpectRefusal(game.Play("1 power"), "there is no disc in");
+    }
+}
+
+TEST(StartAndStop, RefusesABadScriptLine)
+{
+    ExpectRefusal(Playthrough().Play("1 reset\n2 dance\n"), "script.txt:2: \"dance\" is not one of the commands");
+}
+
+TEST(StartAndStop, RefusesABadSetting)
+{
+    const struct {
+        const char* variable;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"CORNERBEAT_TV", "secam", "CORNERBEAT_TV is \"secam\", but must be one of: ntsc, pal, pal60, mpal"},
+        {"CORNERBEAT_ASPECT", "wide", "must be one of: 4:3, 16:9"},
+        {"CORNERBEAT_SCRIPT", "missing.txt", "not a file that can be read"},
+        {"CORNERBEAT_SCRIPT", ".", "not a file that can be read"},
+    };
+    for (const auto& c : cases) {
+        Playthrough game;
+        game.environment[c.variable] = c.value;
+        ExpectRefusal(game.Play("1 power"), c.message);
+    }
+}
+
+}  // namespace
