@@ -42,7 +42,8 @@ TEST(Session, EndsFromTheMainThreadAWorkerOrAnInterrupt)
         {OSShutdownSystem, Cause::PowerOff},
         {[] {
              OSThread worker;
-             OSCreateThread(&worker, [](void*) { OSReturnToMenu(); }, nullptr, kOSMainThreadPriority);
+             OSCreateThread(
+                 &worker, [](void*) { OSReturnToMenu(); }, nullptr, kOSMainThreadPriority);
              OSResumeThread(&worker);
              const OSInterruptMask mask;
              WaitLong();

@@ -28,8 +28,9 @@ TEST(HostSettings, ComeFromTheEnvironment)
     EXPECT_FALSE(plain.unattended);
 
     const TempFolder folder;
-    const host::Settings chosen = SettingsWith(
-        {{"CORNERBEAT_TV", "pal60"}, {"CORNERBEAT_ASPECT", "16:9"}, {"CORNERBEAT_SCRIPT", folder.Write("s", "1 power")}});
+    const host::Settings chosen = SettingsWith({{"CORNERBEAT_TV", "pal60"},
+                                                {"CORNERBEAT_ASPECT", "16:9"},
+                                                {"CORNERBEAT_SCRIPT", folder.Write("s", "1 power")}});
     EXPECT_EQ(chosen.tv, host::TvStandard::Pal60);
     EXPECT_TRUE(chosen.widescreen);
     EXPECT_TRUE(chosen.unattended);

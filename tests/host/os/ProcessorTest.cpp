@@ -27,7 +27,10 @@ protected:
         OSResumeThread(&thread);
     }
 
-    host::Interrupt& Line(Body handler) { return m_lines.emplace_back(Call, &m_bodies.emplace_back(std::move(handler))); }
+    host::Interrupt& Line(Body handler)
+    {
+        return m_lines.emplace_back(Call, &m_bodies.emplace_back(std::move(handler)));
+    }
 
     std::string log;
     OSThread a, b, c;
@@ -193,7 +196,8 @@ TEST_F(Processor, MessagesKeepTheirOrderThroughAFullQueue)
 
 TEST_F(Processor, AThreadCanBeCancelledInAnyStateAndItsSlotUsedAgain)
 {
-    const Body waits[] = {[&] { OSSuspendThread(&a); }, [&] { OSSleepThread(&queue); }, [] { host::Sleep(kMillisecond); }};
+    const Body waits[] = {[&] { OSSuspendThread(&a); }, [&] { OSSleepThread(&queue); },
+                          [] { host::Sleep(kMillisecond); }};
     for (int round = 0; round < 20; ++round) {
         for (const Body& wait : waits) {
             Start(a, kUrgent, [&] {
