@@ -32,3 +32,10 @@ uint32_t VIGetNextField();
 using VIRetraceCallback = void (*)(uint32_t retraceCount);
 VIRetraceCallback VISetPreRetraceCallback(VIRetraceCallback callback);
 VIRetraceCallback VISetPostRetraceCallback(VIRetraceCallback callback);
+
+namespace host {
+
+/// Whether the television has been told to show nothing.
+bool IsPictureBlack();
+
+}  // namespace host

@@ -1,8 +1,15 @@
 #pragma once
 
-// The window that stands for the television. An unattended run has none, and gets no events.
-
+/// The window that stands for the television. It may be resized, F11 makes it fill the screen, and closing it presses
+/// the power button. An unattended run has an OpenGL context but no window.
 namespace host {
+
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Size&) const = default;
+};
 
 struct Rect {
     int x = 0;
@@ -13,7 +20,22 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Opens the window, unless it is open, and makes its context current until the host stops. Fails the session if there
+/// is no display or no OpenGL 3.3.
+void OpenWindow();
+
+bool HasWindow();
+
+/// The largest rectangle of 4:3 or 16:9 that lies in the middle of `window`.
+Rect Letterbox(Size window, bool widescreen);
+
 /// Where the picture lies between its black bars, in the coordinates of the mouse's events. Empty without a window.
 Rect PictureRect();
+
+/// The same in real pixels, of which a dense screen has more.
+Rect PicturePixels();
+
+/// Shows the back buffer, without waiting for the monitor.
+void SwapWindow();
 
 }  // namespace host

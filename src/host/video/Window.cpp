@@ -1,0 +1,152 @@
+#include "host/video/Window.h"
+
+#include "host/Device.h"
+#include "host/Settings.h"
+#include "host/os/OSSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace host {
+namespace {
+
+constexpr int kOpeningHeight = 720;
+constexpr Size kLeastSize{160, 120};
+
+SDL_Window* g_window = nullptr;
+SDL_GLContext g_context = nullptr;
+
+Size AspectRatio(bool widescreen)
+{
+    return widescreen ? Size{16, 9} : Size{4, 3};
+}
+
+void CloseWindow()
+{
+    if (g_context)
+        SDL_GL_DeleteContext(g_context);
+    if (g_window)
+        SDL_DestroyWindow(g_window);
+    g_context = nullptr;
+    g_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void ToggleFullscreen()
+{
+    const bool fullscreen = SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(g_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void HandleEvent(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT)
+        PressPowerButton();
+    else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+        ToggleFullscreen();
+}
+
+void StartVideoDriver(bool unattended)
+{
+    if (unattended) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would turn a request to terminate into an event, and nothing reads the events of such a run.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!started && unattended)
+        Fail("Cannot draw off the screen (%s). Install Mesa's EGL driver.", SDL_GetError());
+
+    // With no display SDL falls back on drivers that show nothing, which is right only if they were asked for.
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    const bool fellBack = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!started || fellBack)
+        Fail("There is no display. Start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended.");
+}
+
+/// As large as the desktop has room for, up to kOpeningHeight.
+Size OpeningSize(bool widescreen)
+{
+    const Size ratio = AspectRatio(widescreen);
+    Size room{kOpeningHeight * ratio.width / ratio.height, kOpeningHeight};
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
+        room = {std::min(room.width, desktop.w), std::min(room.height, desktop.h)};
+    const Rect picture = Letterbox(room, widescreen);
+    return {picture.width, picture.height};
+}
+
+void CreateWindowAndContext(const Settings& settings)
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr component : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(component, 8);
+
+    const Size size = settings.unattended ? kLeastSize : OpeningSize(settings.widescreen);
+    const uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                           (settings.fullscreen && !settings.unattended ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    g_window =
+        SDL_CreateWindow("Cornerbeat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
+    if (!g_context)
+        Fail("OpenGL 3.3 is not available (%s). Install your graphics card's driver, or Mesa's.", SDL_GetError());
+
+    SDL_SetWindowMinimumSize(g_window, kLeastSize.width, kLeastSize.height);
+
+    // The retrace sets the pace. Waiting for the monitor as well would queue frames up behind the input.
+    SDL_GL_SetSwapInterval(0);
+}
+
+Rect PictureIn(void (*measure)(SDL_Window*, int*, int*))
+{
+    if (!HasWindow())
+        return {};
+    Size size;
+    measure(g_window, &size.width, &size.height);
+    return Letterbox(size, CurrentSettings().widescreen);
+}
+
+}  // namespace
+
+void OpenWindow()
+{
+    if (g_context)
+        return;
+    Attach({.stop = CloseWindow, .handleEvent = HandleEvent});
+    StartVideoDriver(CurrentSettings().unattended);
+    CreateWindowAndContext(CurrentSettings());
+}
+
+bool HasWindow()
+{
+    return g_window && !CurrentSettings().unattended;
+}
+
+Rect Letterbox(Size window, bool widescreen)
+{
+    const Size ratio = AspectRatio(widescreen);
+    const int width = std::max(std::min(window.width, window.height * ratio.width / ratio.height), 1);
+    const int height = std::max(std::min(window.height, window.width * ratio.height / ratio.width), 1);
+    return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+Rect PictureRect()
+{
+    return PictureIn(SDL_GetWindowSize);
+}
+
+Rect PicturePixels()
+{
+    return PictureIn(SDL_GL_GetDrawableSize);
+}
+
+void SwapWindow()
+{
+    SDL_GL_SwapWindow(g_window);
+}
+
+}  // namespace host
