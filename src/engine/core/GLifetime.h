@@ -3,8 +3,8 @@
 // What becomes of a pointer when the thing that it points at is removed or moved.
 //
 //   An object never moves. When it is removed every GObjectRef to it reads as null, and that includes attributes of
-//   object type. Its children lose their parent and its attached objects their "objPrnt". What is working on it
-//   stops: see GOnObjectRemoved.
+//   object type, the parameters of actions, timelines and sequences. Its children lose their parent and its attached
+//   objects their "objPrnt". Its interpolations stop, and it is no longer the exception to a pause.
 //
 //   A record moves when its pool grows, which any script or spawn may cause. Data sets, views, attributes and
 //   interpolations follow it; a plain reference or pointer does not. When it is freed, the objects that share it lose
@@ -23,7 +23,6 @@
 #include <cstdint>
 
 class GObject;
-class GSceneRoot;
 
 /// A span of addresses. The memory may be gone already, so they are kept as numbers.
 struct GMemoryRange {

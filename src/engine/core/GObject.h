@@ -192,16 +192,22 @@ private:
 
     GDataSet& SetAt(int32_t index) { return *m_sets.GetAt(index); }
     GDataSet* TakeSetNode(GSetType type, bool unique);
+    void IndexSets();
     void ResizeSets(int32_t capacity);
+    void DestroyDataSets();
     void RebindSets(const GRelocation& move);
     void RemoveReferencesTo(GDataSet& shared, GMemoryRange record);
 
     void ResizeAttributes(int32_t capacity);
     void ResizeBehaviors(int32_t capacity);
+
+    /// Visits the entries of one of this object's lists. Stops, with false, as soon as the object has been removed.
+    template <class List, class Visit>
+    bool VisitEntries(List& list, Visit visit);
     void RunBuiltIn(BuiltInBehavior behavior);
 
     // What the walks read comes first.
-    uint32_t m_serial = 0;  ///< Changes when the slot's object is removed.
+    uint32_t m_serial = 0;  ///< Counts the slot's creations and removals: odd while it holds an object.
     uint32_t m_flags = 0;
     GBool m_active;
     GBool m_sky;

@@ -127,9 +127,11 @@ private:
     friend class GObject;
 
     // For GObject, which owns the sets.
-    void CreateDataSet(const SRegistered_Set& type, GDataSet& set);
+    bool CreateDataSet(const SRegistered_Set& type, GDataSet& set);
     void DestroyDataSet(GDataSet& set);
     void UpdateSetDependencies(GDataSet& set);
+    GMemoryRange GetRecordRange(const GDataSet& set) const;
+    void RebindReferences(const GRelocation& movedSets);
 
     /// Calls `visit` on every object of the other scopes, or of all of them.
     template <class Visit>
@@ -137,7 +139,7 @@ private:
     template <class Visit>
     void ForEachObjectAnywhere(Visit visit);
 
-    void RebindReferences(const GRelocation& movedSets);
+    void GiveName(GObject& object, std::string_view name);
     void RemoveQueuedObjects();
     void UnbindSiblingBehaviors();
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-class Vector;
+struct Vector;
 struct GAttribute;
 
 /// Moves values in memory, in a straight line, from where they are to an end value over a time.

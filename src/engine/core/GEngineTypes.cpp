@@ -1,0 +1,18 @@
+// The table of the engine's data-set types. A new type adds its row here, in the order of the ids.
+
+#include "engine/core/GDataSetPool.h"
+#include "engine/core/transform/G2DTransform.h"
+#include "engine/core/transform/GAnchorPoint.h"
+#include "engine/core/transform/GTransform.h"
+#include "engine/objects/GAssetZone.h"
+
+GTypeTable GEngineTypes()
+{
+    static constexpr SRegistered_Set kTypes[] = {
+        SRegistered_Set::Of<GFn_Transform, g_transforms>(),
+        SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
+        SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
+    };
+    return kTypes;
+}

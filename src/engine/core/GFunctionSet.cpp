@@ -1,0 +1,17 @@
+#include "engine/core/GFunctionSet.h"
+
+GAttributeIndex GFunctionSet::BindValue(std::string_view name, const GVariant& field, uint32_t flags) const
+{
+    m_object->RegisterAttribute(name, m_set->setName, field);
+    const GAttributeIndex index = m_object->GetAttribute_Lookup(name.substr(0, kMemberNameLength));
+    m_object->GetAttribute(index).flags |= flags;
+    return index;
+}
+
+GAttribute& GFunctionSet::SharedAttribute(GAttributeIndex index) const
+{
+    // The index is a position in the owner's list. The sharing object has its own copy, with its own changed flag.
+    GAttribute& owners = m_set->owner->GetAttribute(index);
+    GAttribute* copy = m_object->GetAttribute(owners.name);
+    return copy ? *copy : owners;
+}

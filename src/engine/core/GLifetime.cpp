@@ -1,0 +1,22 @@
+#include "engine/core/GLifetime.h"
+
+#include "engine/core/GObject.h"
+#include "engine/core/GTweak.h"
+#include "engine/script/GInterpolator.h"
+
+void GOnObjectRemoved(GObject& object)
+{
+    g_interpolator.StopInterpolations(object.GetRoot(), &object);
+    if (g_pPaused_Exception == &object)
+        g_pPaused_Exception = nullptr;
+}
+
+void GOnStorageMoved(const GRelocation& move)
+{
+    g_interpolator.RebindInterpolations(move);
+}
+
+void GOnStorageFreed(GMemoryRange range)
+{
+    g_interpolator.StopInterpolations(range);
+}

@@ -1,0 +1,143 @@
+// An object's data sets: its own, and those that it shares with another object.
+
+#include "engine/core/GDataSetPool.h"
+#include "engine/core/GObject.h"
+#include "engine/core/GSceneRoot.h"
+
+#include <cstdint>
+
+namespace {
+
+/// The position of a set has to fit a signed byte.
+constexpr int32_t kMaxSets = INT8_MAX;
+
+}  // namespace
+
+GDataSet* GObject::AddDataSet(GSetType type, bool unique)
+{
+    const SRegistered_Set* registered = m_root->GetRegisteredSet(type);
+    GDataSet* set = registered ? TakeSetNode(type, unique) : nullptr;
+    if (!set)
+        return nullptr;
+
+    const int32_t index = m_sets.FindIndex(set);
+    if (!m_root->CreateDataSet(*registered, *set)) {
+        m_sets.RemoveAt(index);
+        return nullptr;
+    }
+    IndexSets();
+    set->callbacks->Register(*this, *set);
+    return &SetAt(index);
+}
+
+GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
+{
+    GDataSet& original = shared.Resolve();
+    GDataSet* set = original.owner != this ? TakeSetNode(original.type, unique) : nullptr;
+    if (!set)
+        return nullptr;
+
+    set->shared = &original;
+    set->callbacks = original.callbacks;
+    set->setName = original.setName;
+    ++original.referenceCount;
+    IndexSets();
+
+    const GMemoryRange record = original.owner->m_root->GetRecordRange(original);
+    for (const GAttribute& attribute : original.owner->m_attributes) {
+        if (record.Contains(attribute.value.GetField()) &&
+            RegisterAttribute(attribute.name, attribute.setName, attribute.value))
+            GetAttribute(attribute.name)->flags = attribute.flags | kAttributeShared;
+    }
+    return set;
+}
+
+GDataSet* GObject::GetDataSet(GSetType type)
+{
+    for (GDataSet& set : m_sets) {
+        if (set.type == type)
+            return &set;
+    }
+    return nullptr;
+}
+
+GDataSet* GObject::GetDataSet(std::string_view setName)
+{
+    for (GDataSet& set : m_sets) {
+        if (set.setName == setName)
+            return &set;
+    }
+    return nullptr;
+}
+
+GDataSet* GObject::TakeSetNode(GSetType type, bool unique)
+{
+    if ((unique && HasSet(type)) || m_sets.GetCount() == kMaxSets)
+        return nullptr;
+    if (m_sets.IsFull())
+        ResizeSets(2 * m_sets.GetMaxCount());
+    return m_sets.IsFull() ? nullptr : m_sets.Append({.type = type, .owner = this});
+}
+
+void GObject::IndexSets()
+{
+    m_transformIndex = m_volumeIndex = kNoSet;
+    for (int32_t index = -1; const GDataSet* set = m_sets.GetNext(index);) {
+        if (set->type == GSetType::Transform)
+            m_transformIndex = static_cast<int8_t>(index);
+        else if (set->type == GSetType::Volume)
+            m_volumeIndex = static_cast<int8_t>(index);
+    }
+}
+
+void GObject::ResizeSets(int32_t capacity)
+{
+    const GRelocation move = GTrackMove(m_sets, [&] { m_sets.Create(capacity); });
+    if (!move.Moved())
+        return;
+
+    bool anyShared = false;
+    for (GDataSet& set : m_sets) {
+        m_root->UpdateSetDependencies(set);
+        anyShared |= set.referenceCount > 0;
+    }
+    if (anyShared)
+        m_root->RebindReferences(move);
+}
+
+void GObject::DestroyDataSets()
+{
+    // Each set leaves the list as it goes, so that a later one's Destroy callback finds no freed record.
+    for (int32_t index = -1; GDataSet* set = m_sets.GetNext(index);) {
+        m_root->DestroyDataSet(*set);
+        m_sets.RemoveAt(index);
+        IndexSets();
+    }
+}
+
+void GObject::RebindSets(const GRelocation& move)
+{
+    for (GAttribute& attribute : m_attributes)
+        attribute.value.Rebind(move);
+}
+
+void GObject::RemoveReferencesTo(GDataSet& shared, GMemoryRange record)
+{
+    const int32_t references = shared.referenceCount;
+    for (int32_t index = -1; const GDataSet* set = m_sets.GetNext(index);) {
+        if (set->shared == &shared) {
+            --shared.referenceCount;
+            m_sets.RemoveAt(index);
+        }
+    }
+    if (shared.referenceCount == references)
+        return;
+    IndexSets();
+
+    for (int32_t index = -1; const GAttribute* attribute = m_attributes.GetNext(index);) {
+        if (record.Contains(attribute->value.GetField())) {
+            m_attributeNames.removeData(attribute->name);
+            m_attributes.RemoveAt(index);
+        }
+    }
+}

@@ -1,0 +1,121 @@
+#include "engine/core/GTweak.h"
+
+#include "engine/core/GDataSetPool.h"
+#include "engine/core/GSceneRoot.h"
+#include "engine/core/database/GDatabaseMan.h"
+#include "engine/script/GTweakVSL.h"
+#include "engine/script/actions/Actions.h"
+#include "platform/core/ZRApp.h"
+
+#include <utility>
+
+namespace {
+
+constexpr PerScope<const char*> kRootNames{{"Global", "World", "Spawnable"}};
+
+constexpr GObjectCapacities kSpawnedObject{.attributes = 38, .behaviors = 9, .children = 8, .sets = 4};
+constexpr GObjectCapacities kSpawnsObject{.attributes = 4, .behaviors = 4, .children = 256, .sets = 4};
+
+void CreateRoots()
+{
+    for (const GScope scope : kScopes)
+        g_scopes[scope] = new GSceneRoot(scope, kRootNames[scope], kMainHeapHooks);
+
+    for (GSceneRoot* root : g_scopes) {
+        for (GSceneRoot* other : g_scopes) {
+            if (other != root)
+                root->RegisterSibling(*other);
+        }
+    }
+}
+
+/// Makes "spawns", the parent of whatever scripts spawn, and readies the slots that those will take.
+void PrepareSpawning(int32_t slots)
+{
+    GSceneRoot& root = *g_pSpawnableRoot;
+    GObject& spawns = *root.CreateNewObject("spawns");
+    spawns.AllocLists(root, kSpawnsObject);
+    spawns.AddParent(*root.GetRootObject());
+    spawns.AddDataSet(GSetType::AssetZone);
+
+    root.PrepareSlots(slots, kSpawnedObject);
+}
+
+/// One scope's "onUnld" may use the scripts and objects of another, so they all run before anything is taken apart.
+void UnloadAllScopes()
+{
+    for (GSceneRoot* root : g_scopes)
+        root->BeginReset();
+    for (GSceneRoot* root : g_scopes) {
+        if (GObject* object = root->GetRootObject())
+            object->OnUnload();
+    }
+}
+
+}  // namespace
+
+void GRegisterTypes(GTypeTable types)
+{
+    for (const SRegistered_Set& type : types) {
+        for (GSceneRoot* root : g_scopes)
+            root->RegisterDataSet(type);
+    }
+}
+
+void GCreatePools(GTypeTable types, GScope scope)
+{
+    for (const SRegistered_Set& type : types)
+        type.createPool(scope);
+}
+
+void GDestroyPools(GTypeTable types, GScope scope)
+{
+    for (const SRegistered_Set& type : types)
+        type.destroyPool(scope);
+}
+
+void GRegisterDataSets(int32_t spawnSlots)
+{
+    g_App->enginePaused = &g_bPaused;
+
+    CreateRoots();
+    GRegisterTypes(GEngineTypes());
+    for (const GScope scope : kScopes)
+        GReset(scope);
+    PrepareSpawning(spawnSlots);
+
+    g_dbMan.Init();
+    GRegisterActions(g_actionRegistry);
+}
+
+void GResetDelete(GScope scope)
+{
+    g_scopes[scope]->ResetDelete();
+    GDestroyPools(GEngineTypes(), scope);
+}
+
+void GResetCreate(GScope scope)
+{
+    g_scopes[scope]->ResetCreate();
+    GCreatePools(GEngineTypes(), scope);
+    g_scopes[scope]->AllocateRootDataSets();
+}
+
+void GReset(GScope scope)
+{
+    GResetDelete(scope);
+    GResetCreate(scope);
+}
+
+void GDestroy()
+{
+    UnloadAllScopes();
+    for (const GScope scope : kScopes)
+        GResetDelete(scope);
+
+    g_dbMan.Destroy();
+
+    for (GSceneRoot*& root : g_scopes)
+        delete std::exchange(root, nullptr);
+    g_bPaused = false;
+}

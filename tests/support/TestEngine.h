@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/GSceneRoot.h"
+#include "engine/core/GTweak.h"
+#include "tests/support/TestApp.h"
+
+#include <initializer_list>
+#include <string_view>
+
+/// A TestApp with the engine started and its three scopes empty. At the end of its scope it stops the engine, and fails
+/// the test if that leaves anything on the main heap.
+class TestEngine : public TestApp {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit TestEngine(host::Settings settings = {});
+    ~TestEngine();
+
+    /// Stops the engine early, for a test of what happens then.
+    void Stop();
+
+    /// A new object with these sets, under `parent` and in its scope; by default under the World's root object.
+    static GObject& Add(std::string_view name, std::initializer_list<GSetType> sets = {}, GObject* parent = nullptr);
+
+    /// Advances the engine's clock and runs the timelines, sequences, interpolations and objects, frame by frame.
+    void Step(float dt = kFrame, int frames = 1);
+
+    SEngineTime Now() const { return m_now; }
+
+private:
+    SEngineTime m_now;
+    uint32_t m_blocksBefore;
+};
