@@ -1,6 +1,6 @@
 #pragma once
 
-// The disc library. The disc is a read-only folder (see DiscDrive.h) whose names match without regard to case.
+// The disc library. The disc is the folder in the settings: read-only, and matched without regard to case.
 
 #include <cstdint>
 
@@ -24,7 +24,19 @@ constexpr int32_t DVD_STATE_RETRY = 11;
 struct DVDFileInfo {
     uint32_t length = 0;
     void* userData = nullptr;  ///< The caller's own.
+
+    // The drive's own.
     int descriptor = -1;
+    struct Request {
+        bool queued = false;
+        void* buffer = nullptr;
+        int32_t length = 0;
+        int32_t offset = 0;
+        int32_t priority = 0;
+        DVDCallback callback = nullptr;
+        DVDFileInfo* next = nullptr;
+        int32_t result = 0;
+    } request;
 };
 
 struct DVDDir {
@@ -38,6 +50,8 @@ struct DVDDirEntry {
     const char* name;  ///< Valid until the next call of this library.
 };
 
+void DVDInit();
+
 /// The number of a file or folder, or -1. Empty parts of a path are skipped, and ".." names nothing.
 int32_t DVDConvertPathToEntrynum(const char* path);
 
@@ -47,7 +61,7 @@ bool DVDFastOpen(int32_t entry, DVDFileInfo* info);
 /// Cancels the file's read, if one is under way.
 bool DVDClose(DVDFileInfo* info);
 
-/// Lists a folder in the order of its upper-cased names.
+/// Lists a folder in the order of its names, whatever their case.
 bool DVDFastOpenDir(int32_t entry, DVDDir* dir);
 bool DVDReadDir(DVDDir* dir, DVDDirEntry* out);
 
@@ -63,5 +77,5 @@ int32_t DVDReadPrio(DVDFileInfo* info, void* buffer, int32_t length, int32_t off
 /// Ends the file's read, whose callback gets DVD_RESULT_CANCELED before this returns. Nothing arrives afterwards.
 void DVDCancel(DVDFileInfo* info);
 
-/// One of the DVD_STATE codes. Lets a moment pass and delivers what has finished, so it may be polled in a loop.
+/// One of the DVD_STATE codes. Delivers the reads that have finished, so it may be polled in a loop.
 int32_t DVDGetDriveStatus();

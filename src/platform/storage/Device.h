@@ -19,7 +19,7 @@ constexpr uint16_t kDeviceUsesArchives = 0x1000;
 constexpr int8_t kSystemMemoryNumber = -1;
 
 /// Room for any whole path that ZRFileIO::CreatePath builds.
-constexpr uint32_t kMaxPath = 640;
+constexpr uint32_t kMaxPath = 256;
 
 /// One entry of a folder's listing.
 struct _DirEntry {
@@ -46,7 +46,7 @@ struct _Device {
     bool available = false;
     MC_RESULT status = MC_RESULT::Pending;  ///< The result of the latest call to system memory.
 
-    char rootedPath[257] = {};  ///< The root and a "/", or empty.
+    char rootedPath[16] = {};  ///< The root and a "/", or empty.
     char basePath[128] = {};    ///< The folder that names are relative to.
 
     _DirEntry cache[kCacheSize];  ///< The latest listing.

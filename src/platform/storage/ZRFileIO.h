@@ -35,7 +35,8 @@ public:
     /// opened with kOpenPoll and runs the files' callbacks.
     void Update(uint32_t interval);
 
-    /// Mounts the disc and answers the device's index. The data path of the settings, if any, replaces `root`.
+    /// Mounts the disc and answers the device's index. With a data path in the settings `root` is not used:
+    /// the drive already starts every path in that folder.
     int8_t MountDevice(const char* root, const char* id, const char* basePath, uint16_t flags);
 
     /// Mounts a save device and answers its index; 0, with nothing mounted, for a number above 1.
