@@ -3,6 +3,7 @@
 #include "host/Device.h"
 #include "host/os/Interrupt.h"
 #include "host/os/OSSystem.h"
+#include "host/storage/DiscDrive.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +28,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"eject", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Ejected); }},
+    {"insert", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Readable); }},
     {"power", kNothing, [](std::string_view) { PressPowerButton(); }},
     {"reset", kNothing, [](std::string_view) { PressResetButton(); }},
 };

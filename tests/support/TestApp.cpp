@@ -3,12 +3,15 @@
 #include "platform/app/Boot.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
+#include "platform/storage/ZRFileIO.h"
 
 #include <utility>
 
 TestApp::TestApp(host::Settings settings) : TestHost(std::move(settings))
 {
     CreateApplication(m_app);
+    m_app.fileIO->Init();
+    m_app.fileIO->MountDevice("", kDiscDevice, kDataFolder, kDeviceUsesArchives);
 }
 
 TestApp::~TestApp()

@@ -1,17 +1,17 @@
 #include "host/storage/DVD.h"
 
+#include "host/Device.h"
+#include "host/os/Interrupt.h"
+#include "host/os/OSThread.h"
+#include "host/storage/DiscDrive.h"
+#include "host/storage/DiscTree.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-
-#include "host/Device.h"
-#include "host/os/Interrupt.h"
-#include "host/os/OSThread.h"
-#include "host/storage/DiscDrive.h"
-#include "host/storage/DiscTree.h"
 
 namespace {
 
@@ -201,10 +201,14 @@ int32_t DVDGetDriveStatus()
 {
     host::Poll();
     switch (g_condition) {
-    case host::DiscCondition::Ejected: return DVD_STATE_NO_DISK;
-    case host::DiscCondition::WrongDisc: return DVD_STATE_WRONG_DISK;
-    case host::DiscCondition::Unreadable: return DVD_STATE_RETRY;
-    case host::DiscCondition::Readable: break;
+    case host::DiscCondition::Ejected:
+        return DVD_STATE_NO_DISK;
+    case host::DiscCondition::WrongDisc:
+        return DVD_STATE_WRONG_DISK;
+    case host::DiscCondition::Unreadable:
+        return DVD_STATE_RETRY;
+    case host::DiscCondition::Readable:
+        break;
     }
     return g_queue ? DVD_STATE_BUSY : DVD_STATE_END;
 }

@@ -1,12 +1,12 @@
 #include "host/storage/DiscTree.h"
 
+#include "host/Settings.h"
+#include "host/storage/ConsolePath.h"
+
 #include <strings.h>
 
 #include <algorithm>
 #include <filesystem>
-
-#include "host/Settings.h"
-#include "host/storage/ConsolePath.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,8 @@ void DiscTree::List(int32_t folder)
 {
     std::vector<int32_t> children;
     std::error_code error;
-    for (fs::directory_iterator child(m_entries[folder].place, error); !error && child != fs::directory_iterator(); child.increment(error)) {
+    for (fs::directory_iterator child(m_entries[folder].place, error); !error && child != fs::directory_iterator();
+         child.increment(error)) {
         std::error_code danglingLink;
         const bool isFolder = child->is_directory(danglingLink);
         if (isFolder || child->is_regular_file(danglingLink))
@@ -54,7 +55,8 @@ int32_t DiscTree::FindChild(int32_t folder, std::string_view name)
     // Most discs are spelled as they are asked for, which saves reading the folder.
     const fs::path exact = fs::path(m_entries[folder].place) / name;
     std::error_code missing;
-    if (const fs::file_status status = fs::status(exact, missing); fs::is_directory(status) || fs::is_regular_file(status))
+    if (const fs::file_status status = fs::status(exact, missing);
+        fs::is_directory(status) || fs::is_regular_file(status))
         return Number(exact, name, fs::is_directory(status));
 
     List(folder);

@@ -1,5 +1,10 @@
 #include "host/storage/NAND.h"
 
+#include "host/Device.h"
+#include "host/Settings.h"
+#include "host/storage/ConsolePath.h"
+#include "host/storage/SystemMemory.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -9,11 +14,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <utility>
-
-#include "host/Device.h"
-#include "host/Settings.h"
-#include "host/storage/ConsolePath.h"
-#include "host/storage/SystemMemory.h"
 
 namespace fs = std::filesystem;
 
@@ -38,26 +38,37 @@ Memory& TheMemory()
 int32_t ResultOf(int error)
 {
     switch (error) {
-    case 0: return NAND_RESULT_OK;
+    case 0:
+        return NAND_RESULT_OK;
     case EACCES:
     case EPERM:
-    case EROFS: return NAND_RESULT_ACCESS;
-    case ENOMEM: return NAND_RESULT_ALLOC_FAILED;
-    case EBUSY: return NAND_RESULT_BUSY;
-    case EIO: return NAND_RESULT_CORRUPT;
-    case EEXIST: return NAND_RESULT_EXISTS;
+    case EROFS:
+        return NAND_RESULT_ACCESS;
+    case ENOMEM:
+        return NAND_RESULT_ALLOC_FAILED;
+    case EBUSY:
+        return NAND_RESULT_BUSY;
+    case EIO:
+        return NAND_RESULT_CORRUPT;
+    case EEXIST:
+        return NAND_RESULT_EXISTS;
     case EBADF:
     case EINVAL:
     case EISDIR:
-    case ENAMETOOLONG: return NAND_RESULT_INVALID;
+    case ENAMETOOLONG:
+        return NAND_RESULT_INVALID;
     case EDQUOT:
     case EFBIG:
-    case ENOSPC: return NAND_RESULT_MAXBLOCKS;
+    case ENOSPC:
+        return NAND_RESULT_MAXBLOCKS;
     case EMFILE:
-    case ENFILE: return NAND_RESULT_MAXFD;
+    case ENFILE:
+        return NAND_RESULT_MAXFD;
     case ENOENT:
-    case ENOTDIR: return NAND_RESULT_NOEXISTS;
-    default: return NAND_RESULT_UNKNOWN;
+    case ENOTDIR:
+        return NAND_RESULT_NOEXISTS;
+    default:
+        return NAND_RESULT_UNKNOWN;
     }
 }
 
@@ -256,7 +267,9 @@ int32_t NANDGetType(const char* path, NANDType* type)
         struct stat status;
         if (stat(place.c_str(), &status) < 0)
             return ResultOf(errno);
-        *type = S_ISREG(status.st_mode) ? NANDType::File : S_ISDIR(status.st_mode) ? NANDType::Directory : NANDType::Other;
+        *type = S_ISREG(status.st_mode)   ? NANDType::File
+                : S_ISDIR(status.st_mode) ? NANDType::Directory
+                                          : NANDType::Other;
         return NAND_RESULT_OK;
     });
 }
@@ -266,7 +279,8 @@ int32_t NANDReadDir(const char* path, std::vector<std::string>* names)
     names->clear();
     return At(path, [names](const fs::path& place) {
         std::error_code error;
-        for (fs::directory_iterator entry(place, error); !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        for (fs::directory_iterator entry(place, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
             std::string name = entry->path().filename();
             std::error_code danglingLink;
             if (!name.starts_with(kDraftPrefix) && entry->exists(danglingLink))

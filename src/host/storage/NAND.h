@@ -42,7 +42,7 @@ enum class NANDType { Other = -1, File = 1, Directory = 2 };
 struct NANDFileInfo {
     int descriptor = -1;
     std::string path;
-    std::string draftPath;              ///< Where the writes go until the file is closed; empty when it is only read.
+    std::string draftPath;  ///< Where the writes go until the file is closed; empty when it is only read.
     int32_t writeResult = NAND_RESULT_OK;  ///< The first failure to write.
 };
 

@@ -4,6 +4,7 @@
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
+#include "platform/storage/ZRFileIO.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ bool ZRApp::Update(float dt, double time)
     if (quit)
         return false;
 
+    fileIO->Update(1);
     UpdateSystem(*this);
     return true;
 }

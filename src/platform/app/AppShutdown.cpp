@@ -3,10 +3,12 @@
 #include "game/SaveText.h"
 #include "platform/app/Modules.h"
 #include "platform/core/ZRApp.h"
+#include "platform/storage/ZRFileIO.h"
 
 bool ZRApp::Shutdown()
 {
     DestroySaveText();
+    fileIO->Shutdown();
     SystemClosedownModules();
     SystemClosedownMemory();
     return true;

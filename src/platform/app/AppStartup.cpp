@@ -5,6 +5,7 @@
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
+#include "platform/storage/ZRFileIO.h"
 
 namespace {
 
@@ -15,6 +16,14 @@ void ChooseLanguage(ZRApp& app)
 {
     app.system->SetLanguage();
     g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
+}
+
+void StartFiles(ZRApp& app)
+{
+    constexpr uint32_t kStreamCount = 10;
+    app.fileIO->Init();
+    app.fileIO->MountDevice("", kDiscDevice, kDataFolder, kDeviceUsesArchives);
+    app.fileIO->InitMultistream(kStreamCount);
 }
 
 }  // namespace
@@ -29,6 +38,7 @@ void ZRApp::SystemInit()
 bool ZRApp::Init()
 {
     ChooseLanguage(*this);
+    StartFiles(*this);
     CreateSaveText();
     return true;
 }

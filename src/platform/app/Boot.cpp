@@ -2,6 +2,7 @@
 
 #include "host/os/OSMemory.h"
 #include "host/os/OSSystem.h"
+#include "host/storage/DVD.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
@@ -52,6 +53,7 @@ void CreateApplication(ZRApp& app)
 
 void RunApplication(ZRApp& app)
 {
+    DVDInit();
     CreateApplication(app);
     app.Init();
     RunFrames(app);

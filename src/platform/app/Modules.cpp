@@ -5,6 +5,7 @@
 #include "platform/core/ZRMemoryManager.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRTimer.h"
+#include "platform/storage/ZRFileIO.h"
 #include "platform/util/ZRRandom.h"
 
 namespace {
@@ -32,6 +33,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
         host::Fail("there is not enough memory for the game's heaps");
 
     Create(app.system);
+    Create(app.fileIO);
     Create(app.timer);
     Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
 }
@@ -39,6 +41,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
 void SystemClosedownModules()
 {
     ZRApp& app = *g_App;
+    Delete(app.fileIO);
     Delete(app.timer);
     Delete(app.system);
     Delete(app.random);

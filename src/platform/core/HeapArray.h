@@ -43,6 +43,13 @@ public:
     T* begin() const { return m_data; }
     T* end() const { return m_data + m_size; }
 
+    /// Hands the array to the caller, who frees it through its heap.
+    T* Release()
+    {
+        m_size = 0;
+        return std::exchange(m_data, nullptr);
+    }
+
 private:
     void Swap(HeapArray& other)
     {

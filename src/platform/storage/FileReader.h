@@ -1,35 +1,22 @@
 #pragma once
 
+#include "platform/core/HeapArray.h"
 #include "platform/storage/ZR_FP.h"
 
 #include <cstdint>
 #include <span>
 
-class ZRMemory;
-
 /// Bytes from a file in a block of a heap, aligned to 64 bytes and freed with this object. False when the read failed.
-class FileData {
+class FileData : public HeapArray<uint8_t> {
 public:
     FileData() = default;
 
     /// An unfilled block; false when the heap has no room.
-    FileData(ZRMemory& heap, uint32_t size);
-    FileData(FileData&& other) noexcept;
-    FileData& operator=(FileData&& other) noexcept;
-    ~FileData();
+    FileData(ZRMemory& heap, uint32_t size) : HeapArray(&heap, size, kAlign64) {}
 
-    explicit operator bool() const { return m_data != nullptr; }
-    uint8_t* Data() const { return m_data; }
-    uint32_t Size() const { return m_size; }
-    std::span<const uint8_t> Bytes() const { return {m_data, m_size}; }
-
-    /// Hands the block to the caller, who frees it through its heap.
-    uint8_t* Release();
-
-private:
-    ZRMemory* m_heap = nullptr;
-    uint8_t* m_data = nullptr;
-    uint32_t m_size = 0;
+    uint8_t* Data() const { return data(); }
+    uint32_t Size() const { return static_cast<uint32_t>(size()); }
+    std::span<const uint8_t> Bytes() const { return {data(), size()}; }
 };
 
 /// A disc file that is open for as long as this object lives, and whose reads wait until they are over.
@@ -51,6 +38,8 @@ public:
 
     explicit operator bool() const { return m_file != nullptr; }
     uint32_t Size() const { return m_file ? m_file->size : 0; }
+    bool IsMember() const { return m_file && m_file->inArchive; }
+    const char* Name() const { return m_file ? m_file->name : ""; }
 
     /// Reads `length` bytes from `offset`, a multiple of 4.
     bool ReadAt(uint32_t offset, void* buffer, uint32_t length);
@@ -59,6 +48,9 @@ public:
     FileData ReadBlock(uint32_t offset, uint32_t length, ZRMemory* heap = nullptr);
 
     FileData ReadAll(ZRMemory* heap = nullptr) { return ReadBlock(0, Size(), heap); }
+
+    /// Hands the open file to the caller, who closes it.
+    ZR_FP* Release();
 
 private:
     FileReader() = default;

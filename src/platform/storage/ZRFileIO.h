@@ -123,7 +123,6 @@ private:
     _Device* DeviceOf(const ZR_FP* file) const;
     int8_t AddDevice(std::unique_ptr<_Device> device, const char* listedPath);
     void UpdateFiles(const _Device& device);
-    void ReportMissing(const char* name) const;
     PAKArchive* FindArchive(const char* mountName) const;
     PAKArchive* FindArchiveHolding(const char* mountName, const char* key) const;
 

@@ -7,7 +7,8 @@ uint32_t Compression::Bound(uint32_t length)
     return static_cast<uint32_t>(compressBound(length));
 }
 
-bool Compression::Compress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length, uint32_t& outLength)
+bool Compression::Compress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length,
+                           uint32_t& outLength)
 {
     if (type != _CompressType::Zlib)
         return false;
@@ -17,7 +18,8 @@ bool Compression::Compress(_CompressType type, const uint8_t* source, uint8_t* t
     return result == Z_OK;
 }
 
-bool Compression::Decompress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length, uint32_t& outLength)
+bool Compression::Decompress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length,
+                             uint32_t& outLength)
 {
     if (type != _CompressType::Zlib)
         return false;

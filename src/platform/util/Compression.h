@@ -11,8 +11,10 @@ public:
     static uint32_t Bound(uint32_t length);
 
     /// `target` must hold Bound(length) bytes.
-    static bool Compress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length, uint32_t& outLength);
+    static bool Compress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length,
+                         uint32_t& outLength);
 
     /// `outLength` is the room in `target` on entry, and the number of bytes written on return.
-    static bool Decompress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length, uint32_t& outLength);
+    static bool Decompress(_CompressType type, const uint8_t* source, uint8_t* target, uint32_t length,
+                           uint32_t& outLength);
 };

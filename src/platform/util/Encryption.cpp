@@ -2,7 +2,8 @@
 
 #include "platform/util/CHelix.h"
 
-bool Encryption::Encrypt(_EncryptType type, const uint8_t* source, uint8_t* target, uint32_t length, uint32_t& outLength)
+bool Encryption::Encrypt(_EncryptType type, const uint8_t* source, uint8_t* target, uint32_t length,
+                         uint32_t& outLength)
 {
     if (type != _EncryptType::Helix)
         return false;

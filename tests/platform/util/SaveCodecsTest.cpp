@@ -1,13 +1,13 @@
+#include "platform/util/CChecksum.h"
+#include "platform/util/CHelix.h"
+#include "platform/util/Compression.h"
+#include "platform/util/Encryption.h"
+
 #include <gmock/gmock.h>
 #include <zlib.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/util/CChecksum.h"
-#include "platform/util/CHelix.h"
-#include "platform/util/Compression.h"
-#include "platform/util/Encryption.h"
 
 namespace {
 
@@ -26,9 +26,12 @@ TEST(Helix, MatchesKnownAnswersAndDeciphersInPlace)
         Bytes cipher;
         CHelixMAC mac;
     } cases[] = {
-        {"", Bytes(10), {0xbe, 0xc9, 0x44, 0x70, 0x22, 0x89, 0xae, 0x48, 0xe6, 0xbb},
+        {"",
+         Bytes(10),
+         {0xbe, 0xc9, 0x44, 0x70, 0x22, 0x89, 0xae, 0x48, 0xe6, 0xbb},
          {0x60, 0x7a, 0xbe, 0x65, 0x5e, 0x8a, 0x3b, 0xfd, 0x80, 0x80, 0x61, 0x31, 0x10, 0xd8, 0x32, 0x56}},
-        {"one two three six", BytesOf("Hello, world!"),
+        {"one two three six",
+         BytesOf("Hello, world!"),
          {0xc7, 0xa2, 0xbb, 0xb5, 0x98, 0xe4, 0x15, 0xe4, 0x94, 0x9b, 0xaa, 0x17, 0x62},
          {0xb5, 0x3b, 0x77, 0x6f, 0x84, 0x54, 0x83, 0x1f, 0xfb, 0x3f, 0x9e, 0x6e, 0xfd, 0xab, 0x1f, 0x5c}},
     };
@@ -81,7 +84,8 @@ TEST(Checksum, AgreesWithZlibOverTheBytesThatItDoesNotSkip)
         // zlib inverts its register on the way in and on the way out.
         const Bytes counted = BytesOf(c.counted);
         const uint32_t expected = ~crc32(~0x436F726Eu, counted.data(), counted.size()) ^ 0x62656174;
-        EXPECT_EQ(CChecksum::CRC32Calculate(data.data(), data.size(), c.skipStart, c.skipLength), expected) << c.counted;
+        EXPECT_EQ(CChecksum::CRC32Calculate(data.data(), data.size(), c.skipStart, c.skipLength), expected)
+            << c.counted;
     }
 }
 

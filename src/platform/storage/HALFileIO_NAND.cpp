@@ -1,0 +1,284 @@
+// The file back end's other half: the saves and their banner in system memory.
+
+#include "host/storage/NAND.h"
+#include "platform/core/ZRApp.h"
+#include "platform/storage/HALFileIO.h"
+#include "platform/storage/ZRMemCard.h"
+#include "platform/util/Align.h"
+#include "platform/util/String.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kBannerName = "banner.bin";
+
+const char* ProfileDirectory()
+{
+    return g_App->memCard ? g_App->memCard->profileDirectory : "";
+}
+
+std::string HomePath(const char* name)
+{
+    return std::string(NANDGetHomeDir()) + '/' + name;
+}
+
+std::string ProfilePath(const char* name)
+{
+    return HomePath(ProfileDirectory()) + '/' + name;
+}
+
+uint32_t WholeBlocks(int32_t length)
+{
+    return AlignUp(static_cast<uint32_t>(length), NAND_BLOCK_SIZE);
+}
+
+bool Succeeds(_Device& device, int32_t result)
+{
+    return HALFileIO::ConvertResultNAND(device, result);
+}
+
+/// For a call that makes something, which may as well be there already.
+bool SucceedsOrExists(_Device& device, int32_t result)
+{
+    return Succeeds(device, result) || result == NAND_RESULT_EXISTS;
+}
+
+bool HasBanner(_Device& device)
+{
+    return Succeeds(device, NANDGetStatus(HomePath(kBannerName).c_str()));
+}
+
+uint32_t BannerSize(const SaveBanner& banner)
+{
+    return NAND_BANNER_HEADER_SIZE + sizeof banner.picture + banner.iconCount * sizeof(SaveBanner::Icon);
+}
+
+std::array<uint16_t, NAND_BANNER_TEXT_LENGTH> BannerText(const char* text)
+{
+    char cut[NAND_BANNER_TEXT_LENGTH];
+    String::Copy(cut, text);
+    std::array<uint16_t, NAND_BANNER_TEXT_LENGTH> wide = {};
+    String::AsciiToUnicode(cut, wide.data());
+    return wide;
+}
+
+std::array<uint8_t, NAND_BANNER_HEADER_SIZE> BannerHeader(const ZRMemCard& saves)
+{
+    constexpr uint32_t kIconsBounce = 0x10;
+    constexpr size_t kIconSpeeds = 0x09;  // the low byte of the word: two bits an icon, each slower than the last
+
+    std::array<uint8_t, NAND_BANNER_HEADER_SIZE> header;
+    NANDInitBanner(header, kIconsBounce, BannerText(saves.shortTitle).data(), BannerText(saves.comment).data());
+    for (uint32_t icon = 0; icon < saves.banner.iconCount; ++icon)
+        header[kIconSpeeds] |= icon << 2 * icon;
+    return header;
+}
+
+uint32_t LengthOf(_Device& device, const char* path)
+{
+    NANDFileInfo info;
+    uint32_t length = 0;
+    if (Succeeds(device, NANDOpen(path, &info, NANDAccess::Read))) {
+        Succeeds(device, NANDGetLength(&info, &length));
+        Succeeds(device, NANDClose(&info));
+    }
+    return length;
+}
+
+MC_RESULT StatusOf(int32_t result)
+{
+    switch (result) {
+    case NAND_RESULT_ACCESS:
+        return MC_RESULT::AccessDenied;
+    case NAND_RESULT_ALLOC_FAILED:
+        return MC_RESULT::AllocationFailed;
+    case NAND_RESULT_BUSY:
+        return MC_RESULT::Busy;
+    case NAND_RESULT_CORRUPT:
+        return MC_RESULT::Corrupt;
+    case NAND_RESULT_ECC_CRIT:
+        return MC_RESULT::EccCritical;
+    case NAND_RESULT_EXISTS:
+        return MC_RESULT::AlreadyExists;
+    case NAND_RESULT_INVALID:
+        return MC_RESULT::Invalid;
+    case NAND_RESULT_MAXBLOCKS:
+        return MC_RESULT::TooManyBlocks;
+    case NAND_RESULT_MAXFD:
+        return MC_RESULT::TooManyOpenFiles;
+    case NAND_RESULT_MAXFILES:
+        return MC_RESULT::TooManyFiles;
+    case NAND_RESULT_NOEXISTS:
+        return MC_RESULT::NoFile;
+    case NAND_RESULT_AUTHENTICATION:
+        return MC_RESULT::AuthenticationFailed;
+    default:
+        return result >= 0 ? MC_RESULT::Ok : MC_RESULT::OtherError;
+    }
+}
+
+}  // namespace
+
+bool HALFileIO::ConvertResultNAND(_Device& device, int32_t result)
+{
+    device.status = StatusOf(result);
+    return result >= 0;
+}
+
+bool HALFileIO::OpenSaveFile(_Device& device, const char* name, ZR_FP& file)
+{
+    if (!Succeeds(device, NANDChangeDir(NANDGetHomeDir())))
+        return false;
+    if (const char* profile = ProfileDirectory(); profile[0] != '\0') {
+        if (!SucceedsOrExists(device, NANDCreateDir(profile)) ||
+            !Succeeds(device, NANDChangeDir(HomePath(profile).c_str())))
+            return false;
+    }
+
+    const NANDAccess access = file.openFlags & kOpenReadWrite ? NANDAccess::ReadWrite
+                              : file.openFlags & kOpenWrite   ? NANDAccess::Write
+                                                              : NANDAccess::Read;
+    const std::string path = ProfilePath(name);
+    auto info = std::make_unique<NANDFileInfo>();
+    int32_t result = NANDOpen(path.c_str(), info.get(), access);
+    if (result == NAND_RESULT_NOEXISTS && access != NANDAccess::Read) {
+        if (!SucceedsOrExists(device, NANDCreate(path.c_str())))
+            return false;
+        result = NANDOpen(path.c_str(), info.get(), access);
+    }
+
+    // A save that is not there to be read counts as empty, and so is no disc error.
+    if (!Succeeds(device, result) && access != NANDAccess::Read)
+        return false;
+    if (result == NAND_RESULT_OK)
+        Succeeds(device, NANDGetLength(info.get(), &file.size));
+    file.nandFile = info.release();
+    return true;
+}
+
+int32_t HALFileIO::ReadSaveFile(_Device& device, ZR_FP& file, void* buffer, int32_t length)
+{
+    const int32_t result = NANDRead(file.nandFile, buffer, WholeBlocks(length));
+    if (!Succeeds(device, result))
+        return -1;
+    return static_cast<uint32_t>(result) == WholeBlocks(length) ? length : 0;
+}
+
+int32_t HALFileIO::Write(_Device& device, ZR_FP& file, const void* data, int32_t length)
+{
+    if (!device.IsSystemMemory())
+        return 0;
+
+    if (NANDWrite(file.nandFile, data, WholeBlocks(length)) < 0) {
+        device.status = MC_RESULT::Corrupt;
+        file.status = FileStatus::Failed;
+        return -1;
+    }
+
+    const bool bannerInPlace =
+        HasBanner(device) || !g_App->memCard ||
+        (NandCheckSpace(device, BannerSize(g_App->memCard->banner), 1) && NandCreateBanner(device));
+    if (!bannerInPlace) {
+        file.status = FileStatus::Failed;
+        return -1;
+    }
+    return length;
+}
+
+bool HALFileIO::NandCreateBanner(_Device& device)
+{
+    const std::string path = HomePath(kBannerName);
+    NANDFileInfo info;
+    if (!Succeeds(device, NANDCreate(path.c_str())) ||
+        !Succeeds(device, NANDOpen(path.c_str(), &info, NANDAccess::Write)))
+        return false;
+
+    // The close reports a failure of any of these.
+    const SaveBanner& banner = g_App->memCard->banner;
+    NANDWrite(&info, BannerHeader(*g_App->memCard).data(), NAND_BANNER_HEADER_SIZE);
+    NANDWrite(&info, banner.picture.data(), sizeof banner.picture);
+    for (const SaveBanner::Icon& icon : std::span(banner.icons).first(banner.iconCount))
+        NANDWrite(&info, icon.data(), sizeof icon);
+    return Succeeds(device, NANDClose(&info));
+}
+
+bool HALFileIO::SeekSaveFile(_Device& device, ZR_FP& file, uint32_t offset, SeekFrom whence)
+{
+    return Succeeds(device, NANDSeek(file.nandFile, static_cast<int32_t>(offset), static_cast<int32_t>(whence)));
+}
+
+bool HALFileIO::CloseSaveFile(_Device& device, ZR_FP& file)
+{
+    const std::unique_ptr<NANDFileInfo> info(file.nandFile);
+    return Succeeds(device, file.Failed() ? NANDDiscard(info.get()) : NANDClose(info.get()));
+}
+
+bool HALFileIO::Delete(_Device& device, const char* name, bool wholeName)
+{
+    if (!device.IsSystemMemory())
+        return true;
+    // Without a name the path would be the profile's whole folder.
+    if (name[0] == '\0')
+        return Succeeds(device, NAND_RESULT_INVALID);
+    return Succeeds(device, NANDDelete((wholeName ? HomePath(name) : ProfilePath(name)).c_str()));
+}
+
+uint64_t HALFileIO::FreeSpace(_Device& device)
+{
+    if (!device.IsSystemMemory())
+        return 0;
+    uint32_t blocks = 0;
+    return Succeeds(device, NANDFreeBlocks(&blocks)) ? ZRMemCard::BytesFromBlocks(blocks) : UINT64_MAX;
+}
+
+bool HALFileIO::NandCheckSpace(_Device& device, uint64_t bytes, uint32_t files)
+{
+    uint32_t answer = 0;
+    if (!Succeeds(device, NANDCheck(static_cast<uint32_t>(ZRMemCard::BytesToBlocks(bytes)), files, &answer)))
+        return false;
+
+    if (answer & (NAND_CHECK_HOME_BLOCKS | NAND_CHECK_SYSTEM_BLOCKS))
+        device.status = MC_RESULT::LacksBlocks;
+    else if (answer & (NAND_CHECK_HOME_FILES | NAND_CHECK_SYSTEM_FILES))
+        device.status = MC_RESULT::LacksFiles;
+    else if (answer != 0)
+        device.status = MC_RESULT::LacksSpace;
+    return answer == 0;
+}
+
+bool HALFileIO::EnoughSpaceNAND(_Device& device, uint64_t bytes)
+{
+    return NandCheckSpace(device, bytes, HasBanner(device) ? 1 : 2);
+}
+
+bool HALFileIO::SaveExistsNAND(_Device& device, const char* name)
+{
+    NANDFileInfo info;
+    if (!HasBanner(device) || !Succeeds(device, NANDOpen(HomePath(name).c_str(), &info, NANDAccess::Read)))
+        return false;
+    Succeeds(device, NANDClose(&info));
+    return true;
+}
+
+void HALFileIO::FindSaveFiles(_Device& device, const char* path)
+{
+    const std::string folder = HomePath(path);
+    std::vector<std::string> names;
+    if (!Succeeds(device, NANDChangeDir(folder.c_str())) || !Succeeds(device, NANDReadDir(folder.c_str(), &names)))
+        return;
+
+    for (const std::string& name : std::span(names).first(std::min<size_t>(names.size(), _Device::kCacheSize))) {
+        NANDType type;
+        if (!Succeeds(device, NANDGetType(name.c_str(), &type))) {
+            device.cachedCount = 0;
+            return;
+        }
+        _DirEntry& entry = device.cache[device.cachedCount++];
+        String::Copy(entry.name, name);
+        entry.kind = static_cast<_DirEntry::Kind>(type);
+        entry.size = type == NANDType::File ? LengthOf(device, name.c_str()) : 0;
+    }
+}
