@@ -1,7 +1,7 @@
 #include "engine/core/GAttribute.h"
 
 #include "engine/core/GObject.h"
-#include "platform/util/math/Vector.h"
+#include "engine/core/VectorColor.h"
 
 void GAttribute::SetInt(int32_t number)
 {
@@ -32,11 +32,10 @@ void GAttribute::SetText(std::string_view text)
 
 void GAttribute::SetColor(uint32_t rgba)
 {
-    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xff) / 255.0f; };
     if (value.StoreBits(static_cast<int32_t>(rgba)))
         flags |= kAttributeChanged;
     else
-        SetVector(Vector(channel(24), channel(16), channel(8), channel(0)));
+        SetVector(UnpackVectorColor(rgba));
 }
 
 void GAttribute::SetVector(const Vector& color)

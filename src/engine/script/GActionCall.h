@@ -69,6 +69,9 @@ public:
     /// The attribute as a value: it is MY's if the reference names no object.
     GAttribute* Source(int32_t index) const { return AttributeOr(My(), index); }
 
+    /// The bits of a number that is given outright or as a Source.
+    std::optional<int32_t> Bits(int32_t index) const;
+
 private:
     GAttribute* AttributeOr(GObject* defaultObject, int32_t index) const;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/EngineName.h"
 #include "engine/core/GVariant.h"
-#include "engine/script/HeapArray.h"
+#include "platform/core/HeapArray.h"
 
 #include <cstdint>
 

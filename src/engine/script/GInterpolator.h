@@ -4,9 +4,11 @@
 #include "engine/core/GLifetime.h"
 
 #include <cstdint>
+#include <utility>
 
-struct Vector;
+class GSceneRoot;
 struct GAttribute;
+struct Vector;
 
 /// Moves values in memory, in a straight line, from where they are to an end value over a time.
 ///
@@ -70,7 +72,9 @@ private:
     struct SInterpolation {
         /// False once it has reached its end.
         bool Advance(float dt);
-        void Write() const;
+        uint32_t Blended() const;
+        uint32_t Read() const;
+        void Write(uint32_t bits) const;
 
         Kind kind = Kind::Float;
         void* target = nullptr;
@@ -81,8 +85,10 @@ private:
         float progress = 0.0f;
     };
 
-    template <class Value>
-    void Start(Kind kind, void* target, Value start, Value end, float duration, const Owner& owner);
+    /// The address is null for an attribute that cannot be interpolated.
+    static std::pair<Kind, void*> TargetOf(GAttribute& attribute);
+
+    void Start(Kind kind, void* target, uint32_t end, float duration, const Owner& owner);
     void Stop(Kind kind, const void* target);
     SInterpolation* Find(Kind kind, const void* target);
 

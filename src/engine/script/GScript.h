@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineName.h"
-#include "engine/script/HeapArray.h"
+#include "platform/core/HeapArray.h"
 
 #include <string_view>
 #include <vector>

@@ -7,7 +7,7 @@
 
 #include "engine/script/GActionParam.h"
 #include "engine/script/GVSLCommand.h"
-#include "engine/script/HeapArray.h"
+#include "platform/core/HeapArray.h"
 
 #include <cstdint>
 #include <variant>

@@ -2,14 +2,12 @@
 
 #include "platform/core/ZRMemory.h"
 
-#include <type_traits>
+#include <memory>
 #include <utility>
 
-/// Owns an array of plain records in one of the application's heaps. They start uninitialised.
+/// Owns an array in one of the application's heaps. Its elements never move; plain ones start uninitialised.
 template <class T>
 class HeapArray {
-    static_assert(std::is_trivially_destructible_v<T>);
-
 public:
     HeapArray() = default;
 
@@ -19,6 +17,7 @@ public:
         if (count <= SIZE_MAX / sizeof(T))
             m_data = static_cast<T*>(heap->InternalMallocAligned(count * sizeof(T), alignment));
         m_size = m_data ? count : 0;
+        std::uninitialized_default_construct_n(m_data, m_size);
     }
 
     HeapArray(HeapArray&& other) noexcept { Swap(other); }
@@ -30,6 +29,7 @@ public:
 
     ~HeapArray()
     {
+        std::destroy_n(m_data, m_size);
         if (m_data)
             m_heap->Free(m_data);
     }

@@ -4,6 +4,8 @@
 #include "engine/core/transform/GPose.h"
 #include "platform/util/math/Matrix4.h"
 
+#include <optional>
+
 /// An object's place in the 3D world.
 struct GTransform : GRecord {
     static constexpr const char* m_cSetName = "Transform";
@@ -80,6 +82,10 @@ public:
     bool SetSubObjectString(std::string_view name);
     bool IsBound() const { return Data().boundSet != GSetType::None; }
 
+    /// Binds, and takes the part's present pose out of the local matrix, so that the transform stays where it is.
+    /// Nothing happens without a parent.
+    void BindKeepingPose(std::string_view name);
+
     /// Makes the next update derive the world matrix anew.
     void ResetTimeParentLastChanged();
 
@@ -96,6 +102,7 @@ private:
     bool BindSubObject();
     GFn_Transform FindParent() const;
     bool IsBehind(const GFn_Transform& parent) const;
+    std::optional<Matrix4> PoseOfPart(GObject* holder, const GFn_Transform& parent) const;
     Matrix4 FrameOf(const GFn_Transform& parent) const;
     void Follow(const GFn_Transform& parent);
 };

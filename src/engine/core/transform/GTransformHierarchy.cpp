@@ -48,6 +48,22 @@ bool GFn_Transform::SetSubObjectString(std::string_view name)
     return BindSubObject();
 }
 
+void GFn_Transform::BindKeepingPose(std::string_view name)
+{
+    if (!Object().GetParent())
+        return;
+    SetSubObjectString(name);
+    const GFn_Transform parent = Nearest(Object().GetParent());
+    if (!parent)
+        return;
+
+    GObject& nearest = parent.Object();
+    if (auto part = PoseOfPart(nearest.HasSet(Data().boundSet) ? &nearest : nearest.GetParent(), parent)) {
+        part->Invert();  // a singular pose is used as it is
+        SetOrientation(Data().local * *part);
+    }
+}
+
 void GFn_Transform::ResetTimeParentLastChanged()
 {
     Data().timeLastChanged = Data().timeParentLastChanged = SEngineTime::Never();
@@ -124,19 +140,24 @@ bool GFn_Transform::IsBehind(const GFn_Transform& parent) const
            transform.timeLastChanged == SEngineTime::Never();
 }
 
-Matrix4 GFn_Transform::FrameOf(const GFn_Transform& parent) const
+std::optional<Matrix4> GFn_Transform::PoseOfPart(GObject* holder, const GFn_Transform& parent) const
 {
-    const Matrix4 frame = parent.GetOrientation_Final();
-    GDataSet* set = IsBound() ? parent.Object().GetDataSet(Data().boundSet) : nullptr;
+    GDataSet* set = holder && IsBound() ? holder->GetDataSet(Data().boundSet) : nullptr;
     if (!set || !set->callbacks->FetchSubObject)
-        return frame;
+        return std::nullopt;
 
     Matrix4 part = Matrix4::MIDENTITY;
     auto request = GSubObjectRequest::Query(Data().subObjectIndex, part);
-    set->callbacks->FetchSubObject(parent.Object(), *set, request);
+    set->callbacks->FetchSubObject(*holder, *set, request);
     for (int axis = 0; axis < 3; ++axis)
         part.Position()[axis] *= parent.Data().scale[axis];
-    return part * frame;
+    return part;
+}
+
+Matrix4 GFn_Transform::FrameOf(const GFn_Transform& parent) const
+{
+    const std::optional<Matrix4> part = PoseOfPart(&parent.Object(), parent);
+    return part ? *part * parent.GetOrientation_Final() : parent.GetOrientation_Final();
 }
 
 void GFn_Transform::Follow(const GFn_Transform& parent)

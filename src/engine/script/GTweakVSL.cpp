@@ -1,0 +1,91 @@
+#include "engine/script/GTweakVSL.h"
+
+#include "engine/core/GObject.h"
+#include "engine/script/ScriptBlocks.h"
+#include "platform/util/Saturate.h"
+
+GTweakVSL g_actionRegistry;
+
+void GTweakVSL::RegisterAction(const char* name, GActionFunc handler)
+{
+    const int32_t slot = FindSlot(name);
+    if (slot >= 0 && !m_commands[slot].name)
+        m_commands[slot] = {name, handler};
+}
+
+void GTweakVSL::RegisterActions(GActionTable table)
+{
+    for (const GVSLCommand& command : table)
+        RegisterAction(command.name, command.handler);
+}
+
+const GVSLCommand* GTweakVSL::GetCommand(std::string_view name) const
+{
+    const int32_t slot = FindSlot(name);
+    return slot >= 0 && m_commands[slot].name ? &m_commands[slot] : nullptr;
+}
+
+int32_t GTweakVSL::FindSlot(std::string_view name) const
+{
+    const uint32_t home = EngineNameHash(name);
+    for (int32_t step = 0; step < kMaxCommands; ++step) {
+        const auto slot = static_cast<int32_t>((home + step) % kMaxCommands);
+        if (!m_commands[slot].name || EngineNamesMatch(m_commands[slot].name, name))
+            return slot;
+    }
+    return -1;
+}
+
+bool GTweakVSL::AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other)
+{
+    if (timeline.attribs & GTimeline_VSL::kOncePerObject) {
+        for (const STimeLine_Link& active : m_timelines) {
+            if (active.timeline == &timeline && active.my == my)
+                return false;
+        }
+    }
+    return m_timelines.Append({.timeline = &timeline, .my = my, .other = other}) != nullptr;
+}
+
+void GTweakVSL::Update(float dt, const GObject* onlyUnder)
+{
+    m_aborted = false;
+
+    // Keys may start more timelines. Counting the visits keeps one that starts itself from prolonging the pass.
+    int32_t index = -1;
+    for (int32_t left = m_timelines.GetCount(); left > 0; --left) {
+        STimeLine_Link& active = *m_timelines.GetNext(index);
+        const GObject* my = active.my;
+        if (onlyUnder && !(my && (my == onlyUnder || my->InZone(onlyUnder))))
+            continue;
+
+        active.frame += kFramesPerSecond * dt;
+        FireDueKeys(active);
+        if (m_aborted)
+            return;
+
+        active.previousFrame = active.frame;
+        if (Saturate(active.frame) >= active.timeline->numFrames)
+            m_timelines.RemoveAt(index);
+    }
+}
+
+void GTweakVSL::FireDueKeys(const STimeLine_Link& active) const
+{
+    // Keys are taken in file order, so one that is listed behind a later one may miss its window. Scenes rely on it.
+    for (const SControlLink_Key& key : active.timeline->keys) {
+        const auto frame = static_cast<float>(key.frame);
+        if (frame > active.frame)
+            return;
+        if (active.previousFrame < frame + static_cast<float>(key.window) - 1.0f)
+            key.link.FollowLink(active.my, active.other);
+        if (m_aborted)
+            return;
+    }
+}
+
+void GTweakVSL::Reset_ForScene(const GScript* script)
+{
+    m_timelines.RemoveIf([&](const STimeLine_Link& active) { return !script || active.timeline->script == script; });
+    m_aborted = true;
+}

@@ -1,0 +1,194 @@
+// The body of a script in a scene file.
+
+#include "engine/core/GSceneRoot.h"
+#include "engine/core/loading/GSceneReference.h"
+#include "engine/script/GScript.h"
+#include "engine/script/GTweakVSL.h"
+#include "engine/script/SceneFileFields.h"
+#include "engine/script/ScriptBlocks.h"
+#include "platform/util/Report.h"
+
+#include <bit>
+#include <cstdio>
+
+namespace {
+
+constexpr int32_t kNoLink = -1;
+
+// The least that each kind of record takes in the file, in bytes.
+constexpr size_t kControlSize = 12;
+constexpr size_t kActionSize = 4;
+constexpr size_t kParamSize = 4;
+constexpr size_t kKeySize = 12;
+constexpr size_t kLinkSize = 4;
+
+class ScriptReader {
+public:
+    ScriptReader(ByteReader& in, GScript& script, HeapArray<SControl>& controls, std::vector<GScript**>& scriptRefs)
+        : m_in(in), m_script(script), m_root(*script.GetRoot()), m_controls(controls), m_scriptRefs(scriptRefs)
+    {}
+
+    void ReadBody()
+    {
+        m_in.PaddedString();  // the name
+        m_in.U32();           // how many of the controls are entries
+        for (SControl& control : Allocate(m_in, m_controls, m_in.Count(kControlSize)))
+            ReadControl(control);
+    }
+
+private:
+    void ReadControl(SControl& control)
+    {
+        const char tag = ReadTag(m_in);
+        control.entry = m_in.U32() != 0;
+        control.script = &m_script;
+        switch (tag) {
+        case 'B':
+            return Read(control.block.emplace<GActionBlock_VSL>());
+        case 'T':
+            return Read(control.block.emplace<GTimeline_VSL>());
+        case 'N':
+            return Read(control.block.emplace<GNameBlock_VSL>());
+        case 'F':
+            return Read(control.block.emplace<GForEvery_VSL>());
+        case 'S':
+            return Read(control.block.emplace<GSplitter_VSL>());
+        default:
+            m_in.Fail("a script has a block of an unknown kind");
+        }
+    }
+
+    void Read(GActionBlock_VSL& block)
+    {
+        const int32_t actionCount = m_in.Count(kActionSize);
+        block.attribs = m_in.U32();
+        block.trueLink = ReadLink();
+        block.falseLink = ReadLink();
+        for (SAction& action : Allocate(m_in, block.actions, actionCount))
+            Read(action);
+    }
+
+    void Read(GTimeline_VSL& timeline)
+    {
+        timeline.script = &m_script;
+        timeline.numFrames = m_in.I32();
+        const int32_t keyCount = m_in.Count(kKeySize);
+        timeline.attribs = m_in.U32();
+        for (SControlLink_Key& key : Allocate(m_in, timeline.keys, keyCount))
+            key = {.frame = m_in.I32(), .window = m_in.I32(), .link = ReadLink()};
+    }
+
+    void Read(GNameBlock_VSL& block)
+    {
+        m_in.PaddedString();  // the label
+        m_in.U32();           // attributes, none of which has an effect
+        block.link = ReadLink();
+    }
+
+    void Read(GForEvery_VSL& loop)
+    {
+        loop = {.attribs = m_in.U32(), .loopLink = ReadLink(), .continueLink = ReadLink()};
+    }
+
+    void Read(GSplitter_VSL& splitter)
+    {
+        for (SControlLink& link : Allocate(m_in, splitter.links, m_in.Count(kLinkSize)))
+            link = ReadLink();
+    }
+
+    SControlLink ReadLink()
+    {
+        const int32_t id = m_in.I32();
+        if (id == kNoLink ||
+            !m_in.Require(static_cast<size_t>(id) < m_controls.size(), "a script links to a block it lacks"))
+            return {};
+        return {&m_controls[id]};
+    }
+
+    void Read(SAction& action)
+    {
+        const std::string_view keyword = m_in.PaddedString();
+        if (keyword.empty())
+            return;
+        for (GActionParam& param : Allocate(m_in, action.params, m_in.Count(kParamSize))) {
+            param = ReadParam();
+            if (GScript** script = param.Get<GScript*>())
+                m_scriptRefs.push_back(script);
+        }
+        action.command = g_actionRegistry.GetCommand(keyword);
+        if (!action.command && m_in.Ok())
+            Report("script %s:%s has the unknown action %s", m_root.GetName(), m_script.GetName(), keyword.data());
+    }
+
+    GActionParam ReadParam()
+    {
+        switch (ReadTag(m_in)) {
+        case 'A':
+            return GActionParam(ReadAttributeReference());
+        case 'B':
+        case 'E':
+        case 'F':
+        case 'I':
+            return GActionParam(m_in.I32());
+        case 'C':  // stored with alpha first
+            return GActionParam(static_cast<int32_t>(std::rotl(m_in.U32(), 8)));
+        case 'O':
+            return GActionParam(ReadSelector());
+        case 'Q':
+            return GActionParam(GSceneReference(m_root, m_in.PaddedString()).Sequence());
+        case 'S':
+            return GActionParam(ReadText());
+        case 'T':
+            return GActionParam(static_cast<GScript*>(nullptr));
+        default:
+            if (m_in.Ok())
+                std::printf("Error: Unrecognized attrib type!!\n");
+            m_in.Fail("an action has a parameter of an unknown kind");
+            return {};
+        }
+    }
+
+    GAttributeReference ReadAttributeReference()
+    {
+        GAttributeReference reference{.object = GSceneReference(m_root, m_in.PaddedString()).Object()};
+        ReadMemberName(m_in, reference.name);
+        return reference;
+    }
+
+    GObjectSelector ReadSelector()
+    {
+        const std::string_view reference = m_in.PaddedString();
+        if (reference == "ME")
+            return GObjectSelector::Kind::My;
+        if (reference == "OTHER")
+            return GObjectSelector::Kind::Other;
+        return GSceneReference(m_root, reference).Object();
+    }
+
+    char* ReadText()
+    {
+        char* text = m_root.AllocateString(m_in.PaddedString());
+        m_in.Require(text != nullptr, kNoMemoryForFile);
+        return text;
+    }
+
+    ByteReader& m_in;
+    GScript& m_script;
+    GSceneRoot& m_root;
+    HeapArray<SControl>& m_controls;
+    std::vector<GScript**>& m_scriptRefs;
+};
+
+}  // namespace
+
+bool GScript::LoadFromFile_Bin(ByteReader& in, std::vector<GScript**>& scriptRefs)
+{
+    Delete();
+    const size_t earlierRefs = scriptRefs.size();
+    ScriptReader(in, *this, m_controls, scriptRefs).ReadBody();
+    if (!in.Ok()) {
+        scriptRefs.resize(earlierRefs);
+        Delete();
+    }
+    return in.Ok();
+}

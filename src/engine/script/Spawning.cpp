@@ -1,0 +1,84 @@
+#include "engine/script/Spawning.h"
+
+#include "engine/core/GSceneRoot.h"
+#include "engine/core/GTweak.h"
+
+namespace {
+
+void CopySetsAndAttributes(GObject& original, GObject& copy)
+{
+    for (const GDataSet& set : original.GetDataSets())
+        copy.AddDataSet(set.type);
+    for (const GAttribute& attribute : original.GetAttributes()) {
+        if (!attribute.setName)
+            copy.RegisterAttribute(attribute.name, nullptr, attribute.value);
+        copy.SetAttrib(attribute.name, attribute);
+    }
+}
+
+void CopyBehaviors(GObject& original, GObject& copy)
+{
+    for (const GBehavior& behavior : original.GetBehaviors()) {
+        if (behavior.script)
+            copy.SetBehavior(behavior.name, behavior.script);
+    }
+}
+
+void CopyCustomData(GObject& original, GObject& copy)
+{
+    for (GDataSet& set : original.GetDataSets()) {
+        if (set.callbacks->HandleCustomTag)
+            set.callbacks->HandleCustomTag(original, set, {.copyTo = &copy});
+    }
+}
+
+/// Each child's "onLoad" may change the template's children, or remove either object.
+bool CopyChildren(GObjectRef original, GObjectRef copy)
+{
+    int32_t index = -1;
+    for (int32_t left = original->GetChildren().GetCount(); left > 0; --left) {
+        GObject** child = original->GetChildren().GetNext(index);
+        if (!child)
+            break;
+        if (!SpawnObject_ForAction(*copy, **child, {.copyChildren = true, .activate = false}) || !original || !copy)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+GObject& GetSpawnsObject()
+{
+    return **g_pSpawnableRoot->GetRootObject()->GetChildren().begin();
+}
+
+GObject* SpawnObject_ForAction(GObject& parent, GObject& original, GSpawnOptions options)
+{
+    if (original.GetRoot()->IsResetting() || parent.GetRoot()->IsResetting() || g_pSpawnableRoot->IsResetting())
+        return nullptr;
+    const GObjectRef copy = g_pSpawnableRoot->CreateNewObject(original.GetName(), GSlotLists::Keep);
+    if (!copy)
+        return nullptr;
+
+    parent.AddChild(*copy, GKeepPose::World);
+    CopySetsAndAttributes(original, *copy);
+    CopyBehaviors(original, *copy);
+    CopyCustomData(original, *copy);
+    if (options.activate)
+        copy->SetAttrib_Bool("objActv", true);
+    if (options.copyChildren && !CopyChildren(&original, copy))
+        return nullptr;
+
+    copy->ExecuteBehavior("onLoad");
+    return copy;
+}
+
+void KillSpawnedObject(GObject& object)
+{
+    GSceneRoot& root = *object.GetRoot();
+    if (!root.IsSpawnable() || &object == root.GetRootObject() || &object == &GetSpawnsObject())
+        return;
+    root.RemoveObject_Deferred(object);
+    object.OnUnload();
+}

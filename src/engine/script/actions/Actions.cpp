@@ -1,0 +1,13 @@
+#include "engine/script/actions/Actions.h"
+
+#include "engine/script/GTweakVSL.h"
+
+void GRegisterActions(GTweakVSL& registry)
+{
+    registry.RegisterActions(g_conditionActions);
+    registry.RegisterActions(g_gameStateActions);
+    registry.RegisterActions(g_attributeActions);
+    registry.RegisterActions(g_behaviorActions);
+    registry.RegisterActions(g_sequenceActions);
+    registry.RegisterActions(g_spawnActions);
+}
