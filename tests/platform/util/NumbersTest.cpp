@@ -1,0 +1,65 @@
+#include "platform/util/ColorHelper.h"
+#include "platform/util/Saturate.h"
+#include "platform/util/ZRRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(Saturate, TruncatesAndStopsAtTheEndsOfTheRange)
+{
+    EXPECT_EQ(Saturate(-2.9f), -2);
+    EXPECT_EQ(Saturate(2147483648.0f), INT32_MAX);
+    EXPECT_EQ(Saturate(-INFINITY), INT32_MIN);
+    EXPECT_EQ(Saturate(NAN), 0);
+    EXPECT_EQ(Saturate<uint8_t>(254.9f), 254);
+    EXPECT_EQ(Saturate<uint8_t>(300.0), 255);
+    EXPECT_EQ(Saturate<uint32_t>(-1.0f), 0u);
+}
+
+TEST(ColorHelper, ConvertsBothWaysInEverySector)
+{
+    const struct {
+        float rgb[3];
+        float hsv[3];
+    } cases[] = {
+        {{255, 127.5f, 0}, {30, 100, 100}},
+        {{63.75f, 255, 0}, {105, 100, 100}},
+        {{51, 102, 76.5f}, {150, 50, 40}},
+        {{0, 63.75f, 255}, {225, 100, 100}},
+        {{0, 0, 255}, {240, 100, 100}},
+        {{255, 0, 63.75f}, {345, 100, 100}},
+        {{0, 0, 0}, {-1, 0, 0}},
+        {{51, 51, 51}, {0, 0, 20}},
+    };
+    for (const auto& c : cases) {
+        float hsv[3], rgb[3];
+        ColorHelper::RGBtoHSV(c.rgb[0], c.rgb[1], c.rgb[2], &hsv[0], &hsv[1], &hsv[2]);
+        ColorHelper::HSVtoRGB(&rgb[0], &rgb[1], &rgb[2], c.hsv[0], c.hsv[1], c.hsv[2]);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(hsv[i], c.hsv[i], 1e-3f) << c.hsv[0];
+            EXPECT_NEAR(rgb[i], c.rgb[i], 1e-3f) << c.hsv[0];
+        }
+    }
+
+    float r, g, b;
+    ColorHelper::HSVtoRGB(&r, &g, &b, 360, 100, 100);
+    EXPECT_EQ(std::tuple(r, g, b), std::tuple(255.0f, 0.0f, 255.0f));
+}
+
+TEST(ZRRandom, IsTheMersenneTwisterWithRejectedDraws)
+{
+    // 0x155C folds to 0x15 * 257 + 0x5C = 5489, the seed of the generator's published first outputs: 3499211612,
+    // 581869302, 3890346734, 3586334585, 545404204. This must be the process's first generator.
+    ZRRandom first(0, 0x155C);
+    EXPECT_EQ(first.IntRange(0xFFFFFFFF), 3499211612u);
+    EXPECT_EQ(first.IntRange(0), 0u);
+    EXPECT_EQ(first.IntRange(10), 9u);  // the low four bits are 14, which is rejected, and then 9
+    EXPECT_EQ(first.IntRange(0xFFFFFFFF), 545404204u);
+
+    EXPECT_NE(ZRRandom(0, 0x155C).IntRange(0xFFFFFFFF), 3499211612u);
+}
+
+}  // namespace
