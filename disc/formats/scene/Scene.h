@@ -124,6 +124,7 @@ struct Use {
     std::string name;
     bool isBehavior = false;
     Value::Kind kind = Value::Kind::Attribute;  ///< what it is taken for; Attribute when any kind will do
+    size_t textLength = 0;                      ///< of a text that it is given
 };
 
 /// A scene, which is also its own root object.

@@ -136,7 +136,7 @@ void SceneEncoder::WriteObject(const Object& object)
     Properties values = object.m_values;
     for (const Properties* list : {&object.m_variables, &object.m_values})
         for (const Property& attribute : *list)
-            m_index.NoteAttribute(self, attribute.name, attribute.value.kind);
+            m_index.NoteAttribute(self, attribute.name, attribute.value);
     std::erase_if(values, IsLink);
     std::ranges::stable_partition(values, NamesCarrier);
 

@@ -76,14 +76,17 @@ void SceneIndex::CheckMemberName(std::string_view name) const
         Refuse(Quoted(name) + " cannot name an attribute or a behaviour, whose names have 1 to 8 characters");
 }
 
-void SceneIndex::NoteAttribute(const std::string& object, std::string_view name, Kind kind)
+void SceneIndex::NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor)
 {
     CheckMemberName(name);
     const Object* owner = FindObject(object);
     if (!owner)
         return;
 
-    const Use use{.where = m_place, .object = object, .name = std::string(name), .kind = kind};
+    const Kind kind = takenFor.kind;
+    const size_t textLength = kind == Kind::Text ? takenFor.text.size() : 0;
+    const Use use{
+        .where = m_place, .object = object, .name = std::string(name), .kind = kind, .textLength = textLength};
     m_uses.push_back(use);
     if (kind == Kind::Attribute)
         return;

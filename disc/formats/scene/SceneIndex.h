@@ -27,7 +27,8 @@ public:
     void CheckMemberName(std::string_view name) const;
 
     /// Refuses an attribute that is taken for two kinds. The object is a reference, or empty if it is not known.
-    void NoteAttribute(const std::string& object, std::string_view name, Value::Kind kind);
+    /// `takenFor` is a value that the attribute is given or compared with; an attribute there tells nothing.
+    void NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor);
     void NoteBehavior(const std::string& object, std::string_view name);
     const std::vector<Use>& Uses() const { return m_uses; }
 

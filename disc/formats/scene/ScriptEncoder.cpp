@@ -214,11 +214,11 @@ void ScriptEncoder::NoteMembers(const Action& action, std::string_view slots)
         if (parameters[i].kind != Kind::Attribute)
             continue;
         const Attribute& member = parameters[i].attribute;
-        const Kind kind = i == 0 && valueSlot != slots.npos ? parameters[valueSlot].kind : Kind::Attribute;
+        const Value& takenFor = parameters[i == 0 && valueSlot != slots.npos ? valueSlot : i];
         if (slots[i] == 'h')
             m_index.NoteBehavior(OwnerOf(member), member.name);
         else
-            m_index.NoteAttribute(OwnerOf(member), member.name, kind);
+            m_index.NoteAttribute(OwnerOf(member), member.name, takenFor);
     }
 }
 
@@ -261,7 +261,7 @@ void ScriptEncoder::WriteTrack(const Track& track)
 {
     const std::string& name = track.target.name;
     const auto refuse = [&](const char* reason) { m_index.Refuse("the keys of " + Quoted(name) + reason); };
-    m_index.NoteAttribute(OwnerOf(track.target), name, track.keys.empty() ? Kind::Attribute : track.keys[0].value.kind);
+    m_index.NoteAttribute(OwnerOf(track.target), name, track.keys.empty() ? track.target : track.keys[0].value);
     if (!std::ranges::is_sorted(track.keys, {}, &Keyframe::frame))
         refuse(" are out of order");
 

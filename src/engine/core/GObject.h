@@ -152,6 +152,14 @@ public:
     /// Runs the behaviour's script on this object and returns its result; false when there is none.
     bool ExecuteBehavior(std::string_view name, GObject* other = nullptr);
 
+    // Scene files. Each reads one record, from the object's name on. A bad record fails the reader.
+
+    /// The sets, the attribute values and the children. It can name only objects whose records came before.
+    bool LoadFromFile_Bin(ByteReader& in);
+
+    /// The sets' custom blocks, the shared sets, the links and the behaviours, once all else in the file exists.
+    bool LoadFromFile_BinDef(ByteReader& in);
+
     // Walks
 
     /// Runs "onLoad" here and then below.
