@@ -1,0 +1,217 @@
+#include "graphics/texture/HALTexture.h"
+
+#include "graphics/texture/TextureEntry.h"
+#include "host/os/OSMemory.h"
+#include "platform/core/ZRApp.h"
+
+#include <algorithm>
+#include <bit>
+#include <optional>
+
+namespace {
+
+constexpr uint32_t kPaletteEntries = 256;
+constexpr uint32_t kPaletteEntrySize = 2;
+
+using HardwareFormat = std::optional<GXTexFormat>;
+
+bool IsDirectColor(const TextureImage& image)
+{
+    return image.textureClass == TextureClass::Opaque || image.textureClass == TextureClass::Alpha;
+}
+
+/// The pairs of class and format that mean the same wherever the texture comes from.
+HardwareFormat CommonFormat(const TextureImage& image)
+{
+    const bool hasColor = image.textureClass >= TextureClass::Opaque && image.textureClass <= TextureClass::PaletteAlpha;
+    if (image.palettised)
+        return GXTexFormat::Index8;
+    if (hasColor && image.format >= TextureFormat::Compressed && image.format <= TextureFormat::CompressedLast)
+        return GXTexFormat::CMPR;
+    if (image.textureClass == TextureClass::Alpha && image.format == TextureFormat::Alpha16)
+        return GXTexFormat::CMPR;
+    if (image.textureClass == TextureClass::Opaque && image.format == TextureFormat::RGB565)
+        return GXTexFormat::RGB565;
+    if (IsDirectColor(image) && image.format == TextureFormat::RGBA8)
+        return GXTexFormat::RGBA8;
+    return std::nullopt;
+}
+
+HardwareFormat IntensityFormat(const TextureImage& image, GXTexFormat narrow, GXTexFormat wide)
+{
+    if (image.format == TextureFormat::Intensity8)
+        return narrow;
+    if (image.format == TextureFormat::Intensity16)
+        return wide;
+    return std::nullopt;
+}
+
+HardwareFormat FileFormat(const TextureImage& image)
+{
+    const HardwareFormat format = CommonFormat(image);
+    return format || !IsDirectColor(image) ? format : IntensityFormat(image, GXTexFormat::IA4, GXTexFormat::IA8);
+}
+
+HardwareFormat CreatedFormat(const TextureImage& image, _TEXTURE_TARGET target)
+{
+    switch (target) {
+    case _TEXTURE_TARGET::Color:
+    case _TEXTURE_TARGET::Render:
+        return GXTexFormat::RGBA8;
+    case _TEXTURE_TARGET::Alpha:
+        return GXTexFormat::I8;
+    case _TEXTURE_TARGET::Plain:
+        if (image.textureClass == TextureClass::Intensity && !image.palettised)
+            return IntensityFormat(image, GXTexFormat::I4, GXTexFormat::I8);
+        return CommonFormat(image);
+    }
+    return std::nullopt;
+}
+
+bool Holds(const FileData& block, uint32_t offset, uint32_t size)
+{
+    return offset <= block.Size() && size <= block.Size() - offset;
+}
+
+/// Copies the first `size` bytes of an image's rows into its tiles of 4 x 4 texels. A tile holds a plane of 32 bytes
+/// for each pair of a texel's bytes: one plane for RGB565, and for RGBA8 the (alpha, red) pairs, then the (green, blue).
+void PackTiles(const uint8_t* linear, size_t size, size_t width, size_t texelSize, uint8_t* tiles)
+{
+    constexpr size_t kSide = 4;
+    constexpr size_t kPlaneSize = kSide * kSide * 2;
+    const size_t tilesPerRow = (width + kSide - 1) / kSide;
+
+    for (size_t i = 0; i < size; ++i) {
+        const size_t x = i / texelSize % width;
+        const size_t y = i / texelSize / width;
+        const size_t byte = i % texelSize;
+        const size_t plane = (y / kSide * tilesPerRow + x / kSide) * (texelSize / 2) + byte / 2;
+        tiles[plane * kPlaneSize + (y % kSide * kSide + x % kSide) * 2 + byte % 2] = linear[i];
+    }
+}
+
+}  // namespace
+
+void HALTexture::Create(_TEXTURE_TARGET target, uint32_t size, bool keepData)
+{
+    const HardwareFormat format = CreatedFormat(m_image, target);
+    m_image.mipLevels = 1;
+    if (m_image.texels.empty() && !keepData) {
+        const uint32_t wholeTiles = format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0;
+        m_ownTexels.Create(*g_App->secondHeap, std::max(size, wholeTiles));
+        m_image.texels = m_ownTexels;
+    }
+    m_levels[0] = {m_image.width, m_image.height, m_image.texels.data()};
+    if (format)
+        InitObjects(*format);
+}
+
+bool HALTexture::CreateFromFile(const TextureEntry& entry, const TextureBlocks& blocks)
+{
+    const uint32_t start = entry.levelOffsets[0];
+    if (!Holds(blocks.pixels, start, 0))
+        return false;
+
+    // What the format code promises can be more than the hardware reads. Those who copy the texels out get both.
+    const HardwareFormat format = FileFormat(m_image);
+    const uint32_t nominalSize = m_image.width * m_image.height * m_image.bitsPerPixel / 8;
+    const uint32_t size = std::max(nominalSize, format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0);
+    m_image.texels = {blocks.pixels.Data() + start, std::min(size, blocks.pixels.Size() - start)};
+    if (!format)
+        return true;
+
+    if (!FindLevels(entry, blocks.pixels, *format) || (m_image.palettised && !FindPalette(entry, blocks.palettes)))
+        return false;
+    InitObjects(*format);
+    return true;
+}
+
+bool HALTexture::FindLevels(const TextureEntry& entry, const FileData& pixels, GXTexFormat format)
+{
+    const int levelsToOneTexel = static_cast<int>(std::bit_width(std::max(m_image.width, m_image.height)));
+    m_levelCount = std::clamp<int>(m_image.mipLevels, 1, levelsToOneTexel);
+
+    for (int level = 0; level < m_levelCount; ++level) {
+        const auto width = static_cast<uint16_t>(std::max(m_image.width >> level, 1));
+        const auto height = static_cast<uint16_t>(std::max(m_image.height >> level, 1));
+        if (!Holds(pixels, entry.levelOffsets[level], GXGetTexBufferSize(width, height, format)))
+            return false;
+        m_levels[level] = {width, height, pixels.Data() + entry.levelOffsets[level]};
+    }
+
+    // The hardware is told of level 0 alone, and takes the others to follow it.
+    const auto levels = static_cast<uint8_t>(m_levelCount);
+    return Holds(pixels, entry.levelOffsets[0], GXGetTexBufferSize(m_image.width, m_image.height, format, true, levels));
+}
+
+bool HALTexture::FindPalette(const TextureEntry& entry, const FileData& palettes)
+{
+    if (!Holds(palettes, entry.paletteOffset, kPaletteEntrySize))
+        return false;
+
+    // A short palette is set up like a full one. What would lie beyond the block is left out, and reads as zero.
+    const uint32_t entriesInBlock = (palettes.Size() - entry.paletteOffset) / kPaletteEntrySize;
+    m_image.palette = palettes.Data() + entry.paletteOffset;
+    m_image.paletteEntries = static_cast<uint16_t>(std::min(kPaletteEntries, entriesInBlock));
+    return true;
+}
+
+void HALTexture::InitObjects(GXTexFormat format)
+{
+    constexpr GXWrapMode kClamp = GXWrapMode::Clamp;
+    const auto& [width, height, texels] = m_levels[0];
+    const bool mipmapped = m_levelCount > 1;
+
+    if (format == GXTexFormat::Index8) {
+        const bool hasAlpha = m_image.format == TextureFormat::IndexedRGB5A3;
+        GXInitTlutObj(&m_palette, m_image.palette, hasAlpha ? GXTlutFormat::RGB5A3 : GXTlutFormat::RGB565,
+                      m_image.paletteEntries);
+        GXInitTexObjCI(&m_object, texels, width, height, kClamp, kClamp, mipmapped);
+    } else {
+        GXInitTexObj(&m_object, texels, width, height, format, kClamp, kClamp, mipmapped);
+    }
+    SetMinMaxMipLevel(0, kMaxMipLevels - 1);
+}
+
+void HALTexture::Load(int map, GXWrapMode wrap)
+{
+    if (m_palette.entries)
+        GXLoadTlut(&m_palette);
+    GXInitTexObjWrapMode(&m_object, wrap, wrap);
+    GXLoadTexObj(&m_object, map);
+}
+
+void HALTexture::SetTextureBuffer(void* texels)
+{
+    m_ownTexels.Free();
+    m_levels[0].texels = static_cast<uint8_t*>(texels);
+    m_image.texels = {m_levels[0].texels, texels ? GXGetTexBufferSize(m_image.width, m_image.height, m_object.format) : 0};
+    GXInitTexObjData(&m_object, texels);
+}
+
+bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int height, int bitsPerPixel)
+{
+    if (level < 0 || level >= m_levelCount || !m_levels[level].texels)
+        return false;
+
+    const GXTexFormat format = m_object.format;
+    if (!m_object.texels || (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565))
+        return true;
+
+    const _MIPInfo& target = m_levels[level];
+    const size_t texelSize = format == GXTexFormat::RGBA8 ? 4 : 2;
+    const size_t size = static_cast<size_t>(width) * height * bitsPerPixel / 8;
+    if (size > texelSize * target.width * target.height)
+        return false;
+
+    PackTiles(static_cast<const uint8_t*>(data), size, target.width, texelSize, target.texels);
+    DCStoreRange(target.texels, GXGetTexBufferSize(target.width, target.height, format));
+    return true;
+}
+
+void HALTexture::SetMinMaxMipLevel(uint8_t min, uint8_t max)
+{
+    const int last = m_levelCount - 1;
+    GXInitTexObjMinLOD(&m_object, static_cast<float>(std::min<int>(min, last)));
+    GXInitTexObjMaxLOD(&m_object, static_cast<float>(std::min<int>(max, last)));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "graphics/texture/Texture.h"
+#include "host/graphics/GXTexture.h"
+#include "platform/core/HeapArray.h"
+
+class FileData;
+struct TextureBlocks;
+struct TextureEntry;
+
+/// The console's side of one picture of a texture. A picture in a format that the hardware lacks draws opaque white.
+class HALTexture {
+public:
+    explicit HALTexture(TextureImage& image) : m_image(image) {}
+
+    /// Sets up a texture that is made at run time. A picture without texels is given `size` bytes of zeros, unless
+    /// `keepData` says that SetTextureBuffer will bring them.
+    void Create(_TEXTURE_TARGET target, uint32_t size, bool keepData);
+
+    /// Sets up a texture of a file. False when its texels or its palette are not in the file's blocks.
+    bool CreateFromFile(const TextureEntry& entry, const TextureBlocks& blocks);
+
+    /// Makes this the texture of a texture map, and its palette the current one.
+    void Load(int map, GXWrapMode wrap);
+
+    GXTexObj* GetTexture() { return &m_object; }
+
+    /// Draws from the caller's texels from now on, and frees any of its own.
+    void SetTextureBuffer(void* texels);
+
+    /// See Texture::CopyDataToTexture. Formats other than RGBA8 and RGB565 are left as they are.
+    bool CopyDataToTexture(const void* data, int level, int width, int height, int bitsPerPixel);
+
+    void SetMinMaxMipLevel(uint8_t min, uint8_t max);
+
+private:
+    struct _MIPInfo {
+        uint16_t width = 0;
+        uint16_t height = 0;
+        uint8_t* texels = nullptr;
+    };
+
+    bool FindLevels(const TextureEntry& entry, const FileData& pixels, GXTexFormat format);
+    bool FindPalette(const TextureEntry& entry, const FileData& palettes);
+    void InitObjects(GXTexFormat format);
+
+    TextureImage& m_image;
+    std::array<_MIPInfo, kMaxMipLevels> m_levels;
+    int m_levelCount = 1;
+    HeapArray<uint8_t> m_ownTexels;
+    GXTexObj m_object;
+    GXTlutObj m_palette;
+};
