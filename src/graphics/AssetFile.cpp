@@ -1,7 +1,6 @@
 #include "graphics/AssetFile.h"
 
 #include "platform/util/Align.h"
-#include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
 #include "platform/util/String.h"
 

@@ -89,7 +89,7 @@ void FontFace::ReadGlyphs(ByteReader& in, uint16_t mapSize)
     // The file does not count its glyphs: those up to the last that the map names have to be there.
     const size_t count = *std::max_element(m_glyphIndices.begin(), m_glyphIndices.end()) + 1;
     if (in.Require(count * kGlyphSize <= in.Remaining(), "the character map names a glyph that is not there") &&
-        in.Require(m_glyphs.Create(*g_App->mainHeap, count), "the glyphs do not fit in memory"))
+        AllocateRecords(in, m_glyphs, g_App->mainHeap, count))
         std::generate(m_glyphs.begin(), m_glyphs.end(), [&] { return ReadGlyph(in); });
 }
 

@@ -1,7 +1,7 @@
 #include "graphics/font/TextSprites.h"
 
 #include "graphics/font/ZRFont.h"
-#include "graphics/render/ZRRenderTarget.h"
+#include "graphics/render/RenderTargetContext.h"
 #include "graphics/sprite/SpriteList.h"
 
 #include <cmath>
@@ -70,7 +70,7 @@ void AddTextSprites(SpriteList& list, const FontFace& face, const TextLayer& lay
         if (previous == TextQuad::kEndOfBlock)
             pen.y = style.position.y - (i == 0 ? face.GetFirstBlockOffset() : 0.0f);
         if (previous == TextQuad::kEndOfBlock || previous == '\n')
-            pen.x = LineStart(quad, target->projectionWidth);
+            pen.x = LineStart(quad, target->virtualWidth);
 
         if (quad.character == '\n') {
             pen.y += face.GetLineAdvance() * style.scale.y;

@@ -3,7 +3,7 @@
 #include "graphics/AssetFile.h"
 #include "graphics/font/HALFont.h"
 #include "graphics/font/TextSprites.h"
-#include "graphics/render/ZRRenderTarget.h"
+#include "graphics/render/RenderTargetContext.h"
 #include "graphics/sprite/SpriteList.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/Report.h"
@@ -42,8 +42,9 @@ bool ZRFont::Load(const char* device, const char* fontName, const char* fileName
     if (!file || !font->face.Load(file, name.c_str()))
         return false;
 
-    ZRMemory& heap = *g_App->mainHeap;
-    if (!font->layer2D.quads.Create(heap, max2DQuads) || !font->layer3D.quads.Create(heap, max3DQuads)) {
+    font->layer2D.quads = {g_App->mainHeap, max2DQuads};
+    font->layer3D.quads = {g_App->mainHeap, max3DQuads};
+    if (!font->layer2D.quads || !font->layer3D.quads) {
         Report("no room for the text of the font %s", font->name);
         return false;
     }
@@ -111,7 +112,7 @@ bool ZRFont::Draw(std::string_view text)
     if (style.formatting & kTextWrap)
         text = Wrap(text, wrapped);
 
-    style.position.y = PlaceVertically(text, style, target->viewportHeight);
+    style.position.y = PlaceVertically(text, style, target->height);
     m_lastLineCount = GetLineExtents(text, m_lastLines, style.scale.x, style.scale.y);
     m_current->lastY = style.position.y;
     Record(text, style, is3D ? m_current->layer3D : m_current->layer2D);
@@ -201,7 +202,8 @@ float ZRFont::GetStringWidth(std::string_view text) const
     return GetStringExtent(text, GetScale().x, GetScale().y).width;
 }
 
-ZRFont::StringExtent ZRFont::GetStringExtent(std::string_view text, float scaleX, float scaleY, bool stopAtNewline) const
+ZRFont::StringExtent ZRFont::GetStringExtent(std::string_view text, float scaleX, float scaleY,
+                                             bool stopAtNewline) const
 {
     StringExtent extent;
     if (!m_current)

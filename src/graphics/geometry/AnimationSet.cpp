@@ -1,7 +1,7 @@
 #include "graphics/geometry/AnimationSet.h"
 
+#include "graphics/AssetFile.h"
 #include "platform/core/ZRApp.h"
-#include "platform/util/ByteReader.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ constexpr size_t kRotKeySize = 16;
 template <class T>
 bool Allocate(ByteReader& in, HeapArray<T>& items, size_t count)
 {
-    return in.Ok() && in.Require(items.Create(*g_App->secondHeap, count), "the animations do not fit in memory");
+    return AllocateRecords(in, items, g_App->secondHeap, count);
 }
 
 Matrix4 ReadMatrix(ByteReader& in)

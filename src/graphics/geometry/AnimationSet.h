@@ -4,6 +4,8 @@
 #include "platform/util/NameTable.h"
 #include "platform/util/math/Matrix4.h"
 
+#include <span>
+
 class ByteReader;
 
 struct SBone {

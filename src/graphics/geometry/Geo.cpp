@@ -1,8 +1,8 @@
 #include "graphics/geometry/Geo.h"
 
+#include "graphics/AssetFile.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
-#include "platform/util/ByteReader.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@ namespace {
 constexpr size_t kVertexSize = 36;
 constexpr size_t kSkinSize = 24;
 constexpr size_t kTextureNameSize = 24;
-constexpr const char* kNoRoom = "a geometry does not fit in memory";
 
 static_assert(sizeof(GeoVertex) == kVertexSize);
 
@@ -50,7 +49,7 @@ void ReadArray(ByteReader& image, size_t offset, size_t count, size_t itemSize, 
                HeapArray<T>& items)
 {
     ByteReader in = image.Slice(offset, count * itemSize);
-    if (image.Ok() && image.Require(items.Create(*g_App->mainHeap, count), kNoRoom))
+    if (AllocateRecords(image, items, g_App->mainHeap, count))
         std::generate(items.begin(), items.end(), [&] { return read(in); });
 }
 
@@ -66,13 +65,14 @@ bool ReadMesh(ByteReader& image, GeoMesh& mesh)
     const uint32_t skinOffset = image.U32();
 
     ReadArray(image, vertexOffset, vertexCount, kVertexSize, ReadVertex, mesh.vertices);
-    ReadArray(image, indexOffset, indexCount, 2, +[](ByteReader& in) { return in.U16(); }, mesh.indices);
+    ReadArray(
+        image, indexOffset, indexCount, 2, +[](ByteReader& in) { return in.U16(); }, mesh.indices);
     if (skinOffset != 0)
         ReadArray(image, skinOffset, vertexCount, kSkinSize, ReadSkin, mesh.skin);
 
     const auto namesVertex = [&](uint16_t index) { return index < vertexCount; };
     image.Require(std::all_of(mesh.indices.begin(), mesh.indices.end(), namesVertex), "an index names no vertex");
-    if (!image.Require(mesh.deformed.Create(*g_App->secondHeap, mesh.vertices.size()), kNoRoom))
+    if (!AllocateRecords(image, mesh.deformed, g_App->secondHeap, vertexCount))
         return false;
 
     // The shadow pass can draw a skinned mesh before its first pose.

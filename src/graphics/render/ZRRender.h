@@ -11,9 +11,6 @@ class HALRender;
 class Material;
 class SubGeo;
 
-/// Opaque white, 8 x 8: the texture of whatever has none. It exists while the render service runs.
-inline Texture* g_NullTexture = nullptr;
-
 /// Draws meshes and render lists into the current render target, with the current contexts, material and lights.
 ///
 /// For a batch that shares its state: make the render context, the material and the light context current, lock the

@@ -23,7 +23,8 @@ bool IsDirectColor(const TextureImage& image)
 /// The pairs of class and format that mean the same wherever the texture comes from.
 HardwareFormat CommonFormat(const TextureImage& image)
 {
-    const bool hasColor = image.textureClass >= TextureClass::Opaque && image.textureClass <= TextureClass::PaletteAlpha;
+    const bool hasColor =
+        image.textureClass >= TextureClass::Opaque && image.textureClass <= TextureClass::PaletteAlpha;
     if (image.palettised)
         return GXTexFormat::Index8;
     if (hasColor && image.format >= TextureFormat::Compressed && image.format <= TextureFormat::CompressedLast)
@@ -74,7 +75,8 @@ bool Holds(const FileData& block, uint32_t offset, uint32_t size)
 }
 
 /// Copies the first `size` bytes of an image's rows into its tiles of 4 x 4 texels. A tile holds a plane of 32 bytes
-/// for each pair of a texel's bytes: one plane for RGB565, and for RGBA8 the (alpha, red) pairs, then the (green, blue).
+/// for each pair of a texel's bytes: one plane for RGB565, and for RGBA8 the (alpha, red) pairs, then the (green,
+/// blue).
 void PackTiles(const uint8_t* linear, size_t size, size_t width, size_t texelSize, uint8_t* tiles)
 {
     constexpr size_t kSide = 4;
@@ -98,7 +100,8 @@ void HALTexture::Create(_TEXTURE_TARGET target, uint32_t size, bool keepData)
     m_image.mipLevels = 1;
     if (m_image.texels.empty() && !keepData) {
         const uint32_t wholeTiles = format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0;
-        m_ownTexels.Create(*g_App->secondHeap, std::max(size, wholeTiles));
+        m_ownTexels = {g_App->secondHeap, std::max(size, wholeTiles)};
+        std::fill(m_ownTexels.begin(), m_ownTexels.end(), 0);
         m_image.texels = m_ownTexels;
     }
     m_levels[0] = {m_image.width, m_image.height, m_image.texels.data()};
@@ -115,7 +118,8 @@ bool HALTexture::CreateFromFile(const TextureEntry& entry, const TextureBlocks& 
     // What the format code promises can be more than the hardware reads. Those who copy the texels out get both.
     const HardwareFormat format = FileFormat(m_image);
     const uint32_t nominalSize = m_image.width * m_image.height * m_image.bitsPerPixel / 8;
-    const uint32_t size = std::max(nominalSize, format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0);
+    const uint32_t size =
+        std::max(nominalSize, format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0);
     m_image.texels = {blocks.pixels.Data() + start, std::min(size, blocks.pixels.Size() - start)};
     if (!format)
         return true;
@@ -141,7 +145,8 @@ bool HALTexture::FindLevels(const TextureEntry& entry, const FileData& pixels, G
 
     // The hardware is told of level 0 alone, and takes the others to follow it.
     const auto levels = static_cast<uint8_t>(m_levelCount);
-    return Holds(pixels, entry.levelOffsets[0], GXGetTexBufferSize(m_image.width, m_image.height, format, true, levels));
+    return Holds(pixels, entry.levelOffsets[0],
+                 GXGetTexBufferSize(m_image.width, m_image.height, format, true, levels));
 }
 
 bool HALTexture::FindPalette(const TextureEntry& entry, const FileData& palettes)
@@ -183,9 +188,10 @@ void HALTexture::Load(int map, GXWrapMode wrap)
 
 void HALTexture::SetTextureBuffer(void* texels)
 {
-    m_ownTexels.Free();
+    m_ownTexels = {};
     m_levels[0].texels = static_cast<uint8_t*>(texels);
-    m_image.texels = {m_levels[0].texels, texels ? GXGetTexBufferSize(m_image.width, m_image.height, m_object.format) : 0};
+    m_image.texels = {m_levels[0].texels,
+                      texels ? GXGetTexBufferSize(m_image.width, m_image.height, m_object.format) : 0};
     GXInitTexObjData(&m_object, texels);
 }
 

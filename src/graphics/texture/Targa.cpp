@@ -172,7 +172,8 @@ Error Decode(std::span<const uint8_t> data, TargaFormat format, ZRMemory& heap, 
     const auto pixelSize = static_cast<size_t>(format);
     image.width = header.width;
     image.height = header.height;
-    if (!image.pixels.Create(heap, header.PixelCount() * pixelSize))
+    image.pixels = {&heap, header.PixelCount() * pixelSize};
+    if (!image.pixels)
         return Error::OutOfMemory;
 
     PixelSource source(header, in);

@@ -3,6 +3,7 @@
 #include "platform/core/HeapArray.h"
 
 #include <optional>
+#include <span>
 
 /// The bytes of a decoded pixel, in order. The value is their number.
 enum class TargaFormat { RGB = 3, ARGB = 4 };

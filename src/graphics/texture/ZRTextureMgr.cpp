@@ -23,11 +23,20 @@ struct ImageLayout {
 ImageLayout LayoutOf(TextureFormat format, uint32_t width, uint32_t height)
 {
     switch (static_cast<int>(format)) {
-    case 1: case 3: case 5:
+    case 1:
+    case 3:
+    case 5:
         return {width * height / 2, 16};
-    case 2: case 4: case 6: case 7: case 8:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 8:
         return {width * height, 256};
-    case 9: case 12: case 13: case 22:
+    case 9:
+    case 12:
+    case 13:
+    case 22:
         return {width * height * 2};
     case 14:
         return {width * height * 3};
