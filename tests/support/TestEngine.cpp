@@ -1,5 +1,6 @@
 #include "tests/support/TestEngine.h"
 
+#include "engine/core/loading/GLoadScene.h"
 #include "engine/script/GInterpolator.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
@@ -50,6 +51,7 @@ void TestEngine::Step(float dt, int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         m_now.seconds += dt;
+        GLoadPendingScenes();
         if (g_bPaused && !g_pPaused_Exception)
             continue;
 

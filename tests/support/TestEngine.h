@@ -22,7 +22,8 @@ public:
     /// A new object with these sets, under `parent` and in its scope; by default under the World's root object.
     static GObject& Add(std::string_view name, std::initializer_list<GSetType> sets = {}, GObject* parent = nullptr);
 
-    /// Advances the engine's clock and runs the timelines, sequences, interpolations and objects, frame by frame.
+    /// Advances the clock, changes scenes, and runs the timelines, sequences, interpolations and objects, frame by
+    /// frame.
     void Step(float dt = kFrame, int frames = 1);
 
     SEngineTime Now() const { return m_now; }

@@ -139,9 +139,11 @@ Object& Object::Needing(std::string_view set)
     return Has(TypeOf(set)) ? *this : With(set);
 }
 
-Scene& Scene::Import(const Scene& other)
+Scene& Scene::Import(const Scene& global)
 {
-    m_imports.push_back(other);
+    if (global.Name() != kGlobalName || Name() == kGlobalName)
+        throw std::invalid_argument(Name() + ": " + Quoted(global.Name()) + " is not loaded before this scene");
+    m_imports.push_back(global);
     return *this;
 }
 

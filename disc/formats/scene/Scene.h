@@ -37,7 +37,8 @@ public:
 
     /// Adds a data set, by its set name, and gives values to its attributes. Sets update in the order they are added.
     Object& With(std::string_view set, const Properties& values = {});
-    /// Uses another object's set instead of one of its own.
+    /// Uses another object's set instead of one of its own. Two objects that share a transform need the same parent,
+    /// or each puts it where the other would not.
     Object& Sharing(std::string_view set, std::string_view owner);
     /// Gives one of the object's sets its custom block, in the layout of that set's type.
     Object& CustomBlock(std::string_view set, std::vector<uint8_t> bytes);
@@ -130,11 +131,13 @@ struct Use {
 /// A scene, which is also its own root object.
 class Scene : public Object {
 public:
+    static constexpr std::string_view kGlobalName = "G_Start";
+
     /// The name is the file's: "G_Start", or "World_" and a name from the scene table.
     explicit Scene(std::string_view name) : Object(name) {}
 
-    /// Lets plain names refer to what another scene holds now. That scene must be loaded before this one.
-    Scene& Import(const Scene& other);
+    /// Lets plain names refer to what "G_Start" holds by now. No other scene is loaded before this one.
+    Scene& Import(const Scene& global);
 
     /// The file's place under the disc's data folder.
     std::string Path() const { return "Scripts/" + Name() + ".blo"; }

@@ -26,6 +26,9 @@ public:
     /// The command of that keyword, case aside; null if there is none. It stays where it is.
     const GVSLCommand* GetCommand(std::string_view name) const;
 
+    /// Every slot of the table. An empty one has no name.
+    std::span<const GVSLCommand> GetCommands() const { return m_commands; }
+
     /// Starts a timeline. False if there is no room, or if it runs once for each object and is running for `my`.
     /// It goes on when either object is removed, with null in that object's place.
     bool AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other);

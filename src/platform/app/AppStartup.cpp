@@ -1,10 +1,12 @@
 // From the bare services to the first scene. The order matters throughout.
 
+#include "engine/core/GRandom.h"
 #include "game/SaveText.h"
 #include "platform/app/GameTitle.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
+#include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
 
 namespace {
@@ -40,5 +42,6 @@ bool ZRApp::Init()
     ChooseLanguage(*this);
     StartFiles(*this);
     CreateSaveText();
+    GUpdateRandomizer(timer->GetTimeInMicroseconds());
     return true;
 }

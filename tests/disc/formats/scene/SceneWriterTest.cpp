@@ -64,6 +64,7 @@ TEST(SceneWriter, RefusesWhatTheEngineWouldMisread)
     } cases[] = {
         {[](Scene& s) { s.Add(std::string(64, 'x')); }, "1 to 63 characters"},
         {[](Scene& s) { s.Add("b").Add("A"); }, R"("A" is already the name of an object)"},
+        {[](Scene& s) { s.Import(Scene("World_Other")); }, "not loaded before"},
         {[](Scene& s) { s.Add("b:c"); }, "a colon"},
         {[](Scene& s) { s.Add("Spawns"); }, "makes the object"},
         {[](Scene& s) { s.Add("b").With("transform"); }, R"(object "b": there is no data set called "transform")"},
