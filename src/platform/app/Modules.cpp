@@ -1,5 +1,10 @@
 #include "platform/app/Modules.h"
 
+#include "graphics/render/ZRLightMgr.h"
+#include "graphics/render/ZRMaterialMgr.h"
+#include "graphics/render/ZRRender.h"
+#include "graphics/render/ZRRenderTarget.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "host/Device.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemoryManager.h"
@@ -36,6 +41,11 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     Create(app.fileIO);
     Create(app.timer);
     Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
+    Create(app.render);
+    Create(app.renderTarget);
+    Create(app.textureMgr);
+    Create(app.materialMgr);
+    Create(app.lightMgr);
 }
 
 void SystemClosedownModules()
@@ -45,6 +55,11 @@ void SystemClosedownModules()
     Delete(app.timer);
     Delete(app.system);
     Delete(app.random);
+    Delete(app.render);
+    Delete(app.renderTarget);
+    Delete(app.textureMgr);
+    Delete(app.materialMgr);
+    Delete(app.lightMgr);
 }
 
 void SystemClosedownMemory()
