@@ -17,12 +17,9 @@
 
 namespace {
 
-struct SPendingLoad {
-    bool requested = false;
-    char name[kEngineNameSize] = {};
-};
-
-PerScope<SPendingLoad> g_pendingLoads;
+// Whether each scope is to change its scene, and to which.
+PerScope<bool> g_bLoadScripts;
+PerScope<char[kEngineNameSize]> g_cLoadScripts;
 
 /// Empties a scope whose objects never got their "onLoad", and so must not get their "onUnld".
 void Discard(GScope scope)
@@ -83,16 +80,15 @@ void GLoadScene_WaitForUpdate(GScope scope, std::string_view name)
 {
     if (name.size() >= kEngineNameSize)
         return;
-    g_pendingLoads[scope].requested = true;
-    SetEngineName(g_pendingLoads[scope].name, name);
+    g_bLoadScripts[scope] = true;
+    SetEngineName(g_cLoadScripts[scope], name);
 }
 
 void GLoadPendingScenes()
 {
     for (const GScope scope : kScopes) {
-        // Taken out first: the scripts that a change runs may ask for the next one.
-        const SPendingLoad load = std::exchange(g_pendingLoads[scope], {});
-        if (load.requested)
-            ChangeScene(scope, load.name);
+        // The name is copied, because the scripts that a change runs may ask for the next one.
+        if (std::exchange(g_bLoadScripts[scope], false))
+            ChangeScene(scope, std::string(g_cLoadScripts[scope]));
     }
 }
