@@ -4,7 +4,15 @@ GAttributeIndex GFunctionSet::BindValue(std::string_view name, const GVariant& f
 {
     m_object->RegisterAttribute(name, m_set->setName, field);
     const GAttributeIndex index = m_object->GetAttribute_Lookup(name.substr(0, kMemberNameLength));
-    m_object->GetAttribute(index).flags |= flags;
+    GAttribute& attribute = m_object->GetAttribute(index);
+
+    // A copy from a shared set goes when that set's owner does, and the index has to last as long as this record.
+    if (attribute.flags & kAttributeShared) {
+        attribute.value = field;
+        attribute.setName = m_set->setName;
+        attribute.flags = 0;
+    }
+    attribute.flags |= flags;
     return index;
 }
 

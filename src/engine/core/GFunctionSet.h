@@ -25,7 +25,7 @@ public:
 
 protected:
     /// Registers an attribute that lives in a field of the record; GVariant::Field lists the types. If the object
-    /// already has the name, that attribute stays, and gets the flags, and its index is returned.
+    /// already has its own attribute of that name, that one stays and gets the flags, and its index is returned.
     template <class Field>
     GAttributeIndex Bind(std::string_view name, Field& field, uint32_t flags = 0) const
     {

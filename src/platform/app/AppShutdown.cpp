@@ -1,5 +1,6 @@
 // The way out when the game quits: the game, the engine, the services, and the heaps last.
 
+#include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "platform/app/Modules.h"
 #include "platform/core/ZRApp.h"
@@ -8,6 +9,7 @@
 bool ZRApp::Shutdown()
 {
     DestroySaveText();
+    GDestroy();
     fileIO->Shutdown();
     SystemClosedownModules();
     SystemClosedownMemory();

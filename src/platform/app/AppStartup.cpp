@@ -1,6 +1,7 @@
 // From the bare services to the first scene. The order matters throughout.
 
 #include "engine/core/GRandom.h"
+#include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "platform/app/GameTitle.h"
 #include "platform/core/AppSettings.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr uint32_t kMainHeapSize = 17 << 20;
 constexpr uint32_t kSecondHeapSize = 50 << 20;
+constexpr int32_t kPreparedSpawnSlots = 256;
 
 void ChooseLanguage(ZRApp& app)
 {
@@ -41,6 +43,7 @@ bool ZRApp::Init()
 {
     ChooseLanguage(*this);
     StartFiles(*this);
+    GRegisterDataSets(kPreparedSpawnSlots);
     CreateSaveText();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
     return true;

@@ -1,0 +1,132 @@
+#include "engine/core/GDataSet.h"
+
+#include "engine/core/transform/GTransform.h"
+#include "engine/script/GInterpolator.h"
+#include "tests/engine/core/ProbeSet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DataSets : public testing::Test {
+protected:
+    void MoveThePool()
+    {
+        const void* before = owner.GetDataSet(kProbe)->data;
+        while (owner.GetDataSet(kProbe)->data == before)
+            engine.Add("filler", {kProbe});
+    }
+
+    /// An object of another scope that shares the owner's probe, and has other attributes in the probe's places.
+    GObject& AddSharer()
+    {
+        GObject& sharer = engine.Add("sharer", {GSetType::Transform}, g_pGlobalRoot->GetRootObject());
+        sharer.AddDataSet_AsReference(*owner.GetDataSet(kProbe));
+        return sharer;
+    }
+
+    ProbeEngine engine;
+    GObject& owner = engine.Add("owner", {kProbe});
+};
+
+TEST_F(DataSets, AreFoundByTypeAndByExactName)
+{
+    EXPECT_EQ(owner.GetDataSet("Probe"), owner.GetDataSet(kProbe));
+    EXPECT_EQ(owner.GetDataSet("probe"), nullptr);
+    EXPECT_EQ(owner.AddDataSet(kProbe, true), nullptr);
+    for (const int32_t unknown : {-1, 0, 37, 512})
+        EXPECT_EQ(owner.AddDataSet(GSetType{unknown}), nullptr);
+    EXPECT_FALSE(GFn_Transform(owner));
+    EXPECT_FALSE(GFn_Probe(nullptr));
+
+    owner.AddDataSet(GSetType::Transform);
+    const GDataSet* newer = owner.AddDataSet(GSetType::Transform);
+    EXPECT_EQ(&GFn_Transform(owner).DataSet(), newer);
+    EXPECT_NE(owner.GetDataSet(GSetType::Transform), newer);
+}
+
+TEST_F(DataSets, AFreedRecordIsTakenAgainWithItsDefaults)
+{
+    engine.Add("second", {kProbe});
+    const void* place = &GFn_Probe(owner).Data();
+    owner.SetAttrib("count", 99);
+    engine.Remove(owner);
+
+    GObject& next = engine.Add("next", {kProbe});
+    EXPECT_EQ(&GFn_Probe(next).Data(), place);
+    EXPECT_EQ(GFn_Probe(next).Data().count, 7);
+    EXPECT_EQ(GFn_Probe(next).Data().owner, &next);
+    EXPECT_EQ(g_probes[GScope::World].GetMaxCount(), 2);
+    EXPECT_TRUE(g_probes[GScope::Global].IsEmpty());
+}
+
+TEST_F(DataSets, ViewsAttributesAndSharersFollowThePoolAndTheSetList)
+{
+    GObject& sharer = AddSharer();
+    const GFn_Probe early(owner);
+    owner.AddDataSet(kProbe);  // The attributes stay with the first of the two.
+    MoveThePool();
+    owner.SetAttrib("count", 20);
+    EXPECT_EQ(early.Data().count, 20);
+
+    for (int i = 0; i < 8; ++i)
+        owner.AddDataSet(GSetType::Transform);
+    MoveThePool();
+    sharer.SetAttrib("count", 30);
+    EXPECT_EQ(GFn_Probe(owner).Data().count, 30);
+    EXPECT_EQ(&GFn_Probe(sharer).Data(), &GFn_Probe(owner).Data());
+    EXPECT_EQ(owner.GetAttributeVal_Int("count"), 30);
+}
+
+TEST_F(DataSets, ASharerHasItsOwnChangedFlags)
+{
+    GObject& sharer = AddSharer();
+    EXPECT_TRUE(sharer.GetDataSet(kProbe)->IsReference());
+    EXPECT_EQ(sharer.GetAttribute("level")->flags, kAttributeNotSaved | kAttributeShared);
+
+    sharer.SetAttrib("level", 3.0f);
+    engine.Step(TestEngine::kFrame, 2);
+    EXPECT_EQ(GFn_Probe(owner).Data().levelChanges, 1);
+}
+
+TEST_F(DataSets, SharersLoseASetWithItsOwner)
+{
+    GObject& leavesFirst = AddSharer();
+    GObject& sharer = AddSharer();
+    GObject& secondHand = engine.Add("secondHand");
+    secondHand.AddDataSet_AsReference(*sharer.GetDataSet(kProbe));
+    g_interpolator.Interpolate(*sharer.GetAttribute("count"), 100, 1.0f);
+    engine.Remove(leavesFirst);
+    EXPECT_EQ(owner.GetDataSet(kProbe)->referenceCount, 2);
+
+    engine.Remove(owner);
+    engine.Step();
+    EXPECT_EQ(g_interpolator.GetCount(), 0);
+    for (GObject* object : {&sharer, &secondHand}) {
+        EXPECT_FALSE(object->HasSet(kProbe));
+        EXPECT_FALSE(object->HasAttribute("level"));
+    }
+    EXPECT_TRUE(sharer.HasAttribute("tx"));
+}
+
+TEST_F(DataSets, InterpolationsFollowFieldsAndAttributesThatMove)
+{
+    owner.RegisterAttribute("held", nullptr, GVariant::Int(0));
+    g_interpolator.Interpolate(*owner.GetAttribute("held"), 100, 2.0f);
+    g_interpolator.Interpolate(*owner.GetAttribute("count"), 17, 2.0f);
+    g_interpolator.Interpolate(&GFn_Probe(owner).Data().unbound, 8.0f, 2.0f, owner);
+
+    MoveThePool();
+    owner.Reserve({.attributes = 100});
+    engine.Step(1.0f);
+
+    EXPECT_EQ(owner.GetAttributeVal_Int("held"), 50);
+    EXPECT_EQ(owner.GetAttributeVal_Int("count"), 12);
+    EXPECT_TRUE(owner.GetAttribute("count")->TakeChanged());
+    EXPECT_EQ(GFn_Probe(owner).Data().unbound, 4.0f);
+
+    engine.Remove(owner);
+    EXPECT_EQ(g_interpolator.GetCount(), 0);
+}
+
+}  // namespace
