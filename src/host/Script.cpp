@@ -1,6 +1,7 @@
 #include "host/Script.h"
 
 #include "host/Device.h"
+#include "host/audio/Recorder.h"
 #include "host/os/Interrupt.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/DiscDrive.h"
@@ -20,6 +21,7 @@ struct Argument {
 };
 
 constexpr Argument kNothing{"no argument", [](std::string_view text) { return text.empty(); }};
+constexpr Argument kFileName{"a file name", [](std::string_view text) { return !text.empty(); }};
 
 struct Command {
     std::string_view name;
@@ -31,6 +33,7 @@ constexpr Command kCommands[] = {
     {"eject", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Ejected); }},
     {"insert", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Readable); }},
     {"power", kNothing, [](std::string_view) { PressPowerButton(); }},
+    {"record", kFileName, StartRecording},
     {"reset", kNothing, [](std::string_view) { PressResetButton(); }},
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 /// The console's 4-bit ADPCM, as effects, streams and movies store it.
 ///
@@ -47,18 +48,25 @@ struct Predictor {
     /// The sample that a nibble of -8 to 7 stands for, which also enters the history.
     constexpr int16_t Decode(int32_t nibble, History& history) const
     {
-        const int32_t sample = std::clamp(Predict(history) + nibble * scale, -32768, 32767);
+        int32_t sample = Predict(history) + nibble * scale;
+        if (sample != static_cast<int16_t>(sample)) [[unlikely]]
+            sample = std::clamp(sample, -32768, 32767);
         history = {static_cast<int16_t>(sample), history.last};
         return history.last;
     }
 };
 
-/// The signed nibble at an address, which counts nibbles from `data`, headers included.
-constexpr int32_t NibbleAt(const uint8_t* data, uint32_t address)
+constexpr int32_t HighNibble(uint8_t byte)
 {
-    return static_cast<int8_t>(address % 2 ? data[address / 2] << 4 : data[address / 2]) >> 4;
+    return static_cast<int8_t>(byte) >> 4;
 }
 
+constexpr int32_t LowNibble(uint8_t byte)
+{
+    return static_cast<int8_t>(byte << 4) >> 4;
+}
+
+/// An address counts nibbles from the start of the data, headers included.
 constexpr uint32_t AddressOfSample(uint32_t sample)
 {
     return sample / kFrameSamples * kFrameNibbles + kHeaderNibbles + sample % kFrameSamples;
@@ -70,13 +78,31 @@ constexpr size_t BytesForSamples(size_t samples)
     return (samples + kFrameSamples - 1) / kFrameSamples * kFrameBytes;
 }
 
-/// Decodes `count` samples from the start of `data` into every `stride`th element of `out`.
-constexpr void Decode(const uint8_t* data, const Coefficients& coefficients, History& history, uint32_t count,
-                      int16_t* out, size_t stride = 1)
+/// Fills `out` with the samples from `address` on, all of which lie in one frame.
+inline void DecodeWithinFrame(const uint8_t* data, uint32_t address, const Coefficients& coefficients, History& history,
+                              std::span<int16_t> out)
 {
-    for (uint32_t i = 0; i < count; ++i) {
-        const Predictor predictor(coefficients, data[i / kFrameSamples * kFrameBytes]);
-        out[i * stride] = predictor.Decode(NibbleAt(data, AddressOfSample(i)), history);
+    const Predictor predictor(coefficients, data[address / kFrameNibbles * kFrameBytes]);
+    History recent = history;  // a copy that `out` cannot alias stays in registers
+    const uint8_t* byte = data + address / 2;
+    size_t i = 0;
+    if (address % 2 && !out.empty())
+        out[i++] = predictor.Decode(LowNibble(*byte++), recent);
+    for (; i + 1 < out.size(); i += 2, ++byte) {
+        out[i] = predictor.Decode(HighNibble(*byte), recent);
+        out[i + 1] = predictor.Decode(LowNibble(*byte), recent);
+    }
+    if (i < out.size())
+        out[i] = predictor.Decode(HighNibble(*byte), recent);
+    history = recent;
+}
+
+/// Fills `out` with the first samples of `data`.
+inline void Decode(const uint8_t* data, const Coefficients& coefficients, History& history, std::span<int16_t> out)
+{
+    for (size_t first = 0; first < out.size(); first += kFrameSamples, data += kFrameBytes) {
+        const size_t count = std::min<size_t>(kFrameSamples, out.size() - first);
+        DecodeWithinFrame(data, kHeaderNibbles, coefficients, history, out.subspan(first, count));
     }
 }
 

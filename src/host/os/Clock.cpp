@@ -61,6 +61,12 @@ void SetClockRate(double rate)
     g_clock.rate = rate;
 }
 
+double ClockRate()
+{
+    const std::lock_guard lock(g_clockMutex);
+    return g_clock.rate;
+}
+
 void StartClock(bool isVirtual, Ticks uptime)
 {
     const std::lock_guard lock(g_clockMutex);

@@ -26,6 +26,7 @@ Ticks Now();
 
 /// From now on the real clock runs at `rate` times the machine's, with no jump. Any of the machine's threads may call.
 void SetClockRate(double rate);
+double ClockRate();
 
 /// Sets the clock to `uptime`, and the calendar to the local date, or to a fixed one if time is virtual.
 void StartClock(bool isVirtual, Ticks uptime);

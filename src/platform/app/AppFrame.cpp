@@ -1,6 +1,7 @@
 // One frame: the clock, the services, the game, then the picture.
 
 #include "platform/app/FrameClock.h"
+#include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
@@ -26,6 +27,7 @@ bool ZRApp::Update(float dt, double time)
         return false;
 
     fileIO->Update(1);
+    audio->Update();
     UpdateSystem(*this);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "platform/app/Modules.h"
+#include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRFileIO.h"
 
@@ -11,6 +12,7 @@ bool ZRApp::Shutdown()
     DestroySaveText();
     GDestroy();
     fileIO->Shutdown();
+    audio->Shutdown();
     SystemClosedownModules();
     SystemClosedownMemory();
     return true;

@@ -5,6 +5,7 @@
 #include "game/SaveText.h"
 #include "platform/app/GameTitle.h"
 #include "platform/core/AppSettings.h"
+#include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRTimer.h"
@@ -43,6 +44,7 @@ bool ZRApp::Init()
 {
     ChooseLanguage(*this);
     StartFiles(*this);
+    audio->Init(kDiscDevice);
     GRegisterDataSets(kPreparedSpawnSlots);
     CreateSaveText();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());

@@ -6,6 +6,7 @@
 #include "graphics/render/ZRRenderTarget.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/Device.h"
+#include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemoryManager.h"
 #include "platform/core/ZRSystem.h"
@@ -40,6 +41,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     Create(app.system);
     Create(app.fileIO);
     Create(app.timer);
+    Create(app.audio);
     Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
     Create(app.render);
     Create(app.renderTarget);
@@ -53,6 +55,7 @@ void SystemClosedownModules()
     ZRApp& app = *g_App;
     Delete(app.fileIO);
     Delete(app.timer);
+    Delete(app.audio);
     Delete(app.system);
     Delete(app.random);
     Delete(app.render);

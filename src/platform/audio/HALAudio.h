@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <span>
 
+class FileReader;
 struct _AudioBank_VariationEntry;
-struct _WiiStreamBuffer;
 struct DVDFileInfo;
-struct ZR_FP;
 
 /// A reverb preset: none, or 1 to 23.
 enum class EFFECTTYPE : uint32_t { None = 0, Last = 23 };
@@ -45,8 +44,8 @@ public:
 
     // Effects
 
-    /// Reads the sound table and the samples from the file's current position. False, with a report, if damaged.
-    bool LoadSoundBank(ZR_FP* file, const char* fileName, _AudioBank* bank);
+    /// Reads the sound table and the samples that follow the bank's header area. False, with a report, if damaged.
+    bool LoadSoundBank(FileReader& file, const char* fileName, _AudioBank* bank);
     void UnloadSoundBank(_AudioBank* bank);
 
     void InitBankPool(std::span<SFXVoice> voices) { m_voices = voices; }
@@ -69,7 +68,7 @@ public:
     // Streams
 
     /// Opens the file and asks for its header; the sound starts when the first block has arrived.
-    bool PlayStream(_AudioStream* stream, bool loop);
+    bool PlayStream(_AudioStream* stream);
     void EndStream(_AudioStream* stream) { StopStream(stream); }
     /// Starts a stream that has ended from its beginning again. False if that cannot be done.
     bool EndStreamLoop(_AudioStream* stream);
@@ -89,6 +88,11 @@ private:
         int32_t span;
     };
 
+    /// The level at which wet sounds start.
+    static constexpr float kMasterLevel = 1.0f;
+
+    static void* AudioAlloc(uint32_t size);
+    static void AudioFree(void* block);
     static void ax_audio_callback();
     static void ax_drop_voice_callback(void* consoleVoice);
     static void DVDCallback(int32_t result, DVDFileInfo* info);
@@ -100,7 +104,6 @@ private:
     Placement Place(const _Audio3D& source, float baseVolume, const _AudioBank_Category* category) const;
     void Calculate3D(SFXVoice* voice);
 
-    bool InitStreamBuffer(_AudioStream* stream);
     void WiiPlay(_AudioStream* stream);
     void StopStream(_AudioStream* stream);
 

@@ -16,6 +16,8 @@ struct _StreamBankHeader;
 struct _StreamBankInfo;
 struct BankDirectory;
 
+enum class FadeKind;
+
 enum class SOUNDMODE { Mono, Stereo, Surround };
 
 /// The audio service: effects from sound banks, music streamed from the disc, and the named categories that scale
@@ -36,7 +38,7 @@ public:
     ~ZRAudio();
 
     /// Starts the sound hardware. Banks and streams are read from `device` of the file service.
-    bool Init(const char* device, uint32_t voices, uint32_t streams, uint32_t flags);
+    bool Init(const char* device, uint32_t flags = kUpdateListener);
 
     /// Once a frame: retires what has ended, restarts looping streams, follows 3D sounds and moves the fades.
     bool Update();
@@ -152,10 +154,7 @@ public:
     void FadeInCategoryAllBanks(const char* category, float duration, float target);
 
 private:
-    enum class FadeKind;
-    friend struct _CategoryFade;
-
-    void InitBankPool(uint32_t count);
+    void InitBankPool();
     void FreeBankPool();
     SFXVoice* Dequeue();
     void Enqueue(SFXVoice* voice);
@@ -170,6 +169,7 @@ private:
     _AudioStream* PlayStream(const char* name, const _StreamBankInfo& record, bool loop, bool wet,
                              const _Audio3D* audio3D, float volume);
     void EndStreamAt(int32_t index);
+    void EndStreamsOfBank(const char* bankName);
     void UpdateStreams();
 
     _AudioBank_Category* FindCurrentCategory(const char* category) const;

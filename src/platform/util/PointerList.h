@@ -46,6 +46,18 @@ public:
         return -1;
     }
 
+    /// The first item that `matches` accepts, or null. `index`, if given, receives its position or -1.
+    template <class Predicate>
+    T* Find(Predicate matches, int32_t* index = nullptr) const
+    {
+        int32_t i = 0;
+        while (Has(i) && !matches(*m_items[i]))
+            ++i;
+        if (index)
+            *index = Has(i) ? i : -1;
+        return Has(i) ? m_items[i] : nullptr;
+    }
+
     int32_t GetCount() const { return static_cast<int32_t>(m_items.size()); }
 
     auto begin() const { return m_items.begin(); }

@@ -1,0 +1,187 @@
+// Loading, choosing and searching the audio service's banks.
+
+#include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioStream.h"
+#include "platform/audio/HALAudio.h"
+#include "platform/audio/ZRAudio.h"
+#include "platform/storage/FileReader.h"
+#include "platform/util/ByteReader.h"
+#include "platform/util/Report.h"
+#include "platform/util/String.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string WithExtension(const char* fileName, const char* extension)
+{
+    return String::HasExtension(fileName) ? fileName : std::string(fileName) + "." + extension;
+}
+
+/// Null, with a report, if the data could not be read or is damaged.
+template <class Bank>
+std::unique_ptr<Bank> Decode(const FileData& data, bool (*read)(ByteReader&, Bank&), const char* bankName,
+                             std::string_view fileName)
+{
+    if (!data)
+        return nullptr;
+    auto bank = std::make_unique<Bank>();
+    bank->name = AudioName(bankName);
+    ByteReader in(data.Bytes());
+    if (read(in, *bank))
+        return bank;
+    ReportBadFile(fileName, in.Error());
+    return nullptr;
+}
+
+}  // namespace
+
+bool ZRAudio::LoadSoundBank(const char* bankName, const char* fileName)
+{
+    if (!m_hal || !bankName || !fileName)
+        return false;
+    const std::string name = WithExtension(fileName, "SBK");
+    FileReader file = FileReader::IfListed(m_device.Text(), kSoundBankFolder, name.c_str());
+    if (!file)
+        return false;
+
+    auto bank = Decode(file.ReadBlock(0, std::min(file.Size(), _AudioBank::kMaxHeaderArea)), ReadSoundBank, bankName, name);
+    if (!bank || !m_hal->LoadSoundBank(file, name.c_str(), bank.get()))
+        return false;
+    m_soundBanks.Append(bank.release());
+    return true;
+}
+
+bool ZRAudio::UnloadSoundBank(const char* bankName)
+{
+    if (int32_t index = -1; FindBank(bankName, &index))
+        UnloadSoundBankAt(index);
+    return true;
+}
+
+bool ZRAudio::UnloadAllSoundBanks()
+{
+    while (m_soundBanks.GetCount() > 0)
+        UnloadSoundBankAt(0);
+    return true;
+}
+
+void ZRAudio::UnloadSoundBankAt(int32_t index)
+{
+    const std::unique_ptr<_AudioBank> bank(m_soundBanks.Get(index));
+    for (SFXVoice* voice = m_playing; voice; voice = voice->next) {
+        if (voice->bankName == bank->name.Text()) {
+            m_hal->StopSFX(voice);
+            voice->playing = false;
+        }
+    }
+    m_hal->UnloadSoundBank(bank.get());
+    m_soundBanks.Remove(index);
+    if (m_currentBank == bank.get())
+        m_currentBank = nullptr;
+}
+
+bool ZRAudio::SetBank(const char* bankName)
+{
+    _AudioBank* bank = FindBank(bankName);
+    if (bank)
+        m_currentBank = bank;
+    return bank != nullptr;
+}
+
+bool ZRAudio::LoadStreamBank(const char* bankName, const char* fileName)
+{
+    if (!m_hal || !bankName || !fileName)
+        return false;
+    const std::string name = WithExtension(fileName, "STB");
+    FileReader file = FileReader::IfListed(m_device.Text(), kStreamFolder, name.c_str());
+    auto bank = file ? Decode(file.ReadAll(), ReadStreamBank, bankName, name) : nullptr;
+    if (!bank)
+        return false;
+    m_streamBanks.Append(bank.release());
+    return true;
+}
+
+bool ZRAudio::UnloadStreamBank(const char* bankName)
+{
+    if (!bankName)
+        return true;
+    EndStreamsOfBank(bankName);
+    if (int32_t index = -1; FindStreamBank(bankName, &index))
+        UnloadStreamBankAt(index);
+    return true;
+}
+
+bool ZRAudio::UnloadAllStreamBanks()
+{
+    while (const _StreamBankHeader* bank = m_streamBanks.Get(0)) {
+        EndStreamsOfBank(bank->name.Text());
+        UnloadStreamBankAt(0);
+    }
+    return true;
+}
+
+void ZRAudio::EndStreamsOfBank(const char* bankName)
+{
+    for (int32_t i = m_streams.GetCount() - 1; i >= 0; --i) {
+        if (String::EqualsIgnoringCase(m_streams.Get(i)->bankName.Text(), bankName))
+            EndStreamAt(i);
+    }
+}
+
+void ZRAudio::UnloadStreamBankAt(int32_t index)
+{
+    const std::unique_ptr<_StreamBankHeader> bank(m_streamBanks.Get(index));
+    m_streamBanks.Remove(index);
+    if (m_currentStreamBank == bank.get())
+        m_currentStreamBank = nullptr;
+}
+
+bool ZRAudio::SetStreamBank(const char* bankName)
+{
+    _StreamBankHeader* bank = FindStreamBank(bankName);
+    return bank && SetStreamBank(bank);
+}
+
+bool ZRAudio::SetStreamBank(_StreamBankHeader* bank)
+{
+    m_currentStreamBank = bank;
+    return true;
+}
+
+_AudioBank* ZRAudio::FindBank(const char* name, int32_t* index) const
+{
+    return m_soundBanks.Find([=](const _AudioBank& bank) { return bank.name == name; }, index);
+}
+
+_StreamBankHeader* ZRAudio::FindStreamBank(const char* name, int32_t* index) const
+{
+    return m_streamBanks.Find([=](const _StreamBankHeader& bank) { return bank.name == name; }, index);
+}
+
+_AudioBank_SFX* ZRAudio::FindSFXBank(_AudioBank* bank, const char* name, int32_t* index)
+{
+    return bank ? bank->effects.Find(name, index) : nullptr;
+}
+
+_AudioBank_Category* ZRAudio::FindCategory(const char* bankName, const char* category, int32_t* index) const
+{
+    _AudioBank* bank = FindBank(bankName);
+    return bank ? bank->categories.Find(category, index) : nullptr;
+}
+
+_AudioBank_Category* ZRAudio::FindCategoryStream(const char* bankName, const char* category, int32_t* index) const
+{
+    _StreamBankHeader* bank = FindStreamBank(bankName);
+    return bank ? bank->categories.Find(category, index) : nullptr;
+}
+
+_AudioBank_Category* ZRAudio::FindCategory(const char* category, int32_t* index) const
+{
+    return m_currentBank ? m_currentBank->categories.Find(category, index) : nullptr;
+}
+
+_AudioBank_Category* ZRAudio::FindCategoryStream(const char* category, int32_t* index) const
+{
+    return m_currentStreamBank ? m_currentStreamBank->categories.Find(category, index) : nullptr;
+}
