@@ -45,7 +45,8 @@ struct Correlation {
     /// The energy of what the weights fail to predict.
     double Residual(Weights w) const
     {
-        return xx + w.last * (w.last * aa + 2.0 * (w.beforeLast * ab - xa)) + w.beforeLast * (w.beforeLast * bb - 2.0 * xb);
+        return xx + w.last * (w.last * aa + 2.0 * (w.beforeLast * ab - xa)) +
+               w.beforeLast * (w.beforeLast * bb - 2.0 * xb);
     }
 
     /// The weights with the least residual among those whose echo dies away.
@@ -150,7 +151,8 @@ EncodedFrame EncodeFrame(const Frame& frame, const Coefficients& coefficients, s
     for (const int exponent : {likeliest - 1, likeliest + 1}) {
         if (best.error == 0 || exponent < 0 || exponent > kMaxExponent)
             continue;
-        if (const EncodedFrame other = Quantise(frame, coefficients, index, exponent, history); other.error < best.error)
+        if (const EncodedFrame other = Quantise(frame, coefficients, index, exponent, history);
+            other.error < best.error)
             best = other;
     }
     return best;

@@ -163,7 +163,8 @@ Bytes WriteStream(std::span<const int16_t> left, std::span<const int16_t> right,
 {
     Require(left.size() == right.size(), "a stream's channels differ in length");
     const adpcm::Coefficients coefficients = FitAdpcmCoefficients({left, right});
-    return WriteEncodedStream(EncodeAdpcm(left, coefficients), EncodeAdpcm(right, coefficients), coefficients, sampleRate);
+    return WriteEncodedStream(EncodeAdpcm(left, coefficients), EncodeAdpcm(right, coefficients), coefficients,
+                              sampleRate);
 }
 
 Bytes WriteEncodedStream(std::span<const uint8_t> left, std::span<const uint8_t> right,

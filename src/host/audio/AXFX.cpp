@@ -14,7 +14,7 @@ constexpr uint32_t kMaxEarlyMode = 7;
 constexpr uint32_t kMaxFusedMode = 5;
 
 // Lengths in samples. They share no factor, so that their echoes do not pile up.
-constexpr uint32_t kEarlyTaps[] = {163, 269, 397, 499};  // of the nearest walls; to the left and right in turn
+constexpr uint32_t kEarlyTaps[] = {163, 269, 397, 499};    // of the nearest walls; to the left and right in turn
 constexpr uint32_t kCombLengths[] = {557, 677, 811, 941};  // of the smallest room
 constexpr uint32_t kSmearLengths[] = {149, 211};           // left, right
 
@@ -37,7 +37,8 @@ private:
 
 }  // namespace
 
-/// A few distinct reflections, then a tail from four damped feedback delays that an all-pass filter smears on each side.
+/// A few distinct reflections, then a tail from four damped feedback delays that an all-pass filter smears on each
+/// side.
 class Reverb {
 public:
     explicit Reverb(const AXFXReverbParameters& parameters) : m_parameters(parameters)

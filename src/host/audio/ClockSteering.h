@@ -25,9 +25,10 @@ public:
     double Rate() const { return 1.0 + std::clamp(m_lead / kCatchUpTime, -kMaxBend, kMaxBend); }
 
 private:
-    static constexpr double kSettlingTime = 0.5;    // a device that has just opened fills its buffers in a rush
-    static constexpr double kLostLead = 0.5;        // it has been suspended, or replaced by another
-    static constexpr double kSmoothingTime = 0.25;  // a quarter of the catch-up time: as quick as can be without overshoot
+    static constexpr double kSettlingTime = 0.5;  // a device that has just opened fills its buffers in a rush
+    static constexpr double kLostLead = 0.5;      // it has been suspended, or replaced by another
+    static constexpr double kSmoothingTime =
+        0.25;  // a quarter of the catch-up time: as quick as can be without overshoot
     static constexpr double kCatchUpTime = 1.0;
     static constexpr double kMaxBend = 0.02;
 

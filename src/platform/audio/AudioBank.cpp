@@ -83,7 +83,8 @@ _AudioBank_VariationEntry ReadGroup(ByteReader& in, ByteReader members)
     const auto mode = static_cast<_VariationRandomTable::Mode>(static_cast<uint16_t>(in.U32()));
     in.Seek(0xA4);
     const uint64_t first = in.U32();
-    if (!in.Require(count == 0 || (first + count) * kMemberSize <= members.Size(), "a group has members that do not exist"))
+    if (!in.Require(count == 0 || (first + count) * kMemberSize <= members.Size(),
+                    "a group has members that do not exist"))
         return group;
 
     for (uint64_t i = first; i < first + count; ++i) {
@@ -145,8 +146,8 @@ bool ReadSoundBank(ByteReader& in, _AudioBank& bank)
     bank.samplesSize = info.soundDataSize - bank.soundTableSize;
 
     ReadDirectory(area, area.Slice(categoryOffset, info.categories * kCategorySize),
-                  area.Slice(groupOffset, info.groups * kGroupSize), area.Slice(memberOffset, info.members * kMemberSize),
-                  bank);
+                  area.Slice(groupOffset, info.groups * kGroupSize),
+                  area.Slice(memberOffset, info.members * kMemberSize), bank);
     ReadRecords(area, area.Slice(effectOffset, info.effects * kEffectSize), kEffectSize, bank.effects, ReadEffect);
     return in.Require(area.Ok(), area.Error());
 }

@@ -332,7 +332,8 @@ HALAudio::Placement HALAudio::Place(const _Audio3D& source, float baseVolume, co
     Placement heard{.volume = 0.0f, .pan = MIX_CENTRE, .span = MIX_CENTRE};
     const float distance = (source.position - m_listener.position).Length();
     if (distance < source.maxDistance)
-        heard.volume = baseVolume * (source.maxDistance - distance) / source.maxDistance * (category ? category->volume : 1.0f);
+        heard.volume =
+            baseVolume * (source.maxDistance - distance) / source.maxDistance * (category ? category->volume : 1.0f);
 
     // The direction is that from the world's origin, wherever the listener stands and looks.
     const float x = source.position.x;

@@ -24,8 +24,9 @@ constexpr AXFXReverbParameters kDry{};
 
 /// By EFFECTTYPE, for both forms of the reverb.
 constexpr AXFXReverbParameters effectMap[] = {
-    kDry,      kDry,       kDry,    kDry,       kSmallRoom, kLargeRoom, kSmallRoom, kHall,   kHall, kCavern, kHall, kHall,
-    kCorridor, kStoneHall, kCavern, kStoneHall, kDry,       kDry,       kDry,       kCavern, kDry,  kDry,    kPipe, kMuffled,
+    kDry,  kDry,    kDry,  kDry,    kSmallRoom, kLargeRoom, kSmallRoom, kHall,
+    kHall, kCavern, kHall, kHall,   kCorridor,  kStoneHall, kCavern,    kStoneHall,
+    kDry,  kDry,    kDry,  kCavern, kDry,       kDry,       kPipe,      kMuffled,
 };
 static_assert(std::size(effectMap) == static_cast<size_t>(EFFECTTYPE::Last) + 1);
 

@@ -135,7 +135,8 @@ void PostDVDRead(_WiiStreamBuffer& buffer, uint32_t half, uint32_t size, DVDCall
     buffer.readIndex = half;
     buffer.readSize = std::min(size, buffer.file.length - buffer.readOffset);
     buffer.readPending = true;
-    DVDReadAsyncPrio(&buffer.file, buffer.readBuffer.Data(), static_cast<int32_t>(AlignUp(buffer.readSize, kReadAlignment)),
+    DVDReadAsyncPrio(&buffer.file, buffer.readBuffer.Data(),
+                     static_cast<int32_t>(AlignUp(buffer.readSize, kReadAlignment)),
                      static_cast<int32_t>(buffer.readOffset), callback, kReadPriority);
     buffer.readOffset += buffer.readSize;
 }

@@ -45,7 +45,8 @@ bool ZRAudio::LoadSoundBank(const char* bankName, const char* fileName)
     if (!file)
         return false;
 
-    auto bank = Decode(file.ReadBlock(0, std::min(file.Size(), _AudioBank::kMaxHeaderArea)), ReadSoundBank, bankName, name);
+    auto bank =
+        Decode(file.ReadBlock(0, std::min(file.Size(), _AudioBank::kMaxHeaderArea)), ReadSoundBank, bankName, name);
     if (!bank || !m_hal->LoadSoundBank(file, name.c_str(), bank.get()))
         return false;
     m_soundBanks.Append(bank.release());
