@@ -2,6 +2,7 @@
 
 #include "host/Device.h"
 #include "host/audio/Recorder.h"
+#include "host/graphics/Picture.h"
 #include "host/os/Interrupt.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/DiscDrive.h"
@@ -35,6 +36,7 @@ constexpr Command kCommands[] = {
     {"power", kNothing, [](std::string_view) { PressPowerButton(); }},
     {"record", kFileName, StartRecording},
     {"reset", kNothing, [](std::string_view) { PressResetButton(); }},
+    {"shot", kFileName, TakeShot},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

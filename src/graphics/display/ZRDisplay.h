@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/core/HeapArray.h"
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class HALDisplay;
 
@@ -26,7 +29,8 @@ public:
     ZRDisplay();
     ~ZRDisplay();
 
-    /// The command line overrides the sizes and adds to the flags; the video mode has the last word on the real size.
+    /// The command line overrides the virtual size and adds to the flags. The real size is the video mode's, whatever
+    /// is asked for. False if the main heap has no room for the frame buffers.
     bool Init(int32_t width, int32_t height, int32_t virtualWidth, int32_t virtualHeight, uint32_t copyBytesPerPixel,
               uint32_t flags);
     bool Shutdown();
@@ -57,9 +61,9 @@ public:
     void SetBackgroundColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
     void GetBackgroundColour(uint8_t& r, uint8_t& g, uint8_t& b, uint8_t& a) const;
 
-    /// Has the next EndFrame copy a part of the frame into the copy buffer, as RGBA8 tiles.
-    void RequestFrameBufferCopy(const Rect& rect);
-    const uint8_t* GetCopyBuffer() const { return m_copyBuffer; }
+    /// Has the next EndFrame copy a rectangle, which must lie within the frame, into the copy buffer, as RGBA8 tiles.
+    void RequestFrameBufferCopy(const Rect& rect) { m_copyRequest = rect; }
+    const uint8_t* GetCopyBuffer() const { return m_copyBuffer.data(); }
 
     HALDisplay* GetHAL() const { return m_hal.get(); }
 
@@ -72,7 +76,6 @@ private:
     uint32_t m_frameCount = 0;
     bool m_inFrame = false;
 
-    bool m_copyRequested = false;
-    Rect m_copyRect{};
-    uint8_t* m_copyBuffer = nullptr;
+    std::optional<Rect> m_copyRequest;
+    HeapArray<uint8_t> m_copyBuffer;
 };

@@ -5,9 +5,12 @@
 #include "host/os/OSSystem.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace host {
 namespace {
@@ -23,8 +26,24 @@ Size AspectRatio(bool widescreen)
     return widescreen ? Size{16, 9} : Size{4, 3};
 }
 
+/// The driver keeps a few tables for as long as it is loaded. Unloading it would lose the only pointers to them, and
+/// a leak checker would report them among our own leaks.
+void KeepLibrariesLoaded()
+{
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names)
+        dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 void CloseWindow()
 {
+    KeepLibrariesLoaded();
     if (g_context)
         SDL_GL_DeleteContext(g_context);
     if (g_window)

@@ -1,5 +1,6 @@
 // One frame: the clock, the services, the game, then the picture.
 
+#include "graphics/display/ZRDisplay.h"
 #include "platform/app/FrameClock.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
@@ -17,6 +18,12 @@ void UpdateSystem(ZRApp& app)
     ZRThread_Yield(1);  // the workers' turn
 }
 
+void DrawFrame(ZRApp& app)
+{
+    app.display->BeginFrame();
+    app.display->EndFrame();
+}
+
 }  // namespace
 
 bool ZRApp::Update(float dt, double time)
@@ -29,5 +36,6 @@ bool ZRApp::Update(float dt, double time)
     fileIO->Update(1);
     audio->Update();
     UpdateSystem(*this);
+    DrawFrame(*this);
     return true;
 }

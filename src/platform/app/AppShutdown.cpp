@@ -2,6 +2,7 @@
 
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
+#include "graphics/display/ZRDisplay.h"
 #include "platform/app/Modules.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
@@ -12,6 +13,7 @@ bool ZRApp::Shutdown()
     DestroySaveText();
     GDestroy();
     fileIO->Shutdown();
+    display->Shutdown();
     audio->Shutdown();
     SystemClosedownModules();
     SystemClosedownMemory();

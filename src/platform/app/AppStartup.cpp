@@ -3,6 +3,7 @@
 #include "engine/core/GRandom.h"
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
+#include "graphics/display/ZRDisplay.h"
 #include "platform/app/GameTitle.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
@@ -21,6 +22,15 @@ void ChooseLanguage(ZRApp& app)
 {
     app.system->SetLanguage();
     g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
+}
+
+void StartDisplay(ZRApp& app)
+{
+    constexpr int32_t kWidth = 640;
+    constexpr int32_t kHeight = 528;
+    constexpr uint32_t kCopyBytesPerPixel = 4;
+    app.display->Init(kWidth, kHeight, kWidth, kHeight, kCopyBytesPerPixel,
+                      kDisplayForce30Hz | kDisplayProgressiveSoft);
 }
 
 void StartFiles(ZRApp& app)
@@ -43,9 +53,11 @@ void ZRApp::SystemInit()
 bool ZRApp::Init()
 {
     ChooseLanguage(*this);
+    StartDisplay(*this);
     StartFiles(*this);
     audio->Init(kDiscDevice);
     GRegisterDataSets(kPreparedSpawnSlots);
+    display->SetBackgroundColour(254, 206, 96, 255);
     CreateSaveText();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
     return true;

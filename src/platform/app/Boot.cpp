@@ -3,6 +3,7 @@
 #include "host/os/OSMemory.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/DVD.h"
+#include "host/video/VI.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
@@ -54,6 +55,7 @@ void CreateApplication(ZRApp& app)
 void RunApplication(ZRApp& app)
 {
     DVDInit();
+    VIInit();
     CreateApplication(app);
     app.Init();
     RunFrames(app);

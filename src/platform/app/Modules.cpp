@@ -5,6 +5,7 @@
 #include "graphics/render/ZRRender.h"
 #include "graphics/render/ZRRenderTarget.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "graphics/display/ZRDisplay.h"
 #include "host/Device.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
@@ -39,6 +40,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
         host::Fail("there is not enough memory for the game's heaps");
 
     Create(app.system);
+    Create(app.display);
     Create(app.fileIO);
     Create(app.timer);
     Create(app.audio);
@@ -53,6 +55,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
 void SystemClosedownModules()
 {
     ZRApp& app = *g_App;
+    Delete(app.display);
     Delete(app.fileIO);
     Delete(app.timer);
     Delete(app.audio);

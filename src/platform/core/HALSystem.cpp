@@ -1,8 +1,10 @@
 #include "platform/core/HALSystem.h"
 
+#include "host/graphics/GXCommands.h"
 #include "host/os/OSSystem.h"
 #include "host/os/OSTime.h"
 #include "host/os/SC.h"
+#include "host/video/VI.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 
@@ -38,6 +40,13 @@ Language LanguageOfConsole()
     }
 }
 
+void BlankPicture()
+{
+    GXAbortFrame();
+    VISetBlack(true);
+    VIFlush();
+}
+
 }  // namespace
 
 Language HALSystem::ChooseLanguage()
@@ -62,8 +71,10 @@ void HALSystem::BootToBios()
 
 void HALSystem::Update()
 {
+    if (!g_App->powerRequested && !g_App->resetRequested)
+        return;
+    BlankPicture();
     if (g_App->powerRequested)
         OSShutdownSystem();
-    if (g_App->resetRequested)
-        OSRestart(kColdResetCode);
+    OSRestart(kColdResetCode);
 }
