@@ -1,11 +1,11 @@
 #include "platform/app/Modules.h"
 
+#include "graphics/display/ZRDisplay.h"
 #include "graphics/render/ZRLightMgr.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRender.h"
 #include "graphics/render/ZRRenderTarget.h"
 #include "graphics/texture/ZRTextureMgr.h"
-#include "graphics/display/ZRDisplay.h"
 #include "host/Device.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
