@@ -5,6 +5,7 @@
 #include "engine/core/database/GDatabaseMan.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/Actions.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
 
 #include <utility>
@@ -84,6 +85,7 @@ void GRegisterDataSets(int32_t spawnSlots)
         GReset(scope);
     PrepareSpawning(spawnSlots);
 
+    g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet);
     g_dbMan.Init();
     GRegisterActions(g_actionRegistry);
 }
@@ -117,5 +119,6 @@ void GDestroy()
 
     for (GSceneRoot*& root : g_scopes)
         delete std::exchange(root, nullptr);
+    g_App->textureMgr->UnloadTextureSet(kSingleFilesTextureSet);
     g_bPaused = false;
 }

@@ -15,13 +15,17 @@ inline GSceneRoot*& g_pGlobalRoot = g_scopes.items[0];
 inline GSceneRoot*& g_pWorldRoot = g_scopes.items[1];
 inline GSceneRoot*& g_pSpawnableRoot = g_scopes.items[2];
 
+/// The texture set that keeps textures loaded from files of their own, and those that cameras render into.
+inline constexpr const char* kSingleFilesTextureSet = "SingleFiles";
+
 inline bool g_bPaused = false;
 
 /// The one object that goes on running during a pause. Cleared when that object is removed.
 inline GObject* g_pPaused_Exception = nullptr;
 
-/// Starts the engine: the roots, the engine's types and their pools, the managers and the actions. The first
-/// `spawnSlots` slots of the Spawnable root get their lists now, so that spawning need not allocate.
+/// Starts the engine, after the platform's services: the roots, the engine's types and their pools, the managers and
+/// the actions. The first `spawnSlots` slots of the Spawnable root get their lists now, so that spawning need not
+/// allocate.
 void GRegisterDataSets(int32_t spawnSlots);
 
 /// Empties a scope and frees its pools. GResetCreate has to follow before the scope is used again.

@@ -1,6 +1,6 @@
 #include "engine/script/GAttributeChannel.h"
 
-#include "engine/core/GAttribute.h"
+#include "engine/core/attributes/GAttribute.h"
 #include "platform/util/Saturate.h"
 #include "platform/util/math/Math.h"
 

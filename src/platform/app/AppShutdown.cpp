@@ -3,6 +3,7 @@
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/app/Modules.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
@@ -12,6 +13,7 @@ bool ZRApp::Shutdown()
 {
     DestroySaveText();
     GDestroy();
+    textureMgr->Shutdown();
     fileIO->Shutdown();
     display->Shutdown();
     audio->Shutdown();

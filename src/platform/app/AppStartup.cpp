@@ -4,6 +4,7 @@
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/app/GameTitle.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
@@ -55,6 +56,7 @@ bool ZRApp::Init()
     ChooseLanguage(*this);
     StartDisplay(*this);
     StartFiles(*this);
+    textureMgr->Init();
     audio->Init(kDiscDevice);
     GRegisterDataSets(kPreparedSpawnSlots);
     display->SetBackgroundColour(254, 206, 96, 255);

@@ -1,4 +1,4 @@
-#include "engine/core/GAttribute.h"
+#include "engine/core/attributes/GAttribute.h"
 
 #include "tests/engine/core/ProbeSet.h"
 

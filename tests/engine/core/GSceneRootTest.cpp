@@ -1,6 +1,7 @@
 #include "engine/core/GSceneRoot.h"
 
 #include "engine/core/transform/GTransform.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRMemory.h"
 #include "tests/engine/core/ProbeSet.h"
 
@@ -26,6 +27,7 @@ protected:
 TEST_F(SceneRoots, StartWithTheirRootObjectsAndSpawns)
 {
     EXPECT_EQ(g_App->enginePaused, &g_bPaused);
+    EXPECT_NE(g_App->textureMgr->FindSet("SingleFiles"), nullptr);
     for (GSceneRoot* root : g_scopes) {
         EXPECT_EQ(root->GetObj(root->GetName()), root->GetRootObject());
         EXPECT_TRUE(root->GetRootObject()->HasSet(GSetType::AssetZone));

@@ -1,7 +1,7 @@
 // Setting attributes and adding to them, at once or over a time. Numbers are never converted: the bits of a value
 // are taken as the type of the attribute. A change made at once does not stop an interpolation that is under way.
 
-#include "engine/core/GAttribute.h"
+#include "engine/core/attributes/GAttribute.h"
 #include "engine/script/GActionCall.h"
 #include "engine/script/GInterpolator.h"
 #include "engine/script/actions/Actions.h"

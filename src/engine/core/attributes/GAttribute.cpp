@@ -1,4 +1,4 @@
-#include "engine/core/GAttribute.h"
+#include "engine/core/attributes/GAttribute.h"
 
 #include "engine/core/GObject.h"
 #include "engine/core/VectorColor.h"

@@ -1,4 +1,4 @@
-#include "engine/core/GVariant.h"
+#include "engine/core/attributes/GVariant.h"
 
 #include "engine/core/GLifetime.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineName.h"
-#include "engine/core/GVariant.h"
+#include "engine/core/attributes/GVariant.h"
 
 #include <bit>
 #include <cstdint>
