@@ -8,6 +8,7 @@ struct GSpawnOptions {
 };
 
 /// The object "spawns" of the Spawnable root, under which copies usually go.
+/// It is made at start-up, and the engine does not reset that root again.
 GObject& GetSpawnsObject();
 
 /// Copies a template into the Spawnable root, as a child of `parent`: its sets, attributes, behaviours and custom
