@@ -111,6 +111,15 @@ std::string SaveFolder()
     Fail("there is no home folder to keep saves in: set CORNERBEAT_SAVES");
 }
 
+std::string SaveKey()
+{
+    constexpr size_t kLongestKey = 32;
+    std::string key = Variable("CORNERBEAT_SAVE_KEY");
+    if (key.size() > kLongestKey)
+        Fail("CORNERBEAT_SAVE_KEY must not be longer than %zu bytes", kLongestKey);
+    return key;
+}
+
 std::string ReadScript(const std::string& path)
 {
     std::error_code error;
@@ -136,6 +145,7 @@ Settings SettingsFromEnvironment(const std::string& discFolder)
     const bool unattended = !scriptPath.empty();
     return {.discFolder = DiscFolder(discFolder),
             .saveFolder = SaveFolder(),
+            .saveKey = SaveKey(),
             .tv = Choose<TvStandard>("CORNERBEAT_TV", kTvStandards),
             .widescreen = Choose<bool>("CORNERBEAT_ASPECT", kWideAspects),
             .language = LanguageOfLocale(),

@@ -22,6 +22,7 @@ struct Restart {
 struct Settings {
     std::string discFolder;  ///< Holds DATA_WII.
     std::string saveFolder;  ///< The system memory. It need not exist yet.
+    std::string saveKey;     ///< The key phrase for saves that are enciphered; at most 32 bytes.
 
     TvStandard tv = TvStandard::Ntsc;  ///< NTSC is progressive, the others are interlaced.
     bool widescreen = false;

@@ -38,6 +38,7 @@ struct SaveContainer {
     static constexpr uint64_t TotalSize(uint64_t dataLength) { return (dataLength + kOverhead + 31) / 32 * 32; }
 
     /// Fills `file`, which is zeroed and at least TotalSize long. `scratch` lends the memory for work in between.
+    /// False for a file too large to be loaded again.
     bool Pack(std::span<const uint8_t> data, std::span<uint8_t> file, ZRMemory& scratch) const;
 
     /// Copies the data, with zeros up to a multiple of 32 bytes, and answers null. Otherwise `data` is untouched and

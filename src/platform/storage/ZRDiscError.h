@@ -10,5 +10,6 @@ class ZRDiscError {
 public:
     /// Runs frames of its own, with the sound paused, until the drive reads again; for at least one frame. The file's
     /// status chooses the message, and follows the drive. With a status that is no disc error it never returns.
+    /// While the display is not running there is no screen, and this returns at once.
     void HandleError(ZR_FP& file);
 };

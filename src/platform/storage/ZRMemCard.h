@@ -83,6 +83,9 @@ public:
     /// Makes `path` the base path of a save device, and lists it.
     void GetProfileDirectory(const char* device, const char* path);
 
+    /// Has the next Update forget the answer to the dialog that is showing.
+    void ClearPopupResult() { m_clearRequested = true; }
+
     void RegisterPopupFunc(const PopupHooks& hooks) { m_hooks = hooks; }
 
     /// The look of the dialogs. Each does nothing before Init.
@@ -139,7 +142,6 @@ private:
         Save,
         Delete,
         DeleteProfile,
-        Format,
         GetHeader,
         Report,
         ControllerCheck
@@ -150,12 +152,12 @@ private:
     void StartOperation(Request request);
     static Request RequestFor(_MEMCARD_OPERATION operation);
 
-    // For the worker. DisplayPopup returns at once, unless a display time has been set.
+    // For the worker. DisplayPopup returns at once; a timed message keeps it for two seconds.
     void DisplayPopup(SaveMessage message, SaveChoice preselected, std::initializer_list<SaveChoice> options);
+    void DisplayTimedMessage(SaveMessage message);
     void RemovePopup();
-    void ClearPopupResult() { m_clearRequested = true; }
     void FormatArgument(SaveArgument argument, std::span<char> out) const;
-    void WaitOutDisplayTime();
+    const char* GetSaveTypeWord() const;
 
     /// Whether the worker must stop waiting for the player: reset, power, or the end of the program.
     bool IsInterrupted() const;
@@ -179,5 +181,4 @@ private:
     bool m_clearRequested = false;
     SaveChoice m_choice = SaveChoice::None;
     char m_popupTitle[64] = {};
-    float m_displayTime = 0.0f;  ///< In seconds, for the next message only.
 };
