@@ -166,6 +166,11 @@ void HALDisplay::SetFullViewport() const
         GXSetViewport(0, 0, m_mode->fbWidth, m_mode->efbHeight, 0, 1);
 }
 
+void HALDisplay::WaitForRetrace()
+{
+    VIWaitForRetrace();
+}
+
 bool HALDisplay::EndFrame()
 {
     GXSetZMode(true, GXCompare::LessOrEqual, true);

@@ -22,6 +22,7 @@ public:
 
     bool BeginFrame();
     bool EndFrame();
+    static void WaitForRetrace();
 
     const GXRenderModeObj& GetRenderMode() const { return *m_mode; }
     bool IsAspect16x9() const;

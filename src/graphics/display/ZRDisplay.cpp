@@ -64,6 +64,11 @@ bool ZRDisplay::BeginFrame()
     return begun;
 }
 
+void ZRDisplay::WaitForRetrace()
+{
+    HALDisplay::WaitForRetrace();
+}
+
 bool ZRDisplay::EndFrame()
 {
     if (const auto rect = std::exchange(m_copyRequest, std::nullopt))

@@ -41,6 +41,9 @@ public:
     /// Sends the frame on its way, and clears the frame buffer to the background colour.
     bool EndFrame();
 
+    /// Sleeps until the television starts its next picture.
+    void WaitForRetrace();
+
     bool IsInFrame() const { return m_inFrame; }
 
     /// The number of frames begun.

@@ -1,6 +1,7 @@
 // One frame: the clock, the services, the game, then the picture.
 
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/sprite/ZRSpriteListMgr.h"
 #include "platform/app/FrameClock.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
@@ -21,6 +22,7 @@ void UpdateSystem(ZRApp& app)
 void DrawFrame(ZRApp& app)
 {
     app.display->BeginFrame();
+    app.spriteListMgr->RenderSpriteLists();
     app.display->EndFrame();
 }
 

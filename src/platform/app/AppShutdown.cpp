@@ -3,18 +3,34 @@
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/font/ZRFont.h"
+#include "graphics/geometry/ZRAnimationMgr.h"
+#include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/render/ZRRender.h"
+#include "graphics/render/ZRRenderTarget.h"
+#include "graphics/sprite/ZRRender2D.h"
+#include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/app/Modules.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRLoadScrn.h"
 
 bool ZRApp::Shutdown()
 {
     DestroySaveText();
     GDestroy();
-    textureMgr->Shutdown();
+    animationMgr->UnloadAll();
+    font->Shutdown();
+    loadScreen->Shutdown();
+    spriteListMgr->Shutdown();
+    render2D->Shutdown();
     fileIO->Shutdown();
+    textureMgr->Shutdown();
+    renderTarget->Shutdown();
+    render->Shutdown();
+    geoMgr->Shutdown();
     display->Shutdown();
     audio->Shutdown();
     SystemClosedownModules();

@@ -4,7 +4,7 @@
 #include "engine/core/GTweak.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
-#include "graphics/texture/ZRTextureMgr.h"
+#include "platform/app/Drawing.h"
 #include "platform/app/GameTitle.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
@@ -12,6 +12,7 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRLoadScrn.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ void ChooseLanguage(ZRApp& app)
 {
     app.system->SetLanguage();
     g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
-}
-
-void StartDisplay(ZRApp& app)
-{
-    constexpr int32_t kWidth = 640;
-    constexpr int32_t kHeight = 528;
-    constexpr uint32_t kCopyBytesPerPixel = 4;
-    app.display->Init(kWidth, kHeight, kWidth, kHeight, kCopyBytesPerPixel,
-                      kDisplayForce30Hz | kDisplayProgressiveSoft);
 }
 
 void StartFiles(ZRApp& app)
@@ -56,8 +48,11 @@ bool ZRApp::Init()
     ChooseLanguage(*this);
     StartDisplay(*this);
     StartFiles(*this);
-    textureMgr->Init();
+    StartDrawingServices(*this);
+    StartText(*this);
+    loadScreen->Init();
     audio->Init(kDiscDevice);
+    fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
     display->SetBackgroundColour(254, 206, 96, 255);
     CreateSaveText();

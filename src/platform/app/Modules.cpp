@@ -1,10 +1,15 @@
 #include "platform/app/Modules.h"
 
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/font/ZRFont.h"
+#include "graphics/geometry/ZRAnimationMgr.h"
+#include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/render/ZRLightMgr.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRender.h"
 #include "graphics/render/ZRRenderTarget.h"
+#include "graphics/sprite/ZRRender2D.h"
+#include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/Device.h"
 #include "platform/audio/ZRAudio.h"
@@ -13,6 +18,7 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRLoadScrn.h"
 #include "platform/util/ZRRandom.h"
 
 namespace {
@@ -41,6 +47,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
 
     Create(app.system);
     Create(app.display);
+    Create(app.font);
     Create(app.fileIO);
     Create(app.timer);
     Create(app.audio);
@@ -50,22 +57,33 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     Create(app.textureMgr);
     Create(app.materialMgr);
     Create(app.lightMgr);
+    Create(app.animationMgr);
+    Create(app.geoMgr);
+    Create(app.spriteListMgr);
+    Create(app.render2D);
+    Create(app.loadScreen);
 }
 
 void SystemClosedownModules()
 {
     ZRApp& app = *g_App;
     Delete(app.display);
+    Delete(app.font);
     Delete(app.fileIO);
     Delete(app.timer);
     Delete(app.audio);
     Delete(app.system);
     Delete(app.random);
+    Delete(app.spriteListMgr);  // any lists that are left go back through the render service
     Delete(app.render);
     Delete(app.renderTarget);
     Delete(app.textureMgr);
     Delete(app.materialMgr);
     Delete(app.lightMgr);
+    Delete(app.animationMgr);
+    Delete(app.geoMgr);
+    Delete(app.render2D);
+    Delete(app.loadScreen);
 }
 
 void SystemClosedownMemory()

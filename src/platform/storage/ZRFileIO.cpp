@@ -1,5 +1,6 @@
 #include "platform/storage/ZRFileIO.h"
 
+#include "graphics/font/ZRFont.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemory.h"
@@ -8,6 +9,7 @@
 #include "platform/storage/HALFileIO.h"
 #include "platform/storage/PAKArchive.h"
 #include "platform/storage/ZRMemCard.h"
+#include "platform/ui/ZRLoadScrn.h"
 #include "platform/util/Align.h"
 #include "platform/util/String.h"
 
@@ -339,6 +341,10 @@ void ZRFileIO::WaitForAsyncIOCompletion(ZR_FP* file)
     if (!file)
         return;
     do {
+        if (keepLoadScreenAlive)
+            g_App->loadScreen->Update();
+        if (keepInputAlive)
+            g_App->font->Render(false);
         g_App->system->Update();
     } while (!m_backEnd->WaitForIOCompletion(*file));
 }

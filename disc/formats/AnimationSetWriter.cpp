@@ -1,0 +1,88 @@
+#include "disc/formats/AnimationSetWriter.h"
+
+#include "platform/util/math/Math.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace disc {
+namespace {
+
+void WriteMatrix(ByteWriter& out, const Matrix4& matrix)
+{
+    for (const Vector& row : matrix.rows)
+        out.F32(row.x).F32(row.y).F32(row.z).F32(row.w);
+}
+
+void WriteSkeleton(ByteWriter& out, const std::vector<Bone>& bones)
+{
+    const size_t start = out.Size();
+    out.Zeros(4).U32(std::ssize(bones)).Zeros(8);
+    for (const Bone& bone : bones) {
+        out.U32(bone.parent).FixedString(bone.name, 12);
+        for (const Matrix4& matrix : {bone.rest, Matrix4::MIDENTITY, bone.inverseBind})
+            WriteMatrix(out, matrix);
+    }
+    out.PatchU32(start, out.Size() - start);
+}
+
+void WriteTrack(ByteWriter& out, Track track)
+{
+    if (track.positions.empty())
+        track.positions[0] = Vector3::ZERO;
+    if (track.rotations.empty())
+        track.rotations[0] = Quaternion::IDENTITY;
+
+    out.U32(std::ssize(track.positions)).U32(std::ssize(track.rotations)).Zeros(8);
+    for (const auto& [frame, position] : track.positions)
+        out.F32(position.x).F32(position.y).F32(position.z).Zeros(4).U32(frame).Zeros(12);
+    for (const auto& [frame, rotation] : track.rotations) {
+        for (const float component : {rotation.x, rotation.y, rotation.z, rotation.w})
+            out.U16(std::lround(component * INT16_MAX));
+        out.U32(frame).Zeros(4);
+    }
+}
+
+void WriteAnimation(ByteWriter& out, const Animation& animation, int boneCount)
+{
+    std::vector<Track> tracks(boneCount);
+    for (const auto& [bone, track] : animation.tracks) {
+        if (bone < 0 || bone >= boneCount)
+            throw std::invalid_argument("the animation " + animation.name + " moves a bone that does not exist");
+        tracks[bone] = track;
+    }
+
+    const size_t body = out.FixedString(animation.name, 32).Size();
+    out.Zeros(4).U32(boneCount).U32(animation.lastFrame).Zeros(4);
+    for (const Track& track : tracks)
+        WriteTrack(out, track);
+    out.PatchU32(body, out.Size() - body);
+}
+
+}  // namespace
+
+int Rig::AddBone(std::string name, int parent, const Vector3& joint)
+{
+    const Vector3 offset = parent < 0 ? joint : bones.at(parent).inverseBind.TransformPoint(joint);
+    bones.push_back({std::move(name), parent, Matrix4::Translation(offset), Matrix4::Translation(-joint)});
+    return static_cast<int>(bones.size()) - 1;
+}
+
+Quaternion Turned(const Vector3& axis, float degrees)
+{
+    const float half = degrees * Math::m_Deg2Rad / 2;
+    const Vector3 scaled = axis.Normalized() * std::sin(half);
+    return {scaled.x, scaled.y, scaled.z, std::cos(half)};
+}
+
+Bytes WriteAnimationSet(const Rig& rig)
+{
+    ByteWriter out(std::endian::little);
+    out.U32(std::ssize(rig.animations)).Zeros(12);
+    WriteSkeleton(out, rig.bones);
+    for (const Animation& animation : rig.animations)
+        WriteAnimation(out, animation, static_cast<int>(rig.bones.size()));
+    return out.Data();
+}
+
+}  // namespace disc

@@ -1,0 +1,72 @@
+#include "tests/support/TestGraphics.h"
+
+#include "disc/formats/TextureSetWriter.h"
+#include "graphics/font/ZRFont.h"
+#include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/render/ZRRender.h"
+#include "graphics/render/ZRRenderTarget.h"
+#include "graphics/sprite/ZRRender2D.h"
+#include "graphics/sprite/ZRSpriteListMgr.h"
+#include "graphics/texture/ZRTextureMgr.h"
+#include "platform/app/Drawing.h"
+#include "platform/storage/Device.h"
+#include "tests/support/Playthrough.h"
+
+#include <filesystem>
+
+const host::Settings TestGraphics::kPal{.tv = host::TvStandard::Pal};
+
+TestGraphics::TestGraphics(host::Settings settings) : TestApp(std::move(settings))
+{
+    StartDisplay(*g_App);
+    StartDrawingServices(*g_App);
+    g_App->font->SetSpriteList(g_App->render2D->GetSpriteList());
+}
+
+TestGraphics::~TestGraphics()
+{
+    g_App->font->Shutdown();
+    g_App->spriteListMgr->Shutdown();
+    g_App->render2D->Shutdown();
+    g_App->textureMgr->Shutdown();
+    g_App->renderTarget->Shutdown();
+    g_App->render->Shutdown();
+    g_App->geoMgr->Shutdown();
+}
+
+void TestGraphics::RunFrame(const std::function<void()>& draw)
+{
+    g_App->display->BeginFrame();
+    if (draw)
+        draw();
+    g_App->font->Render(true);
+    g_App->spriteListMgr->RenderSpriteLists();
+    g_App->display->EndFrame();
+}
+
+host::Picture TestGraphics::Shoot(const std::function<void()>& draw)
+{
+    RunFrame(draw);
+    return host::ReadFinishedFrame();
+}
+
+Texture* TestGraphics::LoadTexture(const ::disc::EncodedTexture& texture)
+{
+    const char* name = texture.name.c_str();
+    data.Write("textures/" + texture.name + ".tex", ::disc::WriteTextureSet({texture}));
+    const TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, name, name);
+    return set ? set->GetTexture(0) : nullptr;
+}
+
+void TestGraphics::LoadMainFont()
+{
+    CopyFromSampleDisc("fonts/mainfont.fnt");
+    StartText(*g_App);
+}
+
+void TestGraphics::CopyFromSampleDisc(std::string_view path)
+{
+    const std::filesystem::path copy = data.PathOf(path);
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(::disc::DiscFolder(SampleDiscFolder()).PathOf(path), copy);
+}
