@@ -48,7 +48,7 @@ bool WritePng(const Picture& picture, const std::string& path)
 void TakeShot(std::string_view path)
 {
     if (!WriteShot(std::string(path)))
-        Fail("Cannot write the picture \"%.*s\".", static_cast<int>(path.size()), path.data());
+        Fail("cannot write the picture \"%.*s\"", static_cast<int>(path.size()), path.data());
 }
 
 }  // namespace host

@@ -2,7 +2,6 @@
 
 #include "host/Device.h"
 #include "host/Settings.h"
-#include "host/os/OSSystem.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -50,7 +49,10 @@ void CloseWindow()
         SDL_DestroyWindow(g_window);
     g_context = nullptr;
     g_window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (CurrentSettings().unattended)
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void ToggleFullscreen()
@@ -61,9 +63,7 @@ void ToggleFullscreen()
 
 void HandleEvent(const SDL_Event& event)
 {
-    if (event.type == SDL_QUIT)
-        PressPowerButton();
-    else if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
         ToggleFullscreen();
 }
 
@@ -76,13 +76,13 @@ void StartVideoDriver(bool unattended)
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started && unattended)
-        Fail("Cannot draw off the screen (%s). Install Mesa's EGL driver.", SDL_GetError());
+        Fail("cannot draw off the screen (%s): install Mesa's EGL driver", SDL_GetError());
 
     // With no display SDL falls back on drivers that show nothing, which is right only if they were asked for.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     const bool fellBack = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (!started || fellBack)
-        Fail("There is no display. Start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended.");
+        Fail("there is no display: start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended");
 }
 
 /// As large as the desktop has room for, up to kOpeningHeight.
@@ -112,7 +112,7 @@ void CreateWindowAndContext(const Settings& settings)
         SDL_CreateWindow("Cornerbeat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
     if (!g_context)
-        Fail("OpenGL 3.3 is not available (%s). Install your graphics card's driver, or Mesa's.", SDL_GetError());
+        Fail("OpenGL 3.3 is not available (%s): install your graphics card's driver, or Mesa's", SDL_GetError());
 
     SDL_SetWindowMinimumSize(g_window, kLeastSize.width, kLeastSize.height);
 

@@ -35,7 +35,7 @@ void AttachShader(GLuint program, GLenum type, const std::string& text)
     if (!compiled) {
         char log[1024];
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Fail("The OpenGL driver cannot compile a shader; try a newer driver. It says: %s", log);
+        Fail("the OpenGL driver cannot compile a shader, so try a newer one: %s", log);
     }
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -53,7 +53,7 @@ Program Link(const ShaderSource& source)
     if (!linked) {
         char log[1024];
         glGetProgramInfoLog(program, sizeof log, nullptr, log);
-        Fail("The OpenGL driver cannot link a program; try a newer driver. It says: %s", log);
+        Fail("the OpenGL driver cannot link a program, so try a newer one: %s", log);
     }
 
     glUseProgram(program);

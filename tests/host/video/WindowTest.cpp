@@ -1,0 +1,59 @@
+#include "host/video/VI.h"
+#include "host/video/Window.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/XServer.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr GXColor kBlack{0, 0, 0, 255};
+constexpr GXColor kRed{255, 0, 0, 255};
+constexpr GXColor kBlue{0, 0, 255, 255};
+
+/// Blue, with a red corner at the top left whose edges lie half way through a pixel of the console.
+void DrawFrame()
+{
+    Canvas::Draw({.color = kBlue});
+    Canvas::Draw({.width = 10.5f, .height = 20.5f, .color = kRed});
+    GXCopyDisp(nullptr, true);
+    VIWaitForRetrace();
+}
+
+TEST(Window, AResizedWindowIsLetterboxedAndDrawnAtItsOwnResolution)
+{
+    const XServer server;
+    const Canvas canvas({.unattended = false});
+    VISetBlack(false);
+    VIFlush();
+    ASSERT_TRUE(XServer::OnWindow("windowmove %1 0 0 windowsize --sync %1 1280 1000"));
+    for (int frame = 0; frame < 300 && host::PictureRect().width != 1280; ++frame)
+        DrawFrame();
+    EXPECT_EQ(host::PictureRect(), (host::Rect{0, 20, 1280, 960}));
+
+    host::Picture screen = server.ReadScreen();
+    for (int attempt = 0; attempt < 50 && (screen.At(20, 60) != kRed || screen.At(21, 60) != kBlue); ++attempt) {
+        DrawFrame();
+        screen = server.ReadScreen();
+    }
+    EXPECT_EQ(screen.At(0, 19), kBlack);
+    EXPECT_EQ(screen.At(0, 20), kRed);
+    EXPECT_EQ(screen.At(20, 60), kRed);
+    EXPECT_EQ(screen.At(21, 60), kBlue);
+    EXPECT_EQ(screen.At(20, 61), kBlue);
+}
+
+TEST(Window, WithoutADisplayTheSessionFailsAndSaysSo)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        unsetenv(variable);
+    const TestHost console({.unattended = false});
+    setenv("XDG_RUNTIME_DIR", console.saves.Path().c_str(), 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(host::Run(host::OpenWindow).cause, host::Ending::Cause::Failure);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no display"), std::string::npos);
+}
+
+}  // namespace
