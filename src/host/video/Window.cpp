@@ -11,6 +11,14 @@
 #include <string>
 #include <vector>
 
+#ifdef CORNERBEAT_SANITIZE
+/// SDL asks the desktop's message bus about the screen saver and input methods, and that library drops a block.
+extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libdbus-1.so";
+}
+#endif
+
 namespace host {
 namespace {
 

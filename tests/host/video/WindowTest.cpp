@@ -1,5 +1,6 @@
-#include "host/video/VI.h"
 #include "host/video/Window.h"
+
+#include "host/video/VI.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/XServer.h"
