@@ -41,15 +41,15 @@ const char* Verdict(const Symptoms& gp)
 {
     if (gp.clocksRun) {
         if (!gp.waitInSteady)
-            return "GP hang due to XF stall bug.";
+            return "GP hang due to XF stall bug.\n";
         if (!gp.waitOutSteady)
-            return "GP hang due to unterminated primitive.";
+            return "GP hang due to unterminated primitive.\n";
         if (!gp.commandIdle)
-            return "GP hang due to illegal instruction.";
+            return "GP hang due to illegal instruction.\n";
         if (gp.readIdle && gp.rasterRuns)
-            return "GP appears to be not hung (waiting for input).";
+            return "GP appears to be not hung (waiting for input).\n";
     }
-    return "GP is in unknown state.";
+    return "GP is in unknown state.\n";
 }
 
 }  // namespace
@@ -79,5 +79,5 @@ void DiagnoseHang()
 
     OSReport("GP status %d%d%d%d%d%d --> ", gp.readIdle, gp.commandIdle, gp.waitOutSteady, gp.waitInSteady,
              gp.clocksRun, gp.rasterRuns);
-    OSReport("%s\n", Verdict(gp));
+    OSReport("%s", Verdict(gp));
 }
