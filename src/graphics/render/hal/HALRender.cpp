@@ -213,8 +213,8 @@ void HALRender::RenderListRender(const RenderListInfo& list, uint32_t count, uin
     if (vertexCount == 0)
         return;
 
-    if (context.vertexFormat & kVertexTexCoords)
-        LoadFirstTexture(*m_texture, m_wrapMode);
+    // The recipe always multiplies by a texture, so a list without one must not inherit the last draw's.
+    LoadFirstTexture(context.vertexFormat & kVertexTexCoords ? *m_texture : *m_nullTexture, m_wrapMode);
     SetArrays(list.buffer + size_t{first} * context.verticesPerPrimitive * list.layout.slotSize, list.layout);
     GXBegin(GXPrimitive::Triangles, kFloatVertices, vertexCount);
     GXWriteIndexSequence(vertexCount);
