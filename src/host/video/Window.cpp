@@ -17,6 +17,13 @@ extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserve
 {
     return "leak:libdbus-1.so";
 }
+
+/// The sanitizer guesses the extent of a loaded driver's thread-local storage, and its leak check crashes when it has
+/// guessed wrong.
+extern "C" const char* __asan_default_options()  // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace host {
