@@ -26,6 +26,17 @@ struct Property {
 };
 using Properties = std::vector<Property>;
 
+struct Point2D {
+    float x, y;
+};
+
+/// One column of a Table.
+struct TableColumn {
+    int32_t width;
+    std::string name;             ///< of the database's column
+    std::string secondName = {};  ///< any text here keeps the column empty
+};
+
 /// One scene object. References to objects stay valid while their scene lives.
 class Object {
 public:
@@ -54,6 +65,14 @@ public:
     Object& At(float x, float y);
     Object& Offset(const std::array<float, 16>& rows);
     Object& Offset2D(const std::array<float, 9>& rows);
+
+    /// Adds a QuadShape set: a rectangle in the object's own units, or any four corners, clockwise from the top left.
+    Object& Quad(float left, float top, float width, float height, const Properties& values = {});
+    Object& Quad(const std::array<Point2D, 4>& corners, const Properties& values = {});
+    /// Adds a Text set, which is laid out in the object's quad. Give the quad a "shpalph" of 0 to see the text alone.
+    Object& Text(std::string_view block, std::string_view key, const Properties& values = {});
+    /// Adds a Table set, whose "numcols" follows from the columns.
+    Object& Table(const std::vector<TableColumn>& columns, const Properties& values = {});
 
     Object& Inactive() { return Set("objActv", false); }
     /// Makes the object follow another one than its parent. Its pose is then relative to that one.

@@ -5,14 +5,14 @@
 #include "engine/core/transform/GAnchorPoint.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
+#include "engine/objects/interface/GSceneMod.h"
 
 GTypeTable GEngineTypes()
 {
     static constexpr SRegistered_Set kTypes[] = {
-        SRegistered_Set::Of<GFn_Transform, g_transforms>(),
-        SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
-        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
-        SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
+        SRegistered_Set::Of<GFn_Transform, g_transforms>(),     SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(), SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
+        SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
     };
     return kTypes;
 }
