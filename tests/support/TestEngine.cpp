@@ -4,7 +4,6 @@
 #include "engine/script/GInterpolator.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
-#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRMemory.h"
 
 #include <gtest/gtest.h>
@@ -20,16 +19,14 @@ uint32_t BlocksInUse()
 
 }  // namespace
 
-TestEngine::TestEngine(host::Settings settings) : TestApp(std::move(settings)), m_blocksBefore(BlocksInUse())
+TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(settings)), m_blocksBefore(BlocksInUse())
 {
-    g_App->textureMgr->Init();
     GRegisterDataSets(256);
 }
 
 TestEngine::~TestEngine()
 {
     Stop();
-    g_App->textureMgr->Shutdown();
     EXPECT_EQ(BlocksInUse(), m_blocksBefore) << "blocks were left on the main heap";
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/GTweak.h"
-#include "tests/support/TestApp.h"
+#include "tests/support/TestGraphics.h"
 
 #include <initializer_list>
 #include <string_view>
 
-/// A TestApp with the engine started and its three scopes empty. At the end of its scope it stops the engine, and fails
+/// A TestGraphics with the engine started and its three scopes empty. At the end of its scope it stops the engine, and fails
 /// the test if that leaves anything on the main heap.
-class TestEngine : public TestApp {
+class TestEngine : public TestGraphics {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 

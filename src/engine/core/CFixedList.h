@@ -130,6 +130,23 @@ public:
         return -1;
     }
 
+    /// Sorts the nodes `left` to `right`, all in use, by decreasing `T::key`. Scenes are drawn in this order, so the
+    /// way in which this quicksort shuffles equal keys must stay as it is.
+    void q_sort_dec(int32_t left, int32_t right)
+    {
+        // The halves are independent, so the longer one can be a loop, which keeps the stack shallow.
+        while (left < right) {
+            const int32_t place = Partition(left, right);
+            if (place - left < right - place) {
+                q_sort_dec(left, place - 1);
+                left = place + 1;
+            } else {
+                q_sort_dec(place + 1, right);
+                right = place - 1;
+            }
+        }
+    }
+
     auto begin() { return Iterator<CNodeList, Element&>{this, NextInUse(-1)}; }
     auto begin() const { return Iterator<const CNodeList, const Element&>{this, NextInUse(-1)}; }
     auto end() { return typename Iterator<CNodeList, Element&>::End{}; }
@@ -160,6 +177,25 @@ protected:
         return index;
     }
 
+    /// Lifts out the first node as the pivot, fills the hole from either end in turn, and gives the pivot's place.
+    int32_t Partition(int32_t left, int32_t right)
+    {
+        const auto put = [this](int32_t index, const SNode& node) { (m_nodes[index] = node).Repoint(); };
+        const SNode pivot = m_nodes[left];
+        while (left < right) {
+            while (left < right && m_nodes[right].element.key <= pivot.element.key)
+                --right;
+            if (left != right)
+                put(left++, m_nodes[right]);
+            while (left < right && m_nodes[left].element.key >= pivot.element.key)
+                ++left;
+            if (left != right)
+                put(right--, m_nodes[left]);
+        }
+        put(left, pivot);
+        return left;
+    }
+
     Nodes m_nodes{};
     int32_t m_count = 0;
     int32_t m_capacity = 0;
@@ -170,6 +206,7 @@ template <class T>
 struct SStaticNode {
     void Take() { free = false; }
     void Release() { free = true; }
+    void Repoint() {}
 
     T element{};
     bool free = true;
@@ -286,23 +323,6 @@ public:
     /// Names the one pointer that is to follow the element wherever the list moves it.
     void SetBackReference(int32_t index, void** reference) { m_nodes[index].backReference = reference; }
 
-    /// Sorts the nodes `left` to `right`, all in use, by decreasing `T::key`. Scenes are drawn in this order, so the
-    /// way in which this quicksort shuffles equal keys must stay as it is.
-    void q_sort_dec(int32_t left, int32_t right)
-    {
-        // The halves are independent, so the longer one can be a loop, which keeps the stack shallow.
-        while (left < right) {
-            const int32_t place = Partition(left, right);
-            if (place - left < right - place) {
-                q_sort_dec(left, place - 1);
-                left = place + 1;
-            } else {
-                q_sort_dec(place + 1, right);
-                right = place - 1;
-            }
-        }
-    }
-
 private:
     bool Resize(int32_t capacity)
     {
@@ -331,25 +351,6 @@ private:
             m_hooks->release(m_nodes);
         }
         return memory;
-    }
-
-    /// Lifts out the first node as the pivot, fills the hole from either end in turn, and gives the pivot's place.
-    int32_t Partition(int32_t left, int32_t right)
-    {
-        const auto put = [this](int32_t index, const SNode& node) { (m_nodes[index] = node).Repoint(); };
-        const SNode pivot = m_nodes[left];
-        while (left < right) {
-            while (left < right && m_nodes[right].element.key <= pivot.element.key)
-                --right;
-            if (left != right)
-                put(left++, m_nodes[right]);
-            while (left < right && m_nodes[left].element.key >= pivot.element.key)
-                ++left;
-            if (left != right)
-                put(right--, m_nodes[left]);
-        }
-        put(left, pivot);
-        return left;
     }
 
     const AllocHooks* m_hooks = &kMainHeapHooks;

@@ -6,6 +6,9 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
 #include "engine/objects/interface/GSceneMod.h"
+#include "engine/objects/view/GCamera.h"
+#include "engine/objects/view/GLight.h"
+#include "engine/objects/view/GMesh.h"
 
 GTypeTable GEngineTypes()
 {
@@ -13,6 +16,13 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Transform, g_transforms>(),     SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
         SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(), SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
+        SRegistered_Set::Of<GFn_Transform, g_transforms>(),
+        SRegistered_Set::Of<GFn_Mesh, g_meshes>(),
+        SRegistered_Set::Of<GFn_Camera, g_cameras>(),
+        SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
+        SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
+        SRegistered_Set::Of<GFn_Light, g_lights>(),
     };
     return kTypes;
 }

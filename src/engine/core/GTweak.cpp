@@ -7,6 +7,9 @@
 #include "engine/script/actions/Actions.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/GRenderGame.h"
+#include "engine/services/render/IRenderingEngine.h"
 
 #include <utility>
 
@@ -86,12 +89,16 @@ void GRegisterDataSets(int32_t spawnSlots)
     PrepareSpawning(spawnSlots);
 
     g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet);
+    GRenderMan::AllocateManagedContexts();
+    GGuiMan::AllocateManagedContexts();
     g_dbMan.Init();
+    g_guiMan.Init();
     GRegisterActions(g_actionRegistry);
 }
 
 void GResetDelete(GScope scope)
 {
+    GDiscardFrame();
     g_scopes[scope]->ResetDelete();
     GDestroyPools(GEngineTypes(), scope);
 }
@@ -116,6 +123,9 @@ void GDestroy()
         GResetDelete(scope);
 
     g_dbMan.Destroy();
+    GRenderMan::DestroyManagedContexts();
+    GGuiMan::DestroyManagedContexts();
+    IMidLayer::connectToRenderingEngine().Shutdown();
 
     for (GSceneRoot*& root : g_scopes)
         delete std::exchange(root, nullptr);

@@ -39,6 +39,7 @@ GeoSet* ZRGeoMgr::LoadGeoSet(const char* device, const char* setName, const char
         for (SubGeo& subGeo : set->GetGeoByIndex(i)->GetSubGeos())
             subGeo.sequenceNumber = m_subGeosLoaded++;
     }
+    set->serial = m_setsLoaded++;
     return m_sets.Get(m_sets.Add(std::move(set)));
 }
 
@@ -46,6 +47,15 @@ bool ZRGeoMgr::UnloadGeoSet(std::string_view setName)
 {
     m_sets.Remove(setName);
     return true;
+}
+
+bool ZRGeoMgr::IsLoaded(uint32_t serial) const
+{
+    for (int32_t set = 0; set < m_sets.GetCount(); ++set) {
+        if (m_sets.Get(set)->serial == serial)
+            return true;
+    }
+    return false;
 }
 
 Geo* ZRGeoMgr::GetGeo(std::string_view name, int32_t* setIndex, int32_t* geoIndex) const

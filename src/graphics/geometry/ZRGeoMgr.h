@@ -24,6 +24,9 @@ public:
     /// Null for an index outside the list.
     GeoSet* GetSet(int32_t index) const { return m_sets.Get(index); }
 
+    /// Whether the set with that serial is still there.
+    bool IsLoaded(uint32_t serial) const;
+
     /// From the earliest set that has the name. Null, with indices of -1, when none has.
     Geo* GetGeo(std::string_view name, int32_t* setIndex = nullptr, int32_t* geoIndex = nullptr) const;
 
@@ -34,5 +37,6 @@ public:
 
 private:
     NamedList<GeoSet> m_sets;
+    uint32_t m_setsLoaded = 0;
     uint32_t m_subGeosLoaded = 0;
 };

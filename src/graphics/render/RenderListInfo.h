@@ -45,6 +45,13 @@ struct RenderListInfo {
     void SetColor(uint32_t vertex, Color color) { WriteIfPresent(vertex, layout.color, color); }
     void SetTexCoords(uint32_t vertex, const Vector2& uv) { WriteIfPresent(vertex, layout.texCoords, uv); }
 
+    Vector3 GetPosition(uint32_t vertex) const
+    {
+        Vector3 position;
+        std::memcpy(&position, buffer + vertex * layout.slotSize, sizeof position);
+        return position;
+    }
+
 private:
     template <class T>
     void Write(uint32_t vertex, uint32_t offset, const T& value)

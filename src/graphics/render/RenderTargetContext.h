@@ -23,6 +23,7 @@ constexpr uint32_t kTargetLinearFog = 0x4;
 
 /// What ZRRenderTarget::Clear is asked to clear: colour, depth and stencil.
 constexpr uint32_t kClearAll = 7;
+constexpr uint32_t kClearDepth = 2;
 
 /// What a render target is made from.
 struct RenderTargetSettings {

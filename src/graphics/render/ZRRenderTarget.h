@@ -42,7 +42,7 @@ public:
     void Clear(uint32_t /*mask*/, const Color&, float /*depth*/, float /*stencil*/) {}
     void SetMotionBlur(const Vector&) {}
     void SetHDR(float, float, float) {}
-    void SetTextureTarget(int32_t, int32_t, Texture*) {}
+    void SetTextureTarget(RenderTargetType, _TEXTURE_TARGET, Texture*) {}
 
     HALRenderTarget* GetHAL() const { return m_hal.get(); }
 

@@ -8,6 +8,7 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
 #include "platform/storage/ZRFileIO.h"
+#include "engine/services/render/GRenderGame.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void UpdateSystem(ZRApp& app)
 void DrawFrame(ZRApp& app)
 {
     app.display->BeginFrame();
+    GRenderGame();
     app.spriteListMgr->RenderSpriteLists();
     app.display->EndFrame();
 }
@@ -37,6 +39,7 @@ bool ZRApp::Update(float dt, double time)
 
     fileIO->Update(1);
     audio->Update();
+    GUpdateRenderGame();
     UpdateSystem(*this);
     DrawFrame(*this);
     return true;

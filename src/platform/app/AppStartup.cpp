@@ -13,6 +13,8 @@
 #include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/IRenderingEngine.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ void ZRApp::SystemInit()
 
 bool ZRApp::Init()
 {
+    IMidLayer::connectToRenderingEngine().Init();
     ChooseLanguage(*this);
     StartDisplay(*this);
     StartFiles(*this);
@@ -54,6 +57,7 @@ bool ZRApp::Init()
     audio->Init(kDiscDevice);
     fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
+    GRenderMan::InitEnvironmentDefaults(0);
     display->SetBackgroundColour(254, 206, 96, 255);
     CreateSaveText();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());

@@ -1,6 +1,7 @@
 #include "engine/core/transform/GAnchorPoint.h"
 
 #include "engine/core/transform/G2DTransform.h"
+#include "engine/services/render/IRenderingList.h"
 
 #include <iterator>
 
@@ -10,6 +11,10 @@ namespace {
 constexpr Vector2 kAnchors[] = {
     {0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0.5f}, {1, 0.5f}, {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f},
 };
+
+constexpr int32_t kMarkerPass = 1;
+constexpr int32_t kMarkerPriority = 2;
+constexpr Vector2 kMarkerReach{2.0f, 2.0f};
 
 void GAnchorPoint_Register(GObject& object, GDataSet& set)
 {
@@ -21,11 +26,18 @@ void GAnchorPoint_Update(GObject& object, GDataSet& set, float, SEngineTime, boo
     GFn_AnchorPoint(object, set).Update();
 }
 
+bool GAnchorPoint_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t pass, bool)
+{
+    GFn_AnchorPoint(object, set).Render(list, pass);
+    return true;
+}
+
 }  // namespace
 
 const GDataSetCallbacks GAnchorPoint::m_callbacks = {
     .Register = GAnchorPoint_Register,
     .Update = GAnchorPoint_Update,
+    .Render = GAnchorPoint_Render,
     .GetPriority = GFn_AnchorPoint::GetPriority,
 };
 
@@ -42,4 +54,14 @@ void GFn_AnchorPoint::Update()
     const auto location = static_cast<size_t>(anchor.location);
     if (GFn_2DTransform transform{Object()}; transform && location < std::size(kAnchors))
         transform.SetPos({anchor.screen.x * kAnchors[location].x, anchor.screen.y * kAnchors[location].y});
+}
+
+void GFn_AnchorPoint::Render(IRenderingList& list, int32_t pass)
+{
+    Data().screen = IRenderTarget::GetVirtualScreenCoords();
+
+    if (const GFn_2DTransform transform{Object()}; transform && list.IsFirstList() && pass == kMarkerPass) {
+        const IRect marker{transform.GetPos() - kMarkerReach, transform.GetPos() + kMarkerReach};
+        list.AddRenderingObject_2D("AnchorPt", marker, {}, Color::Blue, {.priority = kMarkerPriority});
+    }
 }

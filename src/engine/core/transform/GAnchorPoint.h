@@ -26,4 +26,6 @@ public:
 
     /// Writes the local position in every frame, so "2Dtx" and "2Dty" cannot move the object.
     void Update();
+    /// Notes the size of the screen. In pass 1 it also marks the point.
+    void Render(IRenderingList& list, int32_t pass);
 };

@@ -1,0 +1,60 @@
+#include "engine/services/IMidLayer.h"
+
+#include "engine/core/database/GDatabaseMan.h"
+#include "engine/services/IFontMan.h"
+#include "engine/services/ITextureMan.h"
+#include "engine/services/IThreadMan.h"
+#include "engine/services/render/IMesh.h"
+#include "engine/services/render/IRenderingEngine.h"
+#include "engine/services/audio/IAudioMan.h"
+#include "engine/services/text/IStringMan.h"
+
+namespace {
+
+IFontMan g_IFontMan;
+IMeshMan g_IMeshMan;
+IRenderingEngine g_IReneringEngine;
+ITextureMan g_ITextureMan;
+IThreadMan g_IThreadMan;
+
+}  // namespace
+
+IAudioMan& IMidLayer::connectToAudioMan()
+{
+    return g_IAudioMan;
+}
+
+IFontMan& IMidLayer::connectToFontMan()
+{
+    return g_IFontMan;
+}
+
+IMeshMan& IMidLayer::connectToMeshMan()
+{
+    return g_IMeshMan;
+}
+
+IRenderingEngine& IMidLayer::connectToRenderingEngine()
+{
+    return g_IReneringEngine;
+}
+
+IStringMan& IMidLayer::connectToStringMan()
+{
+    return g_IStringMan;
+}
+
+ITextureMan& IMidLayer::connectToTextureMan()
+{
+    return g_ITextureMan;
+}
+
+IThreadMan& IMidLayer::connectToThreadMan()
+{
+    return g_IThreadMan;
+}
+
+const GDatabaseTable* IMidLayer::GetDatabaseTable(std::string_view name)
+{
+    return g_dbMan.GetTable(name);
+}

@@ -1,0 +1,104 @@
+#include "engine/services/render/GLightMixer.h"
+
+#include "graphics/render/ZRLightMgr.h"
+#include "platform/core/ZRApp.h"
+#include "platform/util/math/BBox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kPointSlots = 3;
+constexpr float kSquaredSizeWithoutBox = 16.0f;
+
+Color Opaque(Color color)
+{
+    return {color.r, color.g, color.b};
+}
+
+/// The corners are normalised, so only the item's scale counts and not how large its model is. Scenes are lit with that
+/// in mind.
+float SquaredSize(const Matrix4& world, const BBox* box)
+{
+    if (!box)
+        return kSquaredSizeWithoutBox;
+    return world.TransformPoint(box->GetMin().Normalized())
+        .DistanceSquared(world.TransformPoint(box->GetMax().Normalized()));
+}
+
+}  // namespace
+
+void GLightMixer::Clear()
+{
+    m_directional.reset();
+    m_points.Clear();
+}
+
+void GLightMixer::AddPoint(const Vector3& position, float range, Color color)
+{
+    m_points.Append({position, range, Opaque(color)});
+}
+
+void GLightMixer::AddDirectional(const Vector3& direction, Color color)
+{
+    if (!m_directional)
+        m_directional = {direction, Opaque(color)};
+}
+
+void GLightMixer::_MixLight(const Matrix4& world, const BBox* box) const
+{
+    struct SMixLight_Helper {
+        float weight = 0.0f;
+        const Point* light = nullptr;
+    } mix[kPointSlots];
+    int32_t count = 0;
+
+    const float squaredSize = m_points.IsEmpty() ? 0.0f : SquaredSize(world, box);
+    for (const Point& light : m_points) {
+        const float squaredRange = light.range * light.range;
+        const float squaredDistance = light.position.DistanceSquared(world.Position());
+        if (!(squaredDistance <= squaredRange + squaredSize))
+            continue;
+
+        const SMixLight_Helper entry{1.0f - squaredDistance / squaredRange, &light};
+        if (count < kPointSlots) {
+            mix[count++] = entry;
+            continue;
+        }
+        auto* weakest = std::min_element(mix, mix + count, [](auto& a, auto& b) { return a.weight < b.weight; });
+        if (entry.weight >= weakest->weight)
+            *weakest = entry;
+    }
+
+    const Directional directional = m_directional.value_or(kDefaultLight);
+    SetDirectionalLight(directional.direction, directional.color);
+    for (int32_t i = 0; i < kPointSlots; ++i)
+        SetPointLight(1 + i, mix[i].light);
+    g_App->lightMgr->GetHAL()->ApplyContextChanges(g_App->lightMgr);
+}
+
+void GLightMixer::SetDirectionalLight(const Vector3& direction, Color color)
+{
+    HALLightMgr& hardware = *g_App->lightMgr->GetHAL();
+    Light& light = *g_App->lightMgr->FindLight(0);
+    light.direction.Set(direction);
+    light.color = color;
+    hardware.SetLightPosition(&light, 0, {-direction, 0.0f});
+    hardware.SetLightColor(&light, 0, color);
+}
+
+void GLightMixer::SetPointLight(int32_t slot, const Point* point)
+{
+    HALLightMgr& hardware = *g_App->lightMgr->GetHAL();
+    Light& light = *g_App->lightMgr->FindLight(slot);
+    light.on = point != nullptr;
+    if (!point)
+        return hardware.DisableLight(slot);
+
+    light.position.Set(point->position);
+    light.range = point->range;
+    light.color = point->color;
+    hardware.EnableLight(slot);
+    hardware.SetLightPosition(&light, slot, light.position);
+    hardware.SetLightColor(&light, slot, light.color);
+}

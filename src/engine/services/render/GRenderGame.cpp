@@ -1,0 +1,104 @@
+#include "engine/services/render/GRenderGame.h"
+
+#include "engine/core/GSceneRoot.h"
+#include "engine/core/GTweak.h"
+#include "engine/core/transform/G2DTransform.h"
+#include "engine/core/transform/GTransform.h"
+#include "engine/objects/view/GCamera.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/IRenderingEngine.h"
+
+namespace {
+
+constexpr int32_t kMaxCameras = 150;
+constexpr int32_t kScenePass = 0;
+
+struct GCameraPtr {
+    int64_t key = 0;  ///< The greatest draws first.
+    GCamera* camera = nullptr;
+    bool fullScreen = false;
+};
+
+using Cameras = CFixedList_Static<GCameraPtr, kMaxCameras>;
+
+GCameraPtr Describe(GCamera& camera)
+{
+    constexpr int64_t kAheadOfEveryPriority = int64_t{1} << 32;
+    const GFn_2DTransform window(camera.owner);
+    const int64_t head = camera.target.GetRenderTexture().IsValid() ? kAheadOfEveryPriority : 0;
+    return {head - (window ? window.getPriority() : 0), &camera, !window && camera.buffer == GCameraBuffer::Screen};
+}
+
+/// Answers how many of them fill the screen.
+int32_t GatherCameras(Cameras& cameras)
+{
+    int32_t fullScreen = 0;
+    for (auto& pool : g_cameras) {
+        for (GCamera& camera : pool) {
+            if (camera.owner->IsActive() && camera.renders && !cameras.IsFull())
+                fullScreen += cameras.Append(Describe(camera))->fullScreen;
+        }
+    }
+    return fullScreen;
+}
+
+/// The sky keeps its distance: it is seen, and culled, as if the camera stood at its origin.
+void AddSky(GObject& sky, IRenderingList& list, const GFrustum& frustum)
+{
+    const GFn_Transform transform(sky);
+    const Vector3 origin = transform ? transform.GetOrientation_Final().Position() : Vector3::ZERO;
+    list.BeginSky(origin);
+    sky.Render(list, frustum.MovedBy(origin - list.GetViewMatrix().Position()), kScenePass, true);
+    list.EndSky();
+}
+
+void GAddRenderingObjects(GCamera& camera)
+{
+    const GFn_Transform transform(camera.owner);
+    if (!transform)
+        return;
+
+    const GFn_2DTransform window(camera.owner);
+    const Vector2 corner = window ? window.GetPos() : Vector2{};
+    const Vector2 size = GFn_Camera(camera.owner).getViewportSize();
+    IRenderingList* list = IMidLayer::connectToRenderingEngine().CreateRenderingList(
+        transform.GetOrientation_Final(), camera.target, {corner.x, corner.y, size.x, size.y}, camera.frustum);
+    if (!list)
+        return;
+
+    list->SetPostEffects(camera.effects);
+    if (camera.skybox)
+        AddSky(*camera.skybox.Get(), *list, camera.frustum);
+    for (GSceneRoot* root : g_scopes)
+        root->Render(*list, camera.frustum, kScenePass);
+    list->EndList();
+}
+
+}  // namespace
+
+void GUpdateRenderGame()
+{
+    GDiscardFrame();
+
+    Cameras cameras;
+    int32_t fullScreenLeft = GatherCameras(cameras);
+    // How this very sort shuffles equal keys decides which of several full-screen cameras a scene is seen through.
+    cameras.q_sort_dec(0, cameras.GetCount() - 1);
+    for (const GCameraPtr& entry : cameras) {
+        if (!entry.fullScreen || --fullScreenLeft == 0)
+            GAddRenderingObjects(*entry.camera);
+    }
+    g_guiMan.EndScene();
+}
+
+void GRenderGame()
+{
+    IMidLayer::connectToRenderingEngine().RenderAllLists();
+    g_guiMan.Render();
+}
+
+void GDiscardFrame()
+{
+    g_guiMan.StartScene();
+    IMidLayer::connectToRenderingEngine().Reset();
+}

@@ -1,0 +1,166 @@
+// How items are collected. GRenderManDrawing.cpp has how they are drawn.
+
+#include "engine/services/render/GRenderMan.h"
+
+#include "graphics/geometry/Geo.h"
+#include "platform/util/math/Math3D.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+using enum GRenderMode;
+
+constexpr int32_t kMatrixCapacity = 1024;
+constexpr int32_t kIdentity = 0;
+
+template <class List>
+void Reserve(List& list, int32_t capacity)
+{
+    if (list.GetMaxCount() < capacity)
+        list.Create(capacity);
+}
+
+bool IsForGeometry(GRenderMode mode)
+{
+    return mode >= Static && mode <= SkinnedGlow;
+}
+
+bool IsForPrimitives(GRenderMode mode)
+{
+    return (mode >= Normals && mode <= Lines) || mode == SortedNormalsTextured || mode == SortedColorsTextured;
+}
+
+GRenderMode SortedCounterpart(GRenderMode mode)
+{
+    return static_cast<GRenderMode>(static_cast<int32_t>(SortedStatic) + static_cast<int32_t>(mode));
+}
+
+/// Scripts can store any number in the two indices.
+SDrawSpec Drawable(SDrawSpec spec)
+{
+    if (spec.material < GMaterial::PreLit || spec.material > GMaterial::VertexLitShadow)
+        spec.material = GMaterial::NonLit;
+    if (spec.lighting < GLighting::None || spec.lighting > GLighting::Character)
+        spec.lighting = GLighting::None;
+    return spec;
+}
+
+}  // namespace
+
+void GRenderMan::AllocateLists(const Capacities& capacities)
+{
+    Reserve(m_opaque, capacities.opaque);
+    Reserve(m_sorted, capacities.sorted);
+    Reserve(m_sortKeys, capacities.sorted);
+    Reserve(m_matrices, kMatrixCapacity);
+}
+
+void GRenderMan::FreeLists()
+{
+    m_opaque.Destroy();
+    m_sorted.Destroy();
+    m_sortKeys.Destroy();
+    m_matrices.Destroy();
+    m_lights.FreeLists();
+    m_casters.FreeLists();
+}
+
+void GRenderMan::StartScene(const GFrustum& frustum)
+{
+    m_nearPlane = frustum.GetPlane(GFrustum::kNear);
+    m_opaque.Clear();
+    std::memset(m_buckets, 0, sizeof m_buckets);
+    m_sorted.Clear();
+    m_sortKeys.Clear();
+    m_lights.Clear();
+    m_casters.Clear();
+    m_matrices.Clear();
+    m_matrices.Append(Matrix4::MIDENTITY);
+}
+
+void GRenderMan::EndScene()
+{
+    m_sortKeys.q_sort_dec(0, m_sortKeys.GetCount() - 1);
+}
+
+int32_t GRenderMan::AllocateM16(const Matrix4* world)
+{
+    if (m_matrices.IsEmpty())
+        return -1;
+    if (!world)
+        return kIdentity;
+    return m_matrices.Append(*world) ? m_matrices.GetCount() - 1 : -1;
+}
+
+float GRenderMan::DistanceOf(const BBox& box, const Matrix4* world) const
+{
+    const auto& [normal, d] = m_nearPlane;
+    return world ? Math3D::BoxPlaneDistance(box.GetMin(), box.GetMax(), *world, normal, d)
+                 : Math3D::AABoxPlaneDistance(box.GetMin(), box.GetMax(), normal, d);
+}
+
+void GRenderMan::AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSpec& spec, const SGeoExtras& extras)
+{
+    const int32_t matrix = IsForGeometry(spec.mode) ? AllocateM16(world) : -1;
+    if (matrix < 0)
+        return;
+
+    for (SubGeo& part : geo.GetSubGeos()) {
+        SRenderableItem item{Drawable(spec), matrix, part.GetTexture(0), &part, extras.bones, extras.scroll};
+        const bool first = &part == geo.GetSubGeoAtIndex(0);
+        const Texture* decisive = first ? extras.firstTexture.value_or(item.texture) : item.texture;
+        if (decisive && decisive->HasAlphaChannel() && spec.mode < RigidGlow)
+            item.spec.mode = SortedCounterpart(spec.mode);
+
+        const bool added = item.spec.mode >= SortedStatic
+                               ? AddSorted(item, DistanceOf(extras.box ? *extras.box : part.GetBBox(), world))
+                               : AddOpaque(item);
+        if (!added)
+            return;
+        if (spec.castShadow)
+            m_casters.Add(item.spec.mode, part, extras.bones, *m_matrices.GetAt(matrix));
+    }
+}
+
+void GRenderMan::AddRenderableItem_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
+                                            Texture* texture, const SDrawSpec& spec)
+{
+    const int32_t matrix = primitives > 0 && IsForPrimitives(spec.mode) ? AllocateM16(world) : -1;
+    if (matrix < 0)
+        return;
+
+    const SRenderableItem item{
+        .spec = Drawable(spec), .matrix = matrix, .texture = texture, .list = &list, .primitives = primitives};
+    if (spec.mode >= SortedStatic)
+        AddSorted(item, world ? m_nearPlane.DistanceTo(world->Position()) : 0.0f);
+    else
+        AddOpaque(item);
+}
+
+bool GRenderMan::AddOpaque(const SRenderableItem& item)
+{
+    // The buckets point into the list, so it must not grow.
+    if (m_opaque.IsFull())
+        return false;
+    SRenderableItem* added = m_opaque.Append(item);
+
+    const SDrawSpec& spec = item.spec;
+    SRenderableItem** group =
+        &m_buckets[static_cast<int>(spec.mode)][static_cast<int>(spec.lighting)][static_cast<int>(spec.material)];
+    while (*group && (*group)->texture != item.texture)
+        group = &(*group)->nextGroup;
+
+    // Where depths are equal, scenes rely on this order: a group's first item, then the others newest first.
+    if (*group)
+        added->nextInGroup = std::exchange((*group)->nextInGroup, added);
+    else
+        *group = added;
+    return true;
+}
+
+bool GRenderMan::AddSorted(const SRenderableItem& item, float distance)
+{
+    return m_sorted.Append(item) && m_sortKeys.Append({distance, m_sorted.GetCount() - 1});
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/core/CFixedList.h"
+#include "engine/services/render/GFrustum.h"
+#include "engine/services/render/GLightMixer.h"
+#include "engine/services/render/GShadowCasters.h"
+#include "engine/services/render/SDrawSpec.h"
+
+#include <optional>
+#include <span>
+
+class Geo;
+class SubGeo;
+class Texture;
+struct RenderContext;
+struct RenderListInfo;
+
+/// What a geometry may bring besides its place and its SDrawSpec.
+struct SGeoExtras {
+    std::optional<Vector2> scroll;         ///< A scene modifier's "uvX" and "uvY", added to the texture coordinates.
+    std::optional<Texture*> firstTexture;  ///< Decides, in place of its own, whether the first part is blended.
+    std::span<const Matrix4> bones;        ///< They must last until the drawing.
+    const BBox* box = nullptr;             ///< What the parts are sorted by, in place of their own boxes.
+};
+
+/// Collects what one camera draws in a frame, and draws it in an order that changes little state.
+///
+/// Opaque items go by render mode, then lighting, then material, then texture. Blended ones go back to front, after the
+/// opaque modes and before those that glow.
+class GRenderMan {
+public:
+    static constexpr int32_t kModeCount = 16;
+
+    struct Capacities {
+        int32_t opaque;  ///< More are dropped.
+        int32_t sorted;  ///< Doubles when it is used up.
+    };
+
+    /// Make and destroy the contexts, the lights, the materials and the shadow map that all managers share.
+    static void AllocateManagedContexts();
+    static void DestroyManagedContexts();
+    static RenderContext* GetContext(GRenderMode mode);
+
+    /// The flags of the render targets of cameras to come.
+    static void InitEnvironmentDefaults(uint32_t cameraTargetFlags) { m_iCamera_RenderTargetFlags = cameraTargetFlags; }
+    static uint32_t GetCameraTargetFlags() { return m_iCamera_RenderTargetFlags; }
+
+    /// The lists never shrink.
+    void AllocateLists(const Capacities& capacities);
+    void FreeLists();
+
+    /// Empties it. Blended items are sorted by their distance from the frustum's near plane.
+    void StartScene(const GFrustum& frustum);
+    /// Without this, blended items are drawn in the order in which they came.
+    void EndScene();
+    bool IsEmpty() const { return m_opaque.IsEmpty() && m_sorted.IsEmpty(); }
+
+    /// Without a world matrix they stand in world space. An item whose render mode is for the other kind is dropped.
+    void AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSpec& spec, const SGeoExtras& extras = {});
+    void AddRenderableItem_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
+                                    Texture* texture, const SDrawSpec& spec);
+
+    void AddPointLight(const Vector3& position, float range, Color color) { m_lights.AddPoint(position, range, color); }
+    void AddDirectionalLight(const Vector3& direction, Color color) { m_lights.AddDirectional(direction, color); }
+
+    /// Draws the shadow map, and so wipes the top left 640 x 480 of the picture.
+    void Render_ShadowMap_Casters() { m_casters.Render(m_lights.GetDirection()); }
+    /// Draws into the current render target.
+    void Render();
+
+private:
+    class Painter;
+
+    static constexpr int32_t kOpaqueModeCount = 11;
+    static constexpr int32_t kLightingCount = 3;
+    static constexpr int32_t kMaterialCount = 7;
+
+    struct SRenderableItem {
+        SDrawSpec spec;
+        int32_t matrix = 0;  ///< Its place in the pool.
+        Texture* texture = nullptr;
+
+        SubGeo* part = nullptr;
+        std::span<const Matrix4> bones;
+        std::optional<Vector2> scroll;
+
+        const RenderListInfo* list = nullptr;  ///< Where there is no part.
+        int32_t primitives = 0;
+
+        // A bucket is a chain of groups, one for each texture.
+        SRenderableItem* nextInGroup = nullptr;
+        SRenderableItem* nextGroup = nullptr;  ///< In a group's first item.
+    };
+
+    struct SRenderSort_Helper {
+        float key;
+        int32_t item;
+    };
+
+    using Buckets = SRenderableItem* [kLightingCount][kMaterialCount];
+
+    /// The matrix's place in the pool; negative without memory.
+    int32_t AllocateM16(const Matrix4* world);
+    bool AddOpaque(const SRenderableItem& item);
+    bool AddSorted(const SRenderableItem& item, float distance);
+    float DistanceOf(const BBox& box, const Matrix4* world) const;
+
+    static inline uint32_t m_iCamera_RenderTargetFlags = 1;
+
+    GFrustum::Plane m_nearPlane;
+    CFixedList<Matrix4> m_matrices;  ///< The identity comes first.
+    CFixedList<SRenderableItem> m_opaque;
+    Buckets m_buckets[kOpaqueModeCount] = {};
+    CFixedList<SRenderableItem> m_sorted;
+    CFixedList<SRenderSort_Helper> m_sortKeys;
+    GLightMixer m_lights;
+    GShadowCasters m_casters;
+};

@@ -1,0 +1,193 @@
+#include "engine/services/render/IMesh.h"
+
+#include "engine/core/AllocHooks.h"
+#include "engine/services/render/GGuiMan.h"
+#include "engine/services/render/GRenderMan.h"
+#include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/render/RenderListInfo.h"
+#include "graphics/render/ZRRender.h"
+#include "platform/core/ZRApp.h"
+
+#include <new>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using enum GRenderMode;
+
+std::optional<SDrawSpec> SpecOf(IMeshKind kind, uint32_t option)
+{
+    switch (kind) {
+    case IMeshKind::Lines:
+        return SDrawSpec{Lines, GMaterial::PreLitNoShadow};
+    case IMeshKind::Triangles:
+        if (!(option & kWithNormal))
+            return SDrawSpec{ColorsTextured, GMaterial::PreLit};
+        return SDrawSpec{option & kWithTexCoords ? NormalsTextured : Normals, GMaterial::VertexLit,
+                         GLighting::Character};
+    case IMeshKind::OfRenderMode:
+        if (option >= GRenderMan::kModeCount)
+            break;
+        return SDrawSpec{static_cast<GRenderMode>(option), GMaterial::PreLitNoShadow};
+    case IMeshKind::Particles:
+        return SDrawSpec{Additive, GMaterial::PreLitNoShadow};
+    case IMeshKind::Gui:
+        return SDrawSpec{Static, GMaterial::PreLitNoShadow};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void IMesh::unbindMesh()
+{
+    if (m_list && g_App)
+        g_App->render->RenderListDestroy(m_list);
+    Free_Helper(m_list);
+    new (this) IMesh;
+}
+
+Geo* IMesh::GetGeo() const
+{
+    // Global and spawned objects outlive the scene whose geometry they may show.
+    return m_geo && g_App->geoMgr->IsLoaded(m_geoSetSerial) ? m_geo : nullptr;
+}
+
+RenderContext* IMesh::Context() const
+{
+    return m_gui ? GGuiMan::GetContext(GGuiMan::Blend::Alpha) : GRenderMan::GetContext(m_spec.mode);
+}
+
+bool IMesh::createNewMesh(IMeshKind kind, int32_t primitives, uint32_t option)
+{
+    unbindMesh();
+    const std::optional<SDrawSpec> spec = SpecOf(kind, option);
+    void* record = g_App && spec && primitives > 0 ? Malloc_Helper(sizeof(RenderListInfo)) : nullptr;
+    if (!record)
+        return false;
+
+    m_list = new (record) RenderListInfo;
+    m_spec = *spec;
+    m_gui = kind == IMeshKind::Gui;
+    g_App->render->SetCurrentContext(Context());
+    if (!g_App->render->RenderListCreate(m_list, primitives))
+        unbindMesh();
+    return IsDynamic();
+}
+
+void IMesh::resetDynamicMesh()
+{
+    if (!m_list)
+        return;
+    m_primitiveCount = m_vertexCount = 0;
+    while (m_lockCount > 0)
+        unlockVertexBuffer();
+    m_box = {Vector3::ZERO, Vector3::ZERO};
+}
+
+void IMesh::lockVertexBuffer()
+{
+    if (!m_list)
+        return;
+    ++m_lockCount;
+    g_App->render->RenderListBegin(m_list);
+}
+
+void IMesh::unlockVertexBuffer(bool computeBox)
+{
+    if (m_lockCount > 0 && --m_lockCount == 0)
+        CloseList(computeBox);
+}
+
+void IMesh::CloseList(bool computeBox)
+{
+    if (computeBox && m_vertexCount > 0) {
+        m_box.Reset();
+        for (int32_t vertex = 0; vertex < m_vertexCount; ++vertex)
+            m_box.ExpandIfNeeded(m_list->GetPosition(vertex));
+    }
+    const auto corners = static_cast<int32_t>(m_list->vertexCapacity / m_list->primitiveCapacity);
+    if (m_vertexCount % corners == 0)
+        m_primitiveCount = m_vertexCount / corners;
+    g_App->render->RenderListEnd(m_list);
+}
+
+bool IMesh::addVertex(const IVertex& vertex, uint32_t components)
+{
+    if (m_lockCount == 0 || std::cmp_equal(m_vertexCount, m_list->vertexCapacity))
+        return false;
+    const uint32_t slot = m_vertexCount++;
+    if (components & kWithPosition)
+        m_list->SetPosition(slot, vertex.position);
+    if (components & kWithNormal)
+        m_list->SetNormal(slot, vertex.normal);
+    if (components & kWithColor)
+        m_list->SetColor(slot, vertex.color);
+    if (components & kWithTexCoords)
+        m_list->SetTexCoords(slot, vertex.texCoords);
+    return true;
+}
+
+bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
+{
+    bool written = false;
+    for (const IVertex& vertex : vertices)
+        written = addVertex(vertex, kWithPCU);
+    return written;
+}
+
+void IMesh::setMaterialColor(Color color, float value)
+{
+    m_spec.color = color;
+    m_spec.colorValue = value;
+}
+
+void IMesh::setMaterialColor(float r, float g, float b, float a, float value)
+{
+    setMaterialColor(ColorFromFloats(r, g, b, a), value);
+}
+
+void IMesh::setGlow(bool on)
+{
+    constexpr struct {
+        GRenderMode plain;
+        GRenderMode glowing;
+    } kCounterparts[] = {{Rigid, RigidGlow}, {Static, RigidGlow}, {Skinned, SkinnedGlow}, {Blended, Additive}};
+
+    for (const auto& [plain, glowing] : kCounterparts) {
+        if (m_spec.mode == (on ? plain : glowing)) {
+            m_spec.mode = on ? glowing : plain;
+            return;
+        }
+    }
+}
+
+bool IMesh::TakeWidgetFlag()
+{
+    return std::exchange(m_widget, false);
+}
+
+bool IMeshMan::getMesh(std::string_view name, IMesh& mesh) const
+{
+    if (name.empty())
+        return false;
+    int32_t set;
+    int32_t index;
+    g_App->geoMgr->GetGeo(name, &set, &index);
+    return getMesh(set, index, mesh);
+}
+
+bool IMeshMan::getMesh(int32_t set, int32_t index, IMesh& mesh) const
+{
+    mesh.unbindMesh();
+    const GeoSet* geoSet = g_App->geoMgr->GetSet(set);
+    Geo* geo = geoSet ? geoSet->GetGeoByIndex(index) : nullptr;
+    if (!geo)
+        return false;
+    mesh.m_geo = geo;
+    mesh.m_geoSetSerial = geoSet->serial;
+    mesh.m_spec.mode = Rigid;
+    mesh.m_box = geo->GetBBox();
+    return true;
+}

@@ -1,0 +1,184 @@
+#include "engine/services/render/IRenderingList.h"
+
+#include "engine/core/transform/GTransform.h"
+#include "engine/objects/view/GLight.h"
+#include "engine/services/render/IMesh.h"
+#include "platform/util/math/Matrix3.h"
+
+namespace {
+
+constexpr GRenderMan::Capacities kMainCapacities{.opaque = 1024, .sorted = 256};
+constexpr GRenderMan::Capacities kSideCapacities{.opaque = 8, .sorted = 2};
+
+GGuiMan::Blend QuadBlendOf(const IRenderState* state)
+{
+    if (!state || state->sourceBlend != IRenderState::kOne || state->destinationBlend != IRenderState::kOne)
+        return GGuiMan::Blend::Alpha;
+    return state->flags & IRenderState::kSubtract ? GGuiMan::Blend::Subtractive : GGuiMan::Blend::Additive;
+}
+
+}  // namespace
+
+void IRenderingList::AllocateLists()
+{
+    m_main.AllocateLists(kMainCapacities);
+    m_widget.AllocateLists(kSideCapacities);
+    m_skybox.AllocateLists(kSideCapacities);
+}
+
+void IRenderingList::FreeLists()
+{
+    for (GRenderMan* manager : {&m_main, &m_widget, &m_skybox})
+        manager->FreeLists();
+}
+
+void IRenderingList::Start(int32_t slot, const Matrix4& camera, IRenderTarget& target, const GFrustum& frustum)
+{
+    m_inUse = true;
+    m_slot = slot;
+    m_camera = camera;
+    m_target = &target;
+    m_states.Clear();
+    m_stateDepth = 0;
+
+    AllocateLists();
+    for (GRenderMan* manager : {&m_main, &m_widget, &m_skybox})
+        manager->StartScene(frustum);
+}
+
+void IRenderingList::BeginSky(const Vector3& origin)
+{
+    m_skyOrigin = origin;
+    m_inSky = true;
+}
+
+void IRenderingList::EndList()
+{
+    // The sky is not sorted: its layers are drawn in the order in which the scene has them.
+    m_main.EndScene();
+    m_widget.EndScene();
+}
+
+void IRenderingList::AddLight(const GFn_Light& light, const GFn_Transform& transform)
+{
+    const Matrix4 frame = transform.GetOrientation_Final();
+    const Color color = Color::FromPacked(light.Data().color);
+    if (light.Data().kind == GLightKind::Point)
+        m_main.AddPointLight(frame.Position(), transform.GetScale().x, color);
+    else if (light.Data().kind == GLightKind::Directional)
+        m_main.AddDirectionalLight(frame.Axis(2), color);
+}
+
+GRenderMan& IRenderingList::ManagerFor(IMesh& mesh)
+{
+    if (mesh.TakeWidgetFlag())
+        return m_widget;
+    return m_inSky ? m_skybox : m_main;
+}
+
+bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras& extras)
+{
+    if (!m_inUse)
+        return false;
+    GRenderMan& manager = ManagerFor(mesh);
+    SDrawSpec spec = mesh.getMeshSpec();
+    if (mesh.IsDynamic()) {
+        if (mesh.UsesLocalLight())
+            spec.lighting = GLighting::Widget;
+        manager.AddRenderableItem_PrimList(*mesh.getMeshInfo(), mesh.getNumberOfPrimitives(), world,
+                                           extras.firstTexture.value_or(nullptr), spec);
+    } else if (Geo* geo = mesh.GetGeo()) {
+        if (!extras.bones.empty())
+            spec.mode = GRenderMode::Skinned;
+        manager.AddRenderableItem(*geo, world, spec, extras);
+    }
+    return true;
+}
+
+bool IRenderingList::AddRenderingObject(IMesh& mesh)
+{
+    return Submit(mesh, nullptr, {});
+}
+
+bool IRenderingList::AddRenderingObject(IMesh& mesh, const Matrix4& world)
+{
+    return Submit(mesh, &world, {});
+}
+
+bool IRenderingList::AddRenderingObject(IMesh& mesh, const ITexture& texture)
+{
+    return Submit(mesh, nullptr, {.firstTexture = texture.Get()});
+}
+
+bool IRenderingList::AddRenderingObject(IMesh& mesh, const Matrix4& world, const ITexture& texture)
+{
+    return Submit(mesh, &world, {.firstTexture = texture.Get()});
+}
+
+bool IRenderingList::AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
+                                                std::span<const Matrix4> bones, const BBox& box)
+{
+    return Submit(mesh, &world, {.firstTexture = texture.Get(), .bones = bones, .box = &box});
+}
+
+bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
+                                               int32_t priority)
+{
+    if (!m_inUse || !mesh.IsDynamic())
+        return false;
+    const bool additive = m_stateDepth > 0 && m_stateStack[m_stateDepth - 1]->sourceBlend == IRenderState::kOne;
+    g_guiMan.AddMesh(*mesh.getMeshInfo(), mesh.getNumberOfVertices() / 3, matrix, priority, texture.Get(),
+                     additive ? GGuiMan::Blend::Additive : GGuiMan::Blend::Alpha);
+    return true;
+}
+
+bool IRenderingList::AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,
+                                             const ITextStyle& style)
+{
+    if (text.empty())
+        return false;
+    g_guiMan.AddText(priority, text, position, style);
+    return true;
+}
+
+bool IRenderingList::AddRenderingObject_2D(std::string_view name, const IRect& area, const IRect& texCoords,
+                                           Color color, const IQuadStyle& style)
+{
+    const auto corner = [&](Vector2 IRect::*side, Vector2 IRect::*end) {
+        return IVertex{.position = {(area.*side).x, (area.*end).y, 0.0f},
+                       .texCoords = {(texCoords.*side).x, (texCoords.*end).y},
+                       .color = color};
+    };
+    const IQuad quad{corner(&IRect::min, &IRect::min), corner(&IRect::max, &IRect::min),
+                     corner(&IRect::min, &IRect::max), corner(&IRect::max, &IRect::max)};
+    return AddRenderingObject_2D(name, quad, nullptr, style);
+}
+
+bool IRenderingList::AddRenderingObject_2D(std::string_view name, IQuad quad, const Matrix3* matrix,
+                                           const IQuadStyle& style)
+{
+    if (!m_inUse)
+        return false;
+    if (matrix) {
+        for (IVertex& vertex : quad) {
+            const Vector2 placed = matrix->TransformPoint({vertex.position.x, vertex.position.y});
+            vertex.position = {placed.x, placed.y, vertex.position.z};
+        }
+    }
+    g_guiMan.AddQuad(name, quad, style.priority, style.texture.Get(), QuadBlendOf(style.state), style.repeat);
+    return true;
+}
+
+void IRenderingList::PushRenderState(const IRenderState& state)
+{
+    const int32_t known = m_states.IndexOf(state);
+    const IRenderState* entry = known >= 0 ? m_states.GetAt(known) : m_states.Append(state);
+    if (entry && m_stateDepth < kMaxStateDepth)
+        m_stateStack[m_stateDepth++] = entry;
+}
+
+void IRenderingList::PopRenderState()
+{
+    if (m_stateDepth > 0)
+        --m_stateDepth;
+}
