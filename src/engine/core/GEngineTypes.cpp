@@ -13,8 +13,10 @@
 GTypeTable GEngineTypes()
 {
     static constexpr SRegistered_Set kTypes[] = {
-        SRegistered_Set::Of<GFn_Transform, g_transforms>(),     SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
-        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(), SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
+        SRegistered_Set::Of<GFn_Transform, g_transforms>(),
+        SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
+        SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
         SRegistered_Set::Of<GFn_Transform, g_transforms>(),
         SRegistered_Set::Of<GFn_Mesh, g_meshes>(),

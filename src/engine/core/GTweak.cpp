@@ -5,11 +5,11 @@
 #include "engine/core/database/GDatabaseMan.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/Actions.h"
-#include "graphics/texture/ZRTextureMgr.h"
-#include "platform/core/ZRApp.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/GRenderGame.h"
 #include "engine/services/render/IRenderingEngine.h"
+#include "graphics/texture/ZRTextureMgr.h"
+#include "platform/core/ZRApp.h"
 
 #include <utility>
 

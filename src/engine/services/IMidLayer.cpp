@@ -4,9 +4,9 @@
 #include "engine/services/IFontMan.h"
 #include "engine/services/ITextureMan.h"
 #include "engine/services/IThreadMan.h"
+#include "engine/services/audio/IAudioMan.h"
 #include "engine/services/render/IMesh.h"
 #include "engine/services/render/IRenderingEngine.h"
-#include "engine/services/audio/IAudioMan.h"
 #include "engine/services/text/IStringMan.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/services/ITextureMan.h"
 
+#include "engine/core/GTweak.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRFileIO.h"
-#include "engine/core/GTweak.h"
 
 #include <string>
 

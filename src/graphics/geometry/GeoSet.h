@@ -24,7 +24,7 @@ public:
     Geo* GetGeoByName(std::string_view name, int32_t* index = nullptr) const { return m_geos.Find(name, index); }
 
     int32_t referenceCount = 0;  ///< The scenes that use the set. Their manager keeps the count and acts on it.
-    uint32_t serial = 0;  ///< No other set that was ever loaded has the same.
+    uint32_t serial = 0;         ///< No other set that was ever loaded has the same.
 
 private:
     char m_name[16] = {};

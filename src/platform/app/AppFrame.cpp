@@ -1,5 +1,6 @@
 // One frame: the clock, the services, the game, then the picture.
 
+#include "engine/services/render/GRenderGame.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "platform/app/FrameClock.h"
@@ -8,7 +9,6 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
 #include "platform/storage/ZRFileIO.h"
-#include "engine/services/render/GRenderGame.h"
 
 namespace {
 

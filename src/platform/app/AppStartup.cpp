@@ -2,6 +2,8 @@
 
 #include "engine/core/GRandom.h"
 #include "engine/core/GTweak.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/IRenderingEngine.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
 #include "platform/app/Drawing.h"
@@ -13,8 +15,6 @@
 #include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
-#include "engine/services/IMidLayer.h"
-#include "engine/services/render/IRenderingEngine.h"
 
 namespace {
 

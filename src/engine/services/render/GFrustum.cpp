@@ -110,7 +110,8 @@ void GFrustum::Build(const Matrix4& camera, float farScale)
         const Vector3 centre = camera.Axis(2) * -distance;
         const Vector3 right = camera.Axis(0) * (m_halfWidth * scale);
         const Vector3 up = camera.Axis(1) * (m_halfHeight * scale);
-        for (const Vector3& corner : {centre + up - right, centre + up + right, centre + right - up, centre - right - up})
+        for (const Vector3& corner :
+             {centre + up - right, centre + up + right, centre + right - up, centre - right - up})
             m_corners[first++] = corner + camera.Position();
     };
     placeRectangle(0, m_near, 1.0f);

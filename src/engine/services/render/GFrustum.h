@@ -49,8 +49,9 @@ public:
     /// For a box that `placement` puts into the world.
     bool obbInFrustum(const Vector3& min, const Vector3& max, const Matrix4& placement) const;
 
-    /// Whether an opening, such as a portal, may be visible from the eye on, however far away. If so, `narrowed` becomes
-    /// this frustum with each side that the opening lies wholly within drawn in to its edge, and `lines` shows those.
+    /// Whether an opening, such as a portal, may be visible from the eye on, however far away. If so, `narrowed`
+    /// becomes this frustum with each side that the opening lies wholly within drawn in to its edge, and `lines` shows
+    /// those.
     bool quadInFrustum(const Quad& corners, const Vector3& normal, const Matrix4& camera, GFrustum* narrowed = nullptr,
                        GPoly_LineSet* lines = nullptr) const;
 

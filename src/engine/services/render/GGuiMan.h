@@ -44,7 +44,8 @@ public:
     /// The list must last until the sprites have been drawn. Without a texture, a mesh or a quad is plain.
     void AddMesh(RenderListInfo& list, int32_t triangles, const Matrix3& matrix, int32_t priority, Texture* texture,
                  Blend blend);
-    void AddQuad(std::string_view name, const IQuad& quad, int32_t priority, Texture* texture, Blend blend, bool repeat);
+    void AddQuad(std::string_view name, const IQuad& quad, int32_t priority, Texture* texture, Blend blend,
+                 bool repeat);
     void AddText(int32_t priority, std::string_view text, const Vector2& position, const ITextStyle& style);
 
     /// Turns the frame's texts into sprites, and puts all sprites in order. The sprite-list service then draws them.

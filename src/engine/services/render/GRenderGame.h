@@ -11,5 +11,6 @@ void GUpdateRenderGame();
 /// Draws the lists, and readies the GUI's sprites. Call it inside the display's frame, before the sprites are drawn.
 void GRenderGame();
 
-/// Drops the lists and the GUI's sprites, which point into the scene. The load screen draws sprites while scenes change.
+/// Drops the lists and the GUI's sprites, which point into the scene. The load screen draws sprites while scenes
+/// change.
 void GDiscardFrame();

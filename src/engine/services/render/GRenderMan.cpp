@@ -38,13 +38,13 @@ GRenderMode SortedCounterpart(GRenderMode mode)
 }
 
 /// Scripts can store any number in the two indices.
-SDrawSpec Drawable(SDrawSpec spec)
+SDrawStyle Drawable(SDrawStyle style)
 {
-    if (spec.material < GMaterial::PreLit || spec.material > GMaterial::VertexLitShadow)
-        spec.material = GMaterial::NonLit;
-    if (spec.lighting < GLighting::None || spec.lighting > GLighting::Character)
-        spec.lighting = GLighting::None;
-    return spec;
+    if (style.material < GMaterial::PreLit || style.material > GMaterial::VertexLitShadow)
+        style.material = GMaterial::NonLit;
+    if (style.lighting < GLighting::None || style.lighting > GLighting::Character)
+        style.lighting = GLighting::None;
+    return style;
 }
 
 }  // namespace
@@ -101,39 +101,39 @@ float GRenderMan::DistanceOf(const BBox& box, const Matrix4* world) const
                  : Math3D::AABoxPlaneDistance(box.GetMin(), box.GetMax(), normal, d);
 }
 
-void GRenderMan::AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSpec& spec, const SGeoExtras& extras)
+void GRenderMan::AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawStyle& style, const SGeoExtras& extras)
 {
-    const int32_t matrix = IsForGeometry(spec.mode) ? AllocateM16(world) : -1;
+    const int32_t matrix = IsForGeometry(style.mode) ? AllocateM16(world) : -1;
     if (matrix < 0)
         return;
 
     for (SubGeo& part : geo.GetSubGeos()) {
-        SRenderableItem item{Drawable(spec), matrix, part.GetTexture(0), &part, extras.bones, extras.scroll};
+        SRenderableItem item{Drawable(style), matrix, part.GetTexture(0), &part, extras.bones, extras.scroll};
         const bool first = &part == geo.GetSubGeoAtIndex(0);
         const Texture* decisive = first ? extras.firstTexture.value_or(item.texture) : item.texture;
-        if (decisive && decisive->HasAlphaChannel() && spec.mode < RigidGlow)
-            item.spec.mode = SortedCounterpart(spec.mode);
+        if (decisive && decisive->HasAlphaChannel() && style.mode < RigidGlow)
+            item.style.mode = SortedCounterpart(style.mode);
 
-        const bool added = item.spec.mode >= SortedStatic
+        const bool added = item.style.mode >= SortedStatic
                                ? AddSorted(item, DistanceOf(extras.box ? *extras.box : part.GetBBox(), world))
                                : AddOpaque(item);
         if (!added)
             return;
-        if (spec.castShadow)
-            m_casters.Add(item.spec.mode, part, extras.bones, *m_matrices.GetAt(matrix));
+        if (style.castShadow)
+            m_casters.Add(item.style.mode, part, extras.bones, *m_matrices.GetAt(matrix));
     }
 }
 
 void GRenderMan::AddRenderableItem_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
-                                            Texture* texture, const SDrawSpec& spec)
+                                            Texture* texture, const SDrawStyle& style)
 {
-    const int32_t matrix = primitives > 0 && IsForPrimitives(spec.mode) ? AllocateM16(world) : -1;
+    const int32_t matrix = primitives > 0 && IsForPrimitives(style.mode) ? AllocateM16(world) : -1;
     if (matrix < 0)
         return;
 
     const SRenderableItem item{
-        .spec = Drawable(spec), .matrix = matrix, .texture = texture, .list = &list, .primitives = primitives};
-    if (spec.mode >= SortedStatic)
+        .style = Drawable(style), .matrix = matrix, .texture = texture, .list = &list, .primitives = primitives};
+    if (style.mode >= SortedStatic)
         AddSorted(item, world ? m_nearPlane.DistanceTo(world->Position()) : 0.0f);
     else
         AddOpaque(item);
@@ -146,9 +146,9 @@ bool GRenderMan::AddOpaque(const SRenderableItem& item)
         return false;
     SRenderableItem* added = m_opaque.Append(item);
 
-    const SDrawSpec& spec = item.spec;
+    const SDrawStyle& style = item.style;
     SRenderableItem** group =
-        &m_buckets[static_cast<int>(spec.mode)][static_cast<int>(spec.lighting)][static_cast<int>(spec.material)];
+        &m_buckets[static_cast<int>(style.mode)][static_cast<int>(style.lighting)][static_cast<int>(style.material)];
     while (*group && (*group)->texture != item.texture)
         group = &(*group)->nextGroup;
 

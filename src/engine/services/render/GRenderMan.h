@@ -4,7 +4,7 @@
 #include "engine/services/render/GFrustum.h"
 #include "engine/services/render/GLightMixer.h"
 #include "engine/services/render/GShadowCasters.h"
-#include "engine/services/render/SDrawSpec.h"
+#include "engine/services/render/SDrawStyle.h"
 
 #include <optional>
 #include <span>
@@ -15,7 +15,7 @@ class Texture;
 struct RenderContext;
 struct RenderListInfo;
 
-/// What a geometry may bring besides its place and its SDrawSpec.
+/// What a geometry may bring besides its place and its SDrawStyle.
 struct SGeoExtras {
     std::optional<Vector2> scroll;         ///< A scene modifier's "uvX" and "uvY", added to the texture coordinates.
     std::optional<Texture*> firstTexture;  ///< Decides, in place of its own, whether the first part is blended.
@@ -56,9 +56,9 @@ public:
     bool IsEmpty() const { return m_opaque.IsEmpty() && m_sorted.IsEmpty(); }
 
     /// Without a world matrix they stand in world space. An item whose render mode is for the other kind is dropped.
-    void AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSpec& spec, const SGeoExtras& extras = {});
+    void AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawStyle& style, const SGeoExtras& extras = {});
     void AddRenderableItem_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
-                                    Texture* texture, const SDrawSpec& spec);
+                                    Texture* texture, const SDrawStyle& style);
 
     void AddPointLight(const Vector3& position, float range, Color color) { m_lights.AddPoint(position, range, color); }
     void AddDirectionalLight(const Vector3& direction, Color color) { m_lights.AddDirectional(direction, color); }
@@ -76,7 +76,7 @@ private:
     static constexpr int32_t kMaterialCount = 7;
 
     struct SRenderableItem {
-        SDrawSpec spec;
+        SDrawStyle style;
         int32_t matrix = 0;  ///< Its place in the pool.
         Texture* texture = nullptr;
 

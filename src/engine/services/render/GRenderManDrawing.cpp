@@ -167,7 +167,7 @@ public:
     {
         for (const SRenderSort_Helper& key : m_manager.m_sortKeys) {
             const SRenderableItem& item = *m_manager.m_sorted.GetAt(key.item);
-            Select(item.spec);
+            Select(item.style);
             Draw(item);
         }
     }
@@ -176,7 +176,7 @@ private:
     /// The hardware is locked for the bucket: for geometries, once the first has loaded its state.
     void DrawBucket(const SRenderableItem& first)
     {
-        Select(first.spec);
+        Select(first.style);
         if (first.list)
             m_render.LockHardwareContext();
         for (const SRenderableItem* group = &first; group; group = group->nextGroup) {
@@ -189,12 +189,12 @@ private:
         m_render.UnlockHardwareContext();
     }
 
-    void Select(const SDrawSpec& spec)
+    void Select(const SDrawStyle& style)
     {
         static_assert(std::size(kMaterials) == kMaterialCount && std::size(kLightContexts) == kLightingCount);
-        m_render.SetCurrentContext(GetContext(spec.mode));
-        g_App->lightMgr->SetCurrentContext(kLightContexts[static_cast<int>(spec.lighting)]);
-        m_render.SetCurrentMaterial(g_materials[static_cast<int>(spec.material)]);
+        m_render.SetCurrentContext(GetContext(style.mode));
+        g_App->lightMgr->SetCurrentContext(kLightContexts[static_cast<int>(style.lighting)]);
+        m_render.SetCurrentMaterial(g_materials[static_cast<int>(style.material)]);
     }
 
     void Draw(const SRenderableItem& item)
@@ -202,9 +202,9 @@ private:
         const Matrix4& world = *m_manager.m_matrices.GetAt(item.matrix);
         if (std::exchange(m_matrix, item.matrix) != item.matrix)
             m_render.SetCurrentL2W(world);
-        SetColor(item.spec);
-        SetWireframe(item.spec.wireframe);
-        if (item.spec.lighting == GLighting::Character)
+        SetColor(item.style);
+        SetWireframe(item.style.wireframe);
+        if (item.style.lighting == GLighting::Character)
             m_manager.m_lights._MixLight(world, item.part ? &item.part->GetBBox() : nullptr);
         Scroll(item.scroll);
 
@@ -218,11 +218,11 @@ private:
         }
     }
 
-    void SetColor(const SDrawSpec& spec)
+    void SetColor(const SDrawStyle& style)
     {
-        const std::pair color{spec.color, spec.colorValue};
+        const std::pair color{style.color, style.colorValue};
         if (std::exchange(m_color, color) != color)
-            m_render.SetMasterColor(spec.color);
+            m_render.SetMasterColor(style.color);
     }
 
     void SetWireframe(bool on)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/CFixedList.h"
-#include "engine/services/render/SDrawSpec.h"
+#include "engine/services/render/SDrawStyle.h"
 #include "platform/util/math/BBox.h"
 #include "platform/util/math/Matrix4.h"
 

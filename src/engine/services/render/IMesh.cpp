@@ -16,24 +16,24 @@ namespace {
 
 using enum GRenderMode;
 
-std::optional<SDrawSpec> SpecOf(IMeshKind kind, uint32_t option)
+std::optional<SDrawStyle> StyleOf(IMeshKind kind, uint32_t option)
 {
     switch (kind) {
     case IMeshKind::Lines:
-        return SDrawSpec{Lines, GMaterial::PreLitNoShadow};
+        return SDrawStyle{Lines, GMaterial::PreLitNoShadow};
     case IMeshKind::Triangles:
         if (!(option & kWithNormal))
-            return SDrawSpec{ColorsTextured, GMaterial::PreLit};
-        return SDrawSpec{option & kWithTexCoords ? NormalsTextured : Normals, GMaterial::VertexLit,
-                         GLighting::Character};
+            return SDrawStyle{ColorsTextured, GMaterial::PreLit};
+        return SDrawStyle{option & kWithTexCoords ? NormalsTextured : Normals, GMaterial::VertexLit,
+                          GLighting::Character};
     case IMeshKind::OfRenderMode:
         if (option >= GRenderMan::kModeCount)
             break;
-        return SDrawSpec{static_cast<GRenderMode>(option), GMaterial::PreLitNoShadow};
+        return SDrawStyle{static_cast<GRenderMode>(option), GMaterial::PreLitNoShadow};
     case IMeshKind::Particles:
-        return SDrawSpec{Additive, GMaterial::PreLitNoShadow};
+        return SDrawStyle{Additive, GMaterial::PreLitNoShadow};
     case IMeshKind::Gui:
-        return SDrawSpec{Static, GMaterial::PreLitNoShadow};
+        return SDrawStyle{Static, GMaterial::PreLitNoShadow};
     }
     return std::nullopt;
 }
@@ -56,19 +56,19 @@ Geo* IMesh::GetGeo() const
 
 RenderContext* IMesh::Context() const
 {
-    return m_gui ? GGuiMan::GetContext(GGuiMan::Blend::Alpha) : GRenderMan::GetContext(m_spec.mode);
+    return m_gui ? GGuiMan::GetContext(GGuiMan::Blend::Alpha) : GRenderMan::GetContext(m_style.mode);
 }
 
 bool IMesh::createNewMesh(IMeshKind kind, int32_t primitives, uint32_t option)
 {
     unbindMesh();
-    const std::optional<SDrawSpec> spec = SpecOf(kind, option);
-    void* record = g_App && spec && primitives > 0 ? Malloc_Helper(sizeof(RenderListInfo)) : nullptr;
+    const std::optional<SDrawStyle> style = StyleOf(kind, option);
+    void* record = g_App && style && primitives > 0 ? Malloc_Helper(sizeof(RenderListInfo)) : nullptr;
     if (!record)
         return false;
 
     m_list = new (record) RenderListInfo;
-    m_spec = *spec;
+    m_style = *style;
     m_gui = kind == IMeshKind::Gui;
     g_App->render->SetCurrentContext(Context());
     if (!g_App->render->RenderListCreate(m_list, primitives))
@@ -139,8 +139,8 @@ bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
 
 void IMesh::setMaterialColor(Color color, float value)
 {
-    m_spec.color = color;
-    m_spec.colorValue = value;
+    m_style.color = color;
+    m_style.colorValue = value;
 }
 
 void IMesh::setMaterialColor(float r, float g, float b, float a, float value)
@@ -156,8 +156,8 @@ void IMesh::setGlow(bool on)
     } kCounterparts[] = {{Rigid, RigidGlow}, {Static, RigidGlow}, {Skinned, SkinnedGlow}, {Blended, Additive}};
 
     for (const auto& [plain, glowing] : kCounterparts) {
-        if (m_spec.mode == (on ? plain : glowing)) {
-            m_spec.mode = on ? glowing : plain;
+        if (m_style.mode == (on ? plain : glowing)) {
+            m_style.mode = on ? glowing : plain;
             return;
         }
     }
@@ -187,7 +187,7 @@ bool IMeshMan::getMesh(int32_t set, int32_t index, IMesh& mesh) const
         return false;
     mesh.m_geo = geo;
     mesh.m_geoSetSerial = geoSet->serial;
-    mesh.m_spec.mode = Rigid;
+    mesh.m_style.mode = Rigid;
     mesh.m_box = geo->GetBBox();
     return true;
 }

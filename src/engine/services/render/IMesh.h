@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/services/render/IVertex.h"
-#include "engine/services/render/SDrawSpec.h"
+#include "engine/services/render/SDrawStyle.h"
 #include "platform/util/math/BBox.h"
 
 #include <span>
@@ -42,7 +42,8 @@ public:
 
     // Dynamic meshes
 
-    /// Makes room for that many lines or triangles. False, and unbound, for none, for an unknown kind or without memory.
+    /// Makes room for that many lines or triangles. False, and unbound, for none, for an unknown kind or without
+    /// memory.
     bool createNewMesh(IMeshKind kind, int32_t primitives, uint32_t option = 0);
     /// Empties and unlocks it.
     void resetDynamicMesh();
@@ -62,13 +63,13 @@ public:
 
     // How it is drawn. Binding resets all of this.
 
-    const SDrawSpec& getMeshSpec() const { return m_spec; }
-    void setMaterialIndex(GMaterial material) { m_spec.material = material; }
-    void setLightingIndex(GLighting lighting) { m_spec.lighting = lighting; }
+    const SDrawStyle& getMeshSpec() const { return m_style; }
+    void setMaterialIndex(GMaterial material) { m_style.material = material; }
+    void setLightingIndex(GLighting lighting) { m_style.lighting = lighting; }
     void setMaterialColor(Color color, float value);
     void setMaterialColor(float r, float g, float b, float a, float value);
-    void forceWireframe(bool on) { m_spec.wireframe = on; }
-    void castShadow(bool on) { m_spec.castShadow = on; }
+    void forceWireframe(bool on) { m_style.wireframe = on; }
+    void castShadow(bool on) { m_style.castShadow = on; }
     /// Switches to the additive counterpart of its render mode, if that has one, and back.
     void setGlow(bool on);
 
@@ -93,7 +94,7 @@ private:
     int32_t m_primitiveCount = 0;
     int32_t m_vertexCount = 0;
     BBox m_box{Vector3::ZERO, Vector3::ZERO};
-    SDrawSpec m_spec;
+    SDrawStyle m_style;
     bool m_gui = false;
     bool m_localLight = false;
     bool m_widget = false;

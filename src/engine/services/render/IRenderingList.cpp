@@ -81,16 +81,16 @@ bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras&
     if (!m_inUse)
         return false;
     GRenderMan& manager = ManagerFor(mesh);
-    SDrawSpec spec = mesh.getMeshSpec();
+    SDrawStyle style = mesh.getMeshSpec();
     if (mesh.IsDynamic()) {
         if (mesh.UsesLocalLight())
-            spec.lighting = GLighting::Widget;
+            style.lighting = GLighting::Widget;
         manager.AddRenderableItem_PrimList(*mesh.getMeshInfo(), mesh.getNumberOfPrimitives(), world,
-                                           extras.firstTexture.value_or(nullptr), spec);
+                                           extras.firstTexture.value_or(nullptr), style);
     } else if (Geo* geo = mesh.GetGeo()) {
         if (!extras.bones.empty())
-            spec.mode = GRenderMode::Skinned;
-        manager.AddRenderableItem(*geo, world, spec, extras);
+            style.mode = GRenderMode::Skinned;
+        manager.AddRenderableItem(*geo, world, style, extras);
     }
     return true;
 }

@@ -72,7 +72,8 @@ public:
 
     // 2D, on the virtual screen
 
-    /// A dynamic mesh of the kind Gui. It is additive if the render state on top of the stack has a source blend of kOne.
+    /// A dynamic mesh of the kind Gui. It is additive if the render state on top of the stack has a source blend of
+    /// kOne.
     bool AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture, int32_t priority);
     /// False for an empty text.
     bool AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,

@@ -47,7 +47,7 @@ enum class GMaterial : int32_t {
 };
 
 /// How an item is to be drawn. The colour and the wireframe are handed on, but do not show on this console.
-struct SDrawSpec {
+struct SDrawStyle {
     GRenderMode mode = GRenderMode::Static;
     GMaterial material = GMaterial::PreLit;
     GLighting lighting = GLighting::None;
