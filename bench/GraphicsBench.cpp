@@ -1,13 +1,10 @@
 // Frames drawn straight through the host's graphics library. "Time" is the whole frame, the driver's threads included;
 // "CPU" is the game thread's share, and "submit_ms" the part of that which comes before the driver.
 
-#include "host/graphics/Counters.h"
+#include "bench/FrameCounters.h"
 #include "host/mtx/Mtx.h"
 #include "tests/support/Canvas.h"
 
-#include <benchmark/benchmark.h>
-
-#include <chrono>
 #include <cmath>
 #include <numbers>
 
@@ -165,12 +162,7 @@ void HostFrame(benchmark::State& state, void (*draw)(Scene&))
         submitting += Clock::now() - start;
         GXCopyDisp(nullptr, true);
     }
-
-    const auto eachFrame = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
-    state.counters["submit_ms"] = eachFrame(submitting.count());
-    state.counters["draws"] = eachFrame(host::g_graphicsCounters.drawCalls);
-    state.counters["compiles"] = host::g_graphicsCounters.programsCompiled;
-    state.counters["uploads"] = host::g_graphicsCounters.texturesUploaded;
+    CountFrames(state, submitting);
 }
 
 void DrawNothing(Scene&) {}

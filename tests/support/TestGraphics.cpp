@@ -19,6 +19,7 @@ const host::Settings TestGraphics::kPal{.tv = host::TvStandard::Pal};
 TestGraphics::TestGraphics(host::Settings settings) : TestApp(std::move(settings))
 {
     StartDisplay(*g_App);
+    g_App->display->SetBackgroundColour(0, 0, 0, 255);
     StartDrawingServices(*g_App);
     g_App->font->SetSpriteList(g_App->render2D->GetSpriteList());
 }
@@ -56,6 +57,17 @@ Texture* TestGraphics::LoadTexture(const ::disc::EncodedTexture& texture)
     data.Write("textures/" + texture.name + ".tex", ::disc::WriteTextureSet({texture}));
     const TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, name, name);
     return set ? set->GetTexture(0) : nullptr;
+}
+
+Sprite* TestGraphics::AddSprite(const Vector3& position, const Vector2& size, Texture* texture, Color color)
+{
+    Sprite* sprite = g_App->render2D->GetSpriteList()->Add("test", 0, size.x, size.y);
+    if (sprite) {
+        sprite->SetPosition(position);
+        sprite->SetTexture(texture);
+        sprite->SetColorAll(color);
+    }
+    return sprite;
 }
 
 void TestGraphics::LoadMainFont()

@@ -2,6 +2,7 @@
 
 #include "disc/formats/TextureEncoder.h"
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/sprite/SpriteList.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/TestApp.h"
 
@@ -25,6 +26,11 @@ public:
 
     /// Loads the texture from a texture set of the same name.
     Texture* LoadTexture(const ::disc::EncodedTexture& texture);
+
+    /// Adds a sprite to the 2D layer; without a texture it is a plain colour. The newest is drawn first:
+    /// nothing sorts them by depth while no font is loaded.
+    static Sprite* AddSprite(const Vector3& position, const Vector2& size, Texture* texture,
+                             Color color = Color::White);
 
     /// Puts the sample disc's main font on this disc, and makes it the current font.
     void LoadMainFont();

@@ -19,7 +19,7 @@ constexpr struct {
 
 constexpr int kRecordFrames = 4;
 constexpr double kRecordSize = 64.0;
-constexpr double kRecordDensity = 2.0;
+constexpr double kRecordDensity = 1.5;
 
 /// A unit of the 2D layer is less tall than it is wide.
 constexpr double kLayerHeight = 528.0;
