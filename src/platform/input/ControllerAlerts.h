@@ -8,9 +8,7 @@
 class PopupItem;
 class Texture;
 class ZRInputManager;
-
-/// The rows of ZRInputControllerPullTable.
-enum class AlertMessage { Interrupted, TooFar, LowBattery, ConnectNunchuk };
+enum class AlertMessage;
 
 /// Holds the game while a remote is lost, lacks its Nunchuk, is too far away or runs low, and tells the player so.
 ///
@@ -56,9 +54,6 @@ private:
     void ResumeIfFinished(Kind kind);
     void RunHandler();
 
-    void ControllerDisplayPopup();
-    void ControllerClosePopup();
-
     // On the thread
     void ControllerThread();
     void RunDialogue();
@@ -72,7 +67,6 @@ private:
     bool WaitOnResult(Wait wait);
     void RemovePopup();
     void ClearPopupResult() { m_clearRequested = true; }
-    bool IsInterrupted() const;
 
     ZRInputManager& m_input;
     ZRThread m_thread;

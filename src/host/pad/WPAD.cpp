@@ -1,0 +1,104 @@
+#include "host/pad/WPAD.h"
+
+#include "host/Device.h"
+#include "host/os/Interrupt.h"
+#include "host/pad/Keyboard.h"
+#include "host/pad/Remote.h"
+
+using host::GetRemote;
+
+namespace {
+
+struct Driver {
+    WPADLibraryStatus status = WPADLibraryStatus::Disabled;
+    bool motorsEnabled = true;
+};
+
+Driver g_driver;
+
+Driver& OpenDriver()
+{
+    host::Attach({.stop = [] { g_driver = {}; }});
+    return g_driver;
+}
+
+WPADResult Request(int32_t channel, WPADCallback callback)
+{
+    if (!GetRemote(channel).IsConnected())
+        return WPADResult::NoController;
+    GetRemote(channel).Report(callback, WPADResult::Ok);
+    return WPADResult::Ok;
+}
+
+}  // namespace
+
+void WPADInit()
+{
+    host::OpenKeyboard();
+    OpenDriver().status = WPADLibraryStatus::SetUp;
+}
+
+WPADLibraryStatus WPADGetStatus()
+{
+    host::Poll();
+    return g_driver.status;
+}
+
+void WPADSetConnectCallback(int32_t channel, WPADCallback callback)
+{
+    host::Remote& remote = GetRemote(channel);
+    if (remote.connectCallback == callback)
+        return;
+    remote.connectCallback = callback;
+    Request(channel, callback);
+}
+
+void WPADSetExtensionCallback(int32_t channel, WPADExtensionCallback callback)
+{
+    GetRemote(channel).extensionCallback = callback;
+}
+
+WPADResult WPADProbe(int32_t channel, WPADDevice* device)
+{
+    const host::Remote& remote = GetRemote(channel);
+    *device = remote.IsConnected() ? remote.GetExtension() : WPADDevice::NotFound;
+    return remote.IsConnected() ? WPADResult::Ok : WPADResult::NoController;
+}
+
+void WPADDisconnect(int32_t channel)
+{
+    GetRemote(channel).Drop();
+}
+
+void WPADControlDpd(int32_t channel, WPADDpdMode mode)
+{
+    GetRemote(channel).mode.camera = mode;
+}
+
+void WPADSetDataFormat(int32_t channel, WPADFormat format)
+{
+    GetRemote(channel).mode.format = format;
+}
+
+void WPADControlMotor(int32_t channel, bool on)
+{
+    GetRemote(channel).SetMotor(on && g_driver.motorsEnabled);
+}
+
+void WPADEnableMotor(bool enabled)
+{
+    OpenDriver().motorsEnabled = enabled;
+    for (int32_t channel = 0; channel < kWPADChannels; ++channel)
+        WPADControlMotor(channel, GetRemote(channel).IsMotorOn());
+}
+
+WPADResult WPADControlSpeaker(int32_t channel, WPADSpeakerCommand, WPADCallback callback)
+{
+    return Request(channel, callback);
+}
+
+WPADResult WPADGetInfoAsync(int32_t channel, WPADInfo* info, WPADCallback callback)
+{
+    info->battery = GetRemote(channel).sensors.battery;
+    return Request(channel, callback);
+}

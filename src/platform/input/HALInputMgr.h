@@ -1,0 +1,80 @@
+#pragma once
+
+#include "host/pad/KPAD.h"
+#include "platform/input/ZRInput.h"
+
+#include <array>
+#include <optional>
+
+class ZRInputManager;
+
+/// The input manager's back end: follows the remotes as they come and go, and turns their samples into a focus's pads.
+/// A pad is 0 to 3.
+class HALInputMgr {
+public:
+    explicit HALInputMgr(ZRInputManager& input) : m_input(input) {}
+
+    bool Init(uint32_t flags);
+
+    /// Takes the callbacks away from the driver.
+    void Shutdown();
+
+    /// For the Home Button screen, whose library may have installed its own.
+    void RestoreCallbacks();
+
+    void Update(ZRInput& focus);
+
+    /// These two change at interrupt time.
+    PadDevice GetDevice(uint32_t pad) const { return m_remotes[pad].device; }
+    bool IsConnected(uint32_t pad) const { return GetDevice(pad) != PadDevice::None; }
+
+    /// The newest that has been read.
+    KPADStatus& GetSample(uint32_t pad) { return m_remotes[pad].sample; }
+
+    void GetAimingPointer(uint32_t pad, int32_t* x, int32_t* y);
+    void SetDPDOn(uint32_t pad, bool on);
+
+    /// A remote has one motor, and either of these starts it, whatever the strength.
+    void SetVibrationLeft(uint32_t pad, uint32_t strength);
+    void SetVibrationRight(uint32_t pad, uint32_t strength) { SetVibrationLeft(pad, strength); }
+    void StopVibration(uint32_t pad);
+
+    /// Has the active ones among the first `count` pads asked for their Nunchuk, if they lack it.
+    void SetNumberJoypadsInUse(uint32_t count);
+    void DisconnectPad(uint32_t pad);
+
+    bool homeRequested = false;  ///< Home was pressed during a dialogue; the Home Button screen clears this.
+
+private:
+    struct Remote {
+        PadDevice device = PadDevice::None;
+        KPADStatus sample;
+        KPADButtons buttons;           ///< Of this update, in the device's own layout.
+        uint32_t stickDirections = 0;  ///< As ZRInput::Pad::stickEdges.
+        int32_t pointerX = 0;
+        int32_t pointerY = 0;
+        WPADInfo info;
+        bool infoArrived = false;
+    };
+
+    static void WiiPadConnectCallback(int32_t channel, WPADResult result);
+    static void WiiPadExtensionCallback(int32_t channel, WPADDevice extension);
+    static void WiiGetInfoControllerCallback(int32_t channel, WPADResult result);
+    static void WiiPadSpeakerOnCallback(int32_t channel, WPADResult result);
+
+    void InitJoystick();
+    void OnConnect(int32_t channel);
+    void UseDevice(int32_t channel, PadDevice device);
+
+    void GetJoypadData();
+    void PollDevices();
+    void FillPad(uint32_t pad, ZRInput::Pad& out);
+
+    ZRInputManager& m_input;
+    std::array<Remote, kPadCount> m_remotes;
+
+    // The battery watch
+    uint32_t m_statusCounter = 0;
+    bool m_infoInProgress = false;
+    std::optional<double> m_armedTime;
+};
