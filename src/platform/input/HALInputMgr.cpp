@@ -92,7 +92,7 @@ int32_t ToPixel(float offset, int32_t size)
 {
     const int32_t half = size / 2;
     const int32_t centre = offset < 0.0f ? half : size - half;
-    return std::clamp(SaturateToInt(static_cast<float>(centre) + offset * static_cast<float>(half)), 0, size);
+    return std::clamp(Saturate(static_cast<float>(centre) + offset * static_cast<float>(half)), 0, size);
 }
 
 bool IsUnusable(WPADDevice extension)

@@ -79,6 +79,12 @@ void ZRInput::ClearInputs(uint32_t pad)
         m_pads[pad] = {.connected = m_pads[pad].connected};
 }
 
+void ZRInput::ClearAllInputs()
+{
+    for (uint32_t pad = 0; pad < kPadCount; ++pad)
+        ClearInputs(pad);
+}
+
 float ZRInput::GetDistance(uint32_t pad) const
 {
     return pad < kPadCount ? HALInput::GetDistance(pad) : 0.0f;

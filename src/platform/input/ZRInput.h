@@ -36,6 +36,7 @@ public:
     bool GetAnalogAsDigital(int32_t pad, int32_t direction) const;
 
     void ClearInputs(uint32_t pad);
+    void ClearAllInputs();
 
     // This console has no mouse.
     int32_t GetMouseX(uint32_t /*pad*/) const { return 0; }

@@ -9,16 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void ClearAllInputs(ZRInput& focus)
-{
-    for (uint32_t pad = 0; pad < kPadCount; ++pad)
-        focus.ClearInputs(pad);
-}
-
-}  // namespace
-
 ZRInputManager::ZRInputManager() = default;
 
 ZRInputManager::~ZRInputManager() = default;
@@ -103,8 +93,8 @@ bool ZRInputManager::SetFocus(const char* name)
         StopMotorsOf(*m_current);
     if (next) {
         if (m_current)
-            ClearAllInputs(*m_current);
-        ClearAllInputs(*next);
+            m_current->ClearAllInputs();
+        next->ClearAllInputs();
     }
     m_current = next;
     return next != nullptr;
