@@ -6,6 +6,8 @@
 #include "host/os/Interrupt.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/DiscDrive.h"
+#include "host/pad/Keyboard.h"
+#include "host/pad/Remote.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,6 +25,14 @@ struct Argument {
 
 constexpr Argument kNothing{"no argument", [](std::string_view text) { return text.empty(); }};
 constexpr Argument kFileName{"a file name", [](std::string_view text) { return !text.empty(); }};
+constexpr Argument kKey{"SDL's name of a key", IsKeyName};
+constexpr Argument kPlayer{"a player from 1 to 4",
+                           [](std::string_view text) { return text.size() == 1 && text[0] >= '1' && text[0] <= '4'; }};
+
+Remote& RemoteOf(std::string_view player)
+{
+    return GetRemote(player[0] - '1');
+}
 
 struct Command {
     std::string_view name;
@@ -31,12 +41,17 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"down", kKey, [](std::string_view key) { SetKey(key, true); }},
     {"eject", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Ejected); }},
     {"insert", kNothing, [](std::string_view) { SetDiscCondition(DiscCondition::Readable); }},
+    {"plug", kPlayer, [](std::string_view player) { RemoteOf(player).Connect(); }},
     {"power", kNothing, [](std::string_view) { PressPowerButton(); }},
     {"record", kFileName, StartRecording},
     {"reset", kNothing, [](std::string_view) { PressResetButton(); }},
     {"shot", kFileName, TakeShot},
+    {"tap", kKey, TapKey},
+    {"unplug", kPlayer, [](std::string_view player) { RemoteOf(player).Unplug(); }},
+    {"up", kKey, [](std::string_view key) { SetKey(key, false); }},
 };
 
 constexpr std::string_view kBlanks = " \t\r";

@@ -1,7 +1,9 @@
 // The section of the sample disc that the platform itself asks for, before any scene.
 
 #include "disc/sample/art/GameFont.h"
+#include "disc/sample/system/HomeMenuFiles.h"
 #include "disc/sample/system/LoadScreens.h"
+#include "disc/sample/system/StrapScreens.h"
 
 namespace disc {
 namespace {
@@ -10,6 +12,8 @@ void Generate(const DiscFolder& disc)
 {
     disc.Write("fonts/mainfont.fnt", WriteFont(MakeGameFont(Weight::Bold)));
     WriteLoadScreens(disc);
+    WriteStrapScreens(disc);
+    WriteHomeMenuFiles(disc);
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/ui/ZRUI.h"
+#include "platform/core/debug/ZRDebugOut.h"
+#include "platform/core/debug/ZRProfiling.h"
+#include "platform/core/IdleServices.h"
+#include "graphics/font/ZRFont.h"
 
 namespace {
 
@@ -16,6 +22,8 @@ SEngineTime g_engineTime;
 
 void UpdateSystem(ZRApp& app)
 {
+    app.profiling->FPSUpdate();
+    app.dbgConsole->Update();
     app.system->Update();
     ZRThread_Yield(1);  // the workers' turn
 }
@@ -23,8 +31,14 @@ void UpdateSystem(ZRApp& app)
 void DrawFrame(ZRApp& app)
 {
     app.display->BeginFrame();
-    GRenderGame();
-    app.spriteListMgr->RenderSpriteLists();
+    if (app.ui->IsMenuActive()) {
+        app.font->Render(false);
+    } else {
+        GRenderGame();
+        app.spriteListMgr->RenderSpriteLists();
+    }
+    app.ui->Render();
+    app.debugOut->Update();
     app.display->EndFrame();
 }
 
@@ -37,9 +51,13 @@ bool ZRApp::Update(float dt, double time)
     if (quit)
         return false;
 
+    inputManager->pollAnalog = true;
+    inputManager->Update();
     fileIO->Update(1);
     audio->Update();
-    GUpdateRenderGame();
+    ui->Update(dt);
+    if (!ui->IsMenuActive())
+        GUpdateRenderGame();
     UpdateSystem(*this);
     DrawFrame(*this);
     return true;

@@ -16,6 +16,11 @@
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/ui/ZRUI.h"
+#include "platform/core/debug/ZRDebugOut.h"
+#include "platform/core/IdleServices.h"
+#include "platform/core/ZRSystem.h"
 
 bool ZRApp::Shutdown()
 {
@@ -23,14 +28,19 @@ bool ZRApp::Shutdown()
     GDestroy();
     animationMgr->UnloadAll();
     font->Shutdown();
+    debugOut->Shutdown();
+    exception->Shutdown();
     loadScreen->Shutdown();
     spriteListMgr->Shutdown();
     render2D->Shutdown();
+    inputManager->Shutdown();
     fileIO->Shutdown();
     textureMgr->Shutdown();
     renderTarget->Shutdown();
     render->Shutdown();
+    ui->Shutdown();
     geoMgr->Shutdown();
+    system->UnloadDrivers();
     display->Shutdown();
     audio->Shutdown();
     SystemClosedownModules();

@@ -15,6 +15,13 @@
 #include "platform/core/ZRTimer.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/ui/ZRUI.h"
+#include "platform/core/debug/ZRDebugOut.h"
+#include "platform/core/debug/ZRProfiling.h"
+#include "platform/core/IdleServices.h"
+#include "platform/ui/ZRPopups.h"
+#include "platform/app/Controllers.h"
 
 namespace {
 
@@ -28,11 +35,19 @@ void ChooseLanguage(ZRApp& app)
     g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
 }
 
+void StartDebugAids(ZRApp& app)
+{
+    app.debugOut->Init();
+    app.profiling->FPSInit();
+    app.exception->Init();
+}
+
 void StartFiles(ZRApp& app)
 {
     constexpr uint32_t kStreamCount = 10;
     app.fileIO->Init();
     app.fileIO->MountDevice("", kDiscDevice, kDataFolder, kDeviceUsesArchives);
+    app.system->LoadDrivers(kDiscDevice);
     app.fileIO->InitMultistream(kStreamCount);
 }
 
@@ -49,17 +64,30 @@ bool ZRApp::Init()
 {
     IMidLayer::connectToRenderingEngine().Init();
     ChooseLanguage(*this);
+    dma->Init(0x2000, 0x4000);
     StartDisplay(*this);
+    StartDebugAids(*this);
     StartFiles(*this);
+    StartInput(*inputManager);
     StartDrawingServices(*this);
+    system->ShowWristStrapScreen(true);
     StartText(*this);
     loadScreen->Init();
+    popups->Init();
     audio->Init(kDiscDevice);
+    ui->Init();
     fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
     GRenderMan::InitEnvironmentDefaults(0);
     display->SetBackgroundColour(254, 206, 96, 255);
+    fileIO->keepInputAlive = true;
+    inputManager->SetNumberJoypadsInUse(1);
+    dbgConsole->Init();
     CreateSaveText();
+    EndInputStartup(*inputManager);
+    fileIO->keepInputAlive = false;
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
+    ui->SetFlags(0);
+    SetUpControllerAlerts(*inputManager);
     return true;
 }

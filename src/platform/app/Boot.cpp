@@ -9,6 +9,8 @@
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemory.h"
 #include "platform/core/ZRTimer.h"
+#include "platform/app/Controllers.h"
+#include "platform/core/debug/Abort.h"
 
 namespace {
 
@@ -56,7 +58,9 @@ void RunApplication(ZRApp& app)
 {
     DVDInit();
     VIInit();
+    ZR_DbgAbortVector = ZR_OnscreenAbortVector;
     CreateApplication(app);
+    StartControllerLibraries();
     app.Init();
     RunFrames(app);
     app.Shutdown();

@@ -20,6 +20,13 @@
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/util/ZRRandom.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/ui/ZRUI.h"
+#include "platform/core/debug/ZRDebugOut.h"
+#include "platform/core/debug/ZRProfiling.h"
+#include "platform/core/IdleServices.h"
+#include "platform/ui/ZRPopups.h"
+#include "platform/storage/ZRMemCard.h"
 
 namespace {
 
@@ -45,12 +52,17 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     if (!app.memoryManager->Init(mainHeapSize, secondHeapSize))
         host::Fail("there is not enough memory for the game's heaps");
 
+    Create(app.dma);
     Create(app.system);
     Create(app.display);
     Create(app.font);
+    Create(app.inputManager);
     Create(app.fileIO);
+    Create(app.memCard);
     Create(app.timer);
     Create(app.audio);
+    Create(app.exception);
+    Create(app.profiling);
     Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
     Create(app.render);
     Create(app.renderTarget);
@@ -61,7 +73,13 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     Create(app.geoMgr);
     Create(app.spriteListMgr);
     Create(app.render2D);
+    Create(app.popups);
+    Create(app.ui);
+    Create(app.network);
+    Create(app.dbgConsole);
     Create(app.loadScreen);
+    Create(app.debugOut);
+    Create(app.debugPopups);
 }
 
 void SystemClosedownModules()
@@ -69,9 +87,16 @@ void SystemClosedownModules()
     ZRApp& app = *g_App;
     Delete(app.display);
     Delete(app.font);
+    Delete(app.inputManager);
     Delete(app.fileIO);
+    Delete(app.memCard);
     Delete(app.timer);
     Delete(app.audio);
+    Delete(app.popups);
+    Delete(app.debugPopups);
+    Delete(app.debugOut);
+    Delete(app.exception);
+    Delete(app.profiling);
     Delete(app.system);
     Delete(app.random);
     Delete(app.spriteListMgr);  // any lists that are left go back through the render service
@@ -82,7 +107,11 @@ void SystemClosedownModules()
     Delete(app.lightMgr);
     Delete(app.animationMgr);
     Delete(app.geoMgr);
+    Delete(app.dma);
     Delete(app.render2D);
+    Delete(app.ui);
+    Delete(app.network);
+    Delete(app.dbgConsole);
     Delete(app.loadScreen);
 }
 

@@ -7,6 +7,9 @@
 #include "host/video/VI.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
+#include "platform/storage/ZRMemCard.h"
+#include "platform/storage/ZRDiscError.h"
+#include "platform/ui/WristStrapScreen.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,6 +17,7 @@
 namespace {
 
 constexpr uint32_t kColdResetCode = 0;
+constexpr uint32_t kStrapShownResetCode = 25;
 
 Language LanguageNamed(std::string_view name)
 {
@@ -40,6 +44,13 @@ Language LanguageOfConsole()
     }
 }
 
+/// The controller check writes nothing, and may wait for ever.
+bool IsSaveServiceBusy()
+{
+    const ZRMemCard& saves = *g_App->memCard;
+    return !saves.IsIdle() && saves.GetOperation() != _MEMCARD_OPERATION::ControllerCheck;
+}
+
 void BlankPicture()
 {
     GXAbortFrame();
@@ -51,6 +62,7 @@ void BlankPicture()
 
 Language HALSystem::ChooseLanguage()
 {
+    m_actuallyDutch = g_AppSettings.language.empty() && SCGetLanguage() == SCLanguage::Dutch;
     return g_AppSettings.language.empty() ? LanguageOfConsole() : LanguageNamed(g_AppSettings.language);
 }
 
@@ -69,12 +81,18 @@ void HALSystem::BootToBios()
     OSReturnToMenu();
 }
 
+void HALSystem::ShowWristStrapScreen(Language language, bool withSecondPicture)
+{
+    if (OSGetResetCode() != kStrapShownResetCode)
+        WristStrapScreen(m_strapAcknowledged).Show(m_actuallyDutch ? Language::Dutch : language, withSecondPicture);
+}
+
 void HALSystem::Update()
 {
-    if (!g_App->powerRequested && !g_App->resetRequested)
+    if ((!g_App->powerRequested && !g_App->resetRequested) || IsSaveServiceBusy())
         return;
     BlankPicture();
     if (g_App->powerRequested)
         OSShutdownSystem();
-    OSRestart(kColdResetCode);
+    OSRestart(m_strapAcknowledged && !g_WrongDisc ? kStrapShownResetCode : kColdResetCode);
 }

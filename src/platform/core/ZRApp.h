@@ -53,6 +53,7 @@ public:
     bool Shutdown();
 
     ZRMemory* GetMainHeap() const { return mainHeap; }
+    bool IsEnginePaused() const { return enginePaused && *enginePaused; }
 
     ZRAudio* audio = nullptr;
     ZRDisplay* display = nullptr;

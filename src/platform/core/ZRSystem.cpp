@@ -1,6 +1,8 @@
 #include "platform/core/ZRSystem.h"
 
 #include "platform/core/HALSystem.h"
+#include "platform/core/ZRApp.h"
+#include "platform/storage/ZRFileIO.h"
 
 ZRSystem::ZRSystem() : m_hal(std::make_unique<HALSystem>()) {}
 
@@ -19,6 +21,16 @@ _Time ZRSystem::GetSystemTime() const
 void ZRSystem::BootToBios()
 {
     m_hal->BootToBios();
+}
+
+bool ZRSystem::LoadDrivers(const char* device) const
+{
+    return g_App->fileIO->FindDevice(device) != nullptr;
+}
+
+void ZRSystem::ShowWristStrapScreen(bool withSecondPicture)
+{
+    m_hal->ShowWristStrapScreen(m_language, withSecondPicture);
 }
 
 void ZRSystem::Update()

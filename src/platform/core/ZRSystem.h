@@ -30,7 +30,15 @@ public:
     /// Leaves the game for the console's menu.
     [[noreturn]] void BootToBios();
 
-    /// Acts on the reset and power buttons, and then does not return. Call once a frame, and in every long wait.
+    /// This console needs none, so these only tell whether the device is mounted.
+    bool LoadDrivers(const char* device) const;
+    bool UnloadDrivers() const { return true; }
+
+    /// Returns when the screen is over. It is left out after a reset of a game that has shown it.
+    void ShowWristStrapScreen(bool withSecondPicture);
+
+    /// Acts on the reset and power buttons, unless the save service is at work, and then does not return.
+    /// Call once a frame, and in every long wait.
     void Update();
 
 private:

@@ -12,6 +12,7 @@
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/util/Align.h"
 #include "platform/util/String.h"
+#include "platform/input/ZRInputManager.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -343,8 +344,10 @@ void ZRFileIO::WaitForAsyncIOCompletion(ZR_FP* file)
     do {
         if (keepLoadScreenAlive)
             g_App->loadScreen->Update();
-        if (keepInputAlive)
+        if (keepInputAlive) {
+            g_App->inputManager->Update();
             g_App->font->Render(false);
+        }
         g_App->system->Update();
     } while (!m_backEnd->WaitForIOCompletion(*file));
 }

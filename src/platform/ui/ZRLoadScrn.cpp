@@ -9,6 +9,7 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/storage/Device.h"
 #include "platform/util/LocalisedText.h"
+#include "platform/core/debug/ZRDebugOut.h"
 
 #include <utility>
 
@@ -72,6 +73,7 @@ void ZRLoadScrn::Update()
 
     Show(true);
     g_App->display->BeginFrame();
+    g_App->debugOut->Update();
     g_App->font->Render(true);
     g_App->spriteListMgr->RenderSpriteLists();
     g_App->display->EndFrame();

@@ -1,3 +1,4 @@
+#include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "platform/app/Boot.h"
 #include "platform/app/FrameClock.h"
@@ -44,8 +45,10 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
 {
     const TestHost console({.discFolder = SampleDiscFolder(), .language = host::Language::Spanish});
     ZRApp app;
+    host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
+    skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
     host::Interrupt quit([] { g_App->quit = true; });
-    quit.RaiseAt(host::kTicksPerSecond / 2);
+    quit.RaiseAt(5 * host::kTicksPerSecond);
 
     EXPECT_EQ(host::Run([&] { RunApplication(app); }).cause, host::Ending::Cause::Returned);
     EXPECT_EQ(g_AppSettings.appName, "Cornerbeat: ritmo en cada rinc\xF3n");

@@ -1,0 +1,48 @@
+#include "platform/app/Controllers.h"
+
+#include "host/pad/KPAD.h"
+#include "host/pad/PAD.h"
+#include "platform/input/ZRInputManager.h"
+
+void StartControllerLibraries()
+{
+    PADInit();
+    KPADInit();
+    WPADInit();
+    while (WPADGetStatus() != WPADLibraryStatus::SetUp) {}
+}
+
+void StartInput(ZRInputManager& input)
+{
+    input.Init();
+    input.CreateNewFocus("Main");
+    input.SetDefaultInput("Main");
+    input.SetFocus("Main");
+}
+
+void EndInputStartup(ZRInputManager& input)
+{
+    input.DisconnectPad(2);
+    input.DisconnectPad(3);
+    input.alertChecksEnabled = false;
+}
+
+void SetUpControllerAlerts(ZRInputManager& input)
+{
+    for (uint32_t pad = 0; pad < kPadCount; ++pad) {
+        input.pads[pad].active = true;
+        input.SetRequiresPointer(pad, false);
+    }
+
+    input.SetPopupTitleColor(0, 118, 188, 255);
+    input.SetPopupBodyColor(0, 0, 0, 255);
+    input.SetPopupSelectedColor(0, 118, 188, 255);
+    input.SetPopupUnselectedColor(0, 0, 0, 255);
+
+    constexpr float kScale = 0.5f;
+    input.SetPopupTitleFontScale(kScale, kScale, kScale);
+    input.SetPopupFooterFontScale(kScale, kScale, kScale);
+    input.SetPopupBodyFontScale(kScale, kScale, kScale);
+    input.SetPopupOptionsFontScale(kScale, kScale, kScale);
+    input.SetPopupFontWrapAdjust(222.0f);
+}

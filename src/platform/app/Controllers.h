@@ -1,0 +1,17 @@
+#pragma once
+
+// The controllers' steps of start-up, in their order.
+
+class ZRInputManager;
+
+/// Returns once the console's driver is ready.
+void StartControllerLibraries();
+
+/// Leaves the focus "Main" current, and the default.
+void StartInput(ZRInputManager& input);
+
+/// After the first scenes have loaded: drops the remotes that cannot play, and leaves the alerts to the game's scripts.
+void EndInputStartup(ZRInputManager& input);
+
+/// Has every player need a Nunchuk and nobody the pointer, and gives the alerts' popup its look.
+void SetUpControllerAlerts(ZRInputManager& input);
