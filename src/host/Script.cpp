@@ -5,9 +5,9 @@
 #include "host/graphics/Picture.h"
 #include "host/os/Interrupt.h"
 #include "host/os/OSSystem.h"
-#include "host/storage/DiscDrive.h"
 #include "host/pad/Keyboard.h"
 #include "host/pad/Remote.h"
+#include "host/storage/DiscDrive.h"
 
 #include <algorithm>
 #include <charconv>

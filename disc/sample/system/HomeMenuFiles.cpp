@@ -86,7 +86,8 @@ Canvas DrawCorner()
 Canvas DrawWords(const char* text, double width, double size, Weight weight)
 {
     Canvas canvas = Centred(width, 2 * std::ceil(size * 0.75));
-    canvas.Text(text, {0, std::round(size * 0.35)}, {.size = size, .weight = weight, .align = Align::Centre}).Fill(kInk);
+    canvas.Text(text, {0, std::round(size * 0.35)}, {.size = size, .weight = weight, .align = Align::Centre})
+        .Fill(kInk);
     return canvas;
 }
 
@@ -154,7 +155,8 @@ void AddChime(ByteWriter& file, std::initializer_list<double> pitches, double se
         const double fadeOut = 1.0 - time / seconds;
         for (const double pitch : pitches) {
             if (time > 0.0)
-                level += std::sin(2 * std::numbers::pi * pitch * time) * std::fmin(time * 400, 1) * std::exp(-14 * time);
+                level +=
+                    std::sin(2 * std::numbers::pi * pitch * time) * std::fmin(time * 400, 1) * std::exp(-14 * time);
             time -= kStagger;
         }
         samples[i] = static_cast<int16_t>(std::lround(11000 * level * fadeOut));
@@ -209,7 +211,8 @@ void WriteHomeMenuFiles(const DiscFolder& disc)
     }
     disc.Write("homebtn/homeBtn.arc", WriteLayout(kEnglish));
     WriteText(disc, "homebtn/home.csv", messages);
-    WriteText(disc, "homebtn/config.txt", "# The Home menu has no settings. This file also tests whether the disc reads.\n");
+    WriteText(disc, "homebtn/config.txt",
+              "# The Home menu has no settings. This file also tests whether the disc reads.\n");
     WriteSounds(disc);
     disc.Write("textures/homeban.tex", WriteTextureSet({EncodeTexture("homeban", DrawBanIcon())}));
 }

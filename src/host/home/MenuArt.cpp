@@ -16,7 +16,8 @@ MenuArt::MenuArt(std::span<const uint8_t> file)
         const size_t size = GXGetTexBufferSize(width, height, GXTexFormat::IA8);
         if (width > kLargestSide || height > kLargestSide || size == 0 || size > file.size())
             return;
-        GXInitTexObj(&picture, file.data(), width, height, GXTexFormat::IA8, GXWrapMode::Clamp, GXWrapMode::Clamp, false);
+        GXInitTexObj(&picture, file.data(), width, height, GXTexFormat::IA8, GXWrapMode::Clamp, GXWrapMode::Clamp,
+                     false);
         file = file.subspan(size);
     }
 }

@@ -29,7 +29,8 @@ constexpr struct {
     MenuPicture icon;
     MenuPicture label;
     GXColor color;
-    float taper;  ///< Of the sign that stands in for the icon: 1 is a triangle to the right, -1 to the left, 0 a square.
+    float
+        taper;  ///< Of the sign that stands in for the icon: 1 is a triangle to the right, -1 to the left, 0 a square.
 } kCards[HomeMenu::kCardCount] = {
     {MenuPicture::ResumeIcon, MenuPicture::ResumeLabel, kMint, 1.0f},
     {MenuPicture::RestartIcon, MenuPicture::RestartLabel, kAmber, -1.0f},
@@ -160,7 +161,8 @@ private:
         const GXColor ink = Faded(Mix(look.color, kNight, lit), m_shown);
         if (!DrawPicture(look.icon, iconAt, ink, scale))
             DrawQuad(nullptr, iconAt, {56.0f, 56.0f}, ink, look.taper);
-        DrawPicture(look.label, {centre.x, centre.y - 52.0f * grown}, Faded(Mix(kWarmWhite, kNight, lit), m_shown), scale);
+        DrawPicture(look.label, {centre.x, centre.y - 52.0f * grown}, Faded(Mix(kWarmWhite, kNight, lit), m_shown),
+                    scale);
 
         const float reach = 3.0f * m_beat + 14.0f * (1.0f - lit) - 5.0f;
         for (const auto& [side, color] : kCorners) {

@@ -57,8 +57,10 @@ constexpr AxisBinding kGamepadAxes[] = {
 
 // SDL presents a real remote as a gamepad.
 constexpr ButtonBinding kRemoteButtons[] = {
-    {SDL_CONTROLLER_BUTTON_B, kWPADA}, {SDL_CONTROLLER_BUTTON_A, kWPADB},
-    {SDL_CONTROLLER_BUTTON_X, kWPAD1}, {SDL_CONTROLLER_BUTTON_Y, kWPAD2},
+    {SDL_CONTROLLER_BUTTON_B, kWPADA},
+    {SDL_CONTROLLER_BUTTON_A, kWPADB},
+    {SDL_CONTROLLER_BUTTON_X, kWPAD1},
+    {SDL_CONTROLLER_BUTTON_Y, kWPAD2},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, kWPADC},
 };
 

@@ -2,19 +2,19 @@
 
 #include "engine/services/render/GRenderGame.h"
 #include "graphics/display/ZRDisplay.h"
+#include "graphics/font/ZRFont.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "platform/app/FrameClock.h"
 #include "platform/audio/ZRAudio.h"
+#include "platform/core/IdleServices.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
-#include "platform/storage/ZRFileIO.h"
-#include "platform/input/ZRInputManager.h"
-#include "platform/ui/ZRUI.h"
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
-#include "platform/core/IdleServices.h"
-#include "graphics/font/ZRFont.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRUI.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/app/Modules.h"
 #include "platform/audio/ZRAudio.h"
+#include "platform/core/IdleServices.h"
 #include "platform/core/ZRApp.h"
+#include "platform/core/ZRSystem.h"
+#include "platform/core/debug/ZRDebugOut.h"
+#include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
-#include "platform/input/ZRInputManager.h"
 #include "platform/ui/ZRUI.h"
-#include "platform/core/debug/ZRDebugOut.h"
-#include "platform/core/IdleServices.h"
-#include "platform/core/ZRSystem.h"
 
 bool ZRApp::Shutdown()
 {

@@ -4,12 +4,12 @@
 #include "host/os/OSSystem.h"
 #include "host/storage/DVD.h"
 #include "host/video/VI.h"
+#include "platform/app/Controllers.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemory.h"
 #include "platform/core/ZRTimer.h"
-#include "platform/app/Controllers.h"
 #include "platform/core/debug/Abort.h"
 
 namespace {

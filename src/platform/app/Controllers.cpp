@@ -9,7 +9,8 @@ void StartControllerLibraries()
     PADInit();
     KPADInit();
     WPADInit();
-    while (WPADGetStatus() != WPADLibraryStatus::SetUp) {}
+    while (WPADGetStatus() != WPADLibraryStatus::SetUp) {
+    }
 }
 
 void StartInput(ZRInputManager& input)

@@ -7,8 +7,8 @@
 #include "host/video/VI.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
-#include "platform/storage/ZRMemCard.h"
 #include "platform/storage/ZRDiscError.h"
+#include "platform/storage/ZRMemCard.h"
 #include "platform/ui/WristStrapScreen.h"
 
 #include <algorithm>

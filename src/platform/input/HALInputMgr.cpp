@@ -84,8 +84,9 @@ void SetReporting(int32_t channel, PadDevice device, bool withPointer)
 
 bool HasPointer(const KPADStatus& sample)
 {
-    return sample.dpdValid && (sample.format == WPADFormat::CorePointer || sample.format == WPADFormat::NunchukPointer ||
-                               sample.format == WPADFormat::ClassicPointer);
+    return sample.dpdValid &&
+           (sample.format == WPADFormat::CorePointer || sample.format == WPADFormat::NunchukPointer ||
+            sample.format == WPADFormat::ClassicPointer);
 }
 
 int32_t ToPixel(float offset, int32_t size)
@@ -232,7 +233,8 @@ void HALInputMgr::GetJoypadData()
         if (KPADRead(channel, &remote.sample, 1) <= 0)
             remote.buttons = {};
         else
-            remote.buttons = remote.device == PadDevice::Classic ? remote.sample.classic.buttons : remote.sample.buttons;
+            remote.buttons =
+                remote.device == PadDevice::Classic ? remote.sample.classic.buttons : remote.sample.buttons;
     }
 }
 

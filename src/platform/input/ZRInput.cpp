@@ -68,7 +68,8 @@ bool ZRInput::IsControllerConnected(uint32_t pad) const
 
 bool ZRInput::GetAnalogAsDigital(int32_t pad, int32_t direction) const
 {
-    if (static_cast<uint32_t>(pad) >= kPadCount || direction < kStickUp || direction > kStickRight + kDirectionsPerStick)
+    if (static_cast<uint32_t>(pad) >= kPadCount || direction < kStickUp ||
+        direction > kStickRight + kDirectionsPerStick)
         return false;
     return m_pads[pad].stickEdges >> (direction - kStickUp) & 1;
 }

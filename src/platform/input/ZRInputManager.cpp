@@ -65,8 +65,8 @@ bool ZRInputManager::Update(bool noStartupCheck)
 
 ZRInputManager::Focuses::iterator ZRInputManager::Find(const char* name)
 {
-    return std::ranges::find_if(m_focuses,
-                                [name](const auto& focus) { return name && String::Strcmp(focus->GetName(), name) == 0; });
+    return std::ranges::find_if(
+        m_focuses, [name](const auto& focus) { return name && String::Strcmp(focus->GetName(), name) == 0; });
 }
 
 ZRInput* ZRInputManager::CreateNewFocus(const char* name)

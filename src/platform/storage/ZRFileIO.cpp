@@ -6,13 +6,13 @@
 #include "platform/core/ZRMemory.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/ZRThread.h"
+#include "platform/input/ZRInputManager.h"
 #include "platform/storage/HALFileIO.h"
 #include "platform/storage/PAKArchive.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/util/Align.h"
 #include "platform/util/String.h"
-#include "platform/input/ZRInputManager.h"
 
 #include <algorithm>
 #include <cstdio>

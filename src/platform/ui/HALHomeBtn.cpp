@@ -116,8 +116,9 @@ void HALHomeBtn::Shutdown()
 void HALHomeBtn::Start()
 {
     HBMDelete();
-    HBMCreate(
-        {.layout = m_layout.Bytes(), .speakerSounds = m_speakerSounds.Bytes(), .wideAdjust = kWideHalfWidth / kHalfWidth});
+    HBMCreate({.layout = m_layout.Bytes(),
+               .speakerSounds = m_speakerSounds.Bytes(),
+               .wideAdjust = kWideHalfWidth / kHalfWidth});
     HBMInit();
 
     g_App->audio->GetHAL()->ClearCallback();

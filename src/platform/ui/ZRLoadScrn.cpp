@@ -7,9 +7,9 @@
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
+#include "platform/core/debug/ZRDebugOut.h"
 #include "platform/storage/Device.h"
 #include "platform/util/LocalisedText.h"
-#include "platform/core/debug/ZRDebugOut.h"
 
 #include <utility>
 
