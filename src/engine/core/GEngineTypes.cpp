@@ -5,7 +5,12 @@
 #include "engine/core/transform/GAnchorPoint.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
+#include "engine/objects/interface/GLine.h"
 #include "engine/objects/interface/GSceneMod.h"
+#include "engine/objects/interface/GSceneTransition.h"
+#include "engine/objects/interface/GShape.h"
+#include "engine/objects/interface/GTable.h"
+#include "engine/objects/interface/GText.h"
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
 #include "engine/objects/view/GMesh.h"
@@ -14,17 +19,18 @@ GTypeTable GEngineTypes()
 {
     static constexpr SRegistered_Set kTypes[] = {
         SRegistered_Set::Of<GFn_Transform, g_transforms>(),
-        SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
-        SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
-        SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
-        SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
-        SRegistered_Set::Of<GFn_Transform, g_transforms>(),
         SRegistered_Set::Of<GFn_Mesh, g_meshes>(),
         SRegistered_Set::Of<GFn_Camera, g_cameras>(),
         SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_SceneTransition, g_sceneTransitions>(),
+        SRegistered_Set::Of<GFn_Shape, g_shapes>(),
+        SRegistered_Set::Of<GFn_Line, g_lines>(),
         SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
+        SRegistered_Set::Of<GFn_Text, g_texts>(),
+        SRegistered_Set::Of<GFn_Table, g_tables>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
+        SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
     };
     return kTypes;
 }

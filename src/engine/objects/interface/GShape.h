@@ -4,7 +4,6 @@
 #include "engine/objects/interface/GSurface.h"
 
 #include <array>
-#include <optional>
 
 /// A quadrilateral's corners, clockwise from the top left, with y growing downwards.
 using GCorners = std::array<Vector2, 4>;
@@ -38,7 +37,7 @@ public:
     void Render(IRenderingList& list, const GFrustum& frustum);
     void HandleCustomTag(const GCustomTag& tag);
 
-    bool setTexture(std::string_view name) { return Data().surface.SetTexture(name); }
+    bool setTexture(const char* name) { return Data().surface.SetTexture(name); }
 
 private:
     void FollowTextureName();

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "engine/services/ITextureMan.h"
+#include "graphics/Color.h"
 #include "platform/util/Saturate.h"
 #include "platform/util/math/Vector.h"
 
 #include <cstdint>
-#include <string_view>
 
 /// The packed colour with its alpha replaced. Opacities outside 0 to 1 count as the nearer end.
-constexpr uint32_t WithOpacity(uint32_t rgba, float opacity)
+constexpr Color WithOpacity(uint32_t rgba, float opacity)
 {
-    return (rgba & ~0xFFu) | Saturate<uint8_t>(255.0f * opacity);
+    Color color = Color::FromPacked(rgba);
+    color.a = Saturate<uint8_t>(255.0f * opacity);
+    return color;
 }
 
 /// How a texture is laid over a quad or an outline.
@@ -21,13 +24,11 @@ enum class GProjection : int32_t {
 
 /// What a quad or an outline is painted with: a colour, and a texture that may be a sheet of frames.
 struct GSurface {
-    static constexpr int32_t kNoTexture = -1;
-
     /// Looks the texture up, or loads it from a file of its own. False, and untextured, for an empty or unknown name.
-    bool SetTexture(std::string_view name);
-    bool IsTextured() const { return textureID >= 0 && textureSetID >= 0; }
+    bool SetTexture(const char* name);
+    bool IsTextured() const { return texture.IsValid(); }
 
-    uint32_t VertexColor() const { return WithOpacity(color, alpha); }
+    Color VertexColor() const { return WithOpacity(color, alpha); }
 
     /// Where in the texture the current frame starts. First raises a frame size that is too small to work with.
     Vector2 LocateFrame();
@@ -43,7 +44,6 @@ struct GSurface {
     GProjection projection = GProjection::Stretch;
 
     char textureName[32] = {};
-    int32_t textureID = kNoTexture;
-    int32_t textureSetID = kNoTexture;
+    ITexture texture;
     Vector2 textureSize{1, 1};  ///< In texels.
 };

@@ -10,4 +10,5 @@ void GRegisterActions(GTweakVSL& registry)
     registry.RegisterActions(g_behaviorActions);
     registry.RegisterActions(g_sequenceActions);
     registry.RegisterActions(g_spawnActions);
+    registry.RegisterActions(g_interfaceActions);
 }

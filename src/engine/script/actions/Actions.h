@@ -15,6 +15,7 @@ extern const GActionTable g_attributeActions;
 extern const GActionTable g_behaviorActions;
 extern const GActionTable g_sequenceActions;
 extern const GActionTable g_spawnActions;
+extern const GActionTable g_interfaceActions;
 
 /// Registers every keyword of the engine. It touches nothing but `registry`, and may be repeated.
 void GRegisterActions(GTweakVSL& registry);
