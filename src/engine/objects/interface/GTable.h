@@ -22,12 +22,12 @@ struct GTable : GRecord {
     static constexpr const char* m_cSetName = "Table";
     static const GDataSetCallbacks m_callbacks;
 
-    int32_t columnCount = 2;  ///< "numcols". A negative one counts as 0, here and in the next two.
-    int32_t rowCount = 2;     ///< "numrows".
-    int32_t firstRow = 0;     ///< "tblscrl".
-    int32_t width = 300;      ///< "tblw". Shared evenly among new columns.
-    int32_t height = 225;     ///< "tblh". Shared evenly among the rows.
-    int32_t padding = 3;      ///< "celpad".
+    int32_t columnCount = 2;   ///< "numcols". A negative one counts as 0, here and in the next two.
+    int32_t rowCount = 2;      ///< "numrows".
+    int32_t firstRow = 0;      ///< "tblscrl".
+    int32_t width = 300;       ///< "tblw". Shared evenly among new columns.
+    int32_t height = 225;      ///< "tblh". Shared evenly among the rows.
+    int32_t padding = 3;       ///< "celpad".
     char sourceName[32] = {};  ///< "dbtbl".
 
     const GDatabaseTable* source = nullptr;
