@@ -1,0 +1,11 @@
+#include "game/actions/GameActions.h"
+
+#include "engine/script/GTweakVSL.h"
+
+void bopRegisterActions()
+{
+    for (const GActionTable family :
+         {g_gameInputActions, g_songActions, g_profileActions, g_scoreActions, g_valueActions, g_presentationActions})
+        g_actionRegistry.RegisterActions(family);
+    bopResetButtonPolls();
+}

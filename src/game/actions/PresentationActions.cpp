@@ -1,0 +1,135 @@
+// What dresses a song: spawned pictures, changing cameras, and sound.
+
+#include "engine/core/GRandom.h"
+#include "engine/core/transform/G2DTransform.h"
+#include "engine/objects/GAssetZone.h"
+#include "engine/script/GActionCall.h"
+#include "engine/script/GSequence.h"
+#include "engine/script/GSequence_Player.h"
+#include "engine/script/Spawning.h"
+#include "game/actions/GameActions.h"
+#include "platform/audio/ZRAudio.h"
+#include "platform/core/ZRApp.h"
+
+#include <cstring>
+
+namespace {
+
+/// Template, the object whose place on the screen the copy takes, whether to activate the copy.
+bool action_Spawn_2D_Obj(const GActionCall& call)
+{
+    GObject* original = call.Object(0);
+    if (!original)
+        return true;
+
+    const GSpawnOptions options{.copyChildren = true, .activate = call.Bool(2)};
+    GFn_2DTransform copy(SpawnObject_ForAction(GetSpawnsObject(), *original, options));
+    const GFn_2DTransform place(call.Object(1));
+    if (copy && place)
+        copy.SetOrientation(place.GetOrientation(GSpace::World));
+    return true;
+}
+
+// Cameras. Scenes keep a filler in the first slot of both the cameras' parent and the zone, which is passed over.
+
+int32_t lastCamIdx = -1;
+int32_t lastSeqSetIdx = -1;
+
+/// What the names of a set's sequences hold.
+const char* SequenceWordOf(int32_t set)
+{
+    constexpr const char* kWords[] = {"RuSeq", "KesSeq", "DrelSeq", "RandSeq", "SpecSeq", "LevelSeq"};
+    const size_t index = static_cast<size_t>(set) - 1;
+    return index < std::size(kWords) ? kWords[index] : "RandSeq";
+}
+
+/// All the digits before the zone's ending: "Cam1_take2_z6" is 12.
+uint32_t NumberIn(std::string_view name)
+{
+    uint32_t number = 0;
+    for (const char c : name.substr(0, name.find("_z"))) {
+        if (c >= '0' && c <= '9')
+            number = 10 * number + (c - '0');
+    }
+    return number;
+}
+
+template <class Visit>
+void ForEachCamera(GObject& parent, Visit visit)
+{
+    for (int32_t slot = 0; GObject** child = parent.GetChildren().GetNext(slot);) {
+        if ((*child)->HasSet(GSetType::Camera))
+            visit(**child);
+    }
+}
+
+/// Leaves one camera active, and not the same one twice running for a set if there are others.
+GObject* SwitchToRandomCamera(GObject& parent, int32_t set)
+{
+    int32_t count = 0;
+    ForEachCamera(parent, [&count](GObject&) { ++count; });
+    if (count == 0)
+        return nullptr;
+
+    auto pick = static_cast<int32_t>(GGetRandom(0, count - 1));
+    if (pick == lastCamIdx && set == lastSeqSetIdx)
+        pick = (pick + count - 1) % count;
+    lastCamIdx = pick;
+    lastSeqSetIdx = set;
+
+    GObject* chosen = nullptr;
+    ForEachCamera(parent, [&](GObject& camera) {
+        camera.SetAttrib_Bool("objActv", false);
+        if (pick-- == 0)
+            chosen = &camera;
+    });
+    chosen->SetAttrib_Bool("objActv", true);
+    return chosen;
+}
+
+const GSequence* FindSequence(GAssetZone& zone, const char* word, uint32_t number)
+{
+    for (int32_t slot = 0; GSequence** sequence = zone.sequences.GetNext(slot);) {
+        const char* name = (*sequence)->GetName();
+        if (std::strstr(name, word) && NumberIn(name) == number)
+            return *sequence;
+    }
+    return nullptr;
+}
+
+/// Zone, set of sequences, the cameras' parent, frames a second, loop, ping-pong. Plays the set's sequence that has
+/// the chosen camera's number.
+bool action_Random_Cam_Seq(const GActionCall& call)
+{
+    const GFn_AssetZone zone(call.Object(0));
+    GObject* cameras = call.Object(2);
+    if (!zone || !cameras)
+        return true;
+
+    if (const GObject* camera = SwitchToRandomCamera(*cameras, call.Int(1))) {
+        const GSequence* sequence = FindSequence(zone.Data(), SequenceWordOf(call.Int(1)), NumberIn(camera->GetName()));
+        const GPlayback playback{.speed = call.Float(3), .loop = call.Bool(4), .pingPong = call.Bool(5)};
+        g_sequencePlayer.StartSequence(sequence, call.My(), playback);
+    }
+    return true;
+}
+
+// Sound
+
+/// Category, and the attribute that holds its volume in tenths.
+bool action_SetAudioVolume(const GActionCall& call)
+{
+    if (const GAttribute* tenths = call.Source(1); tenths && tenths->value.IsInteger())
+        g_App->audio->SetCategoryVolume(call.Text(0), static_cast<float>(tenths->GetInt() / 10.0));
+    return true;
+}
+
+constexpr GVSLCommand kActions[] = {
+    {"SPAWN_2D_OBJ", action_Spawn_2D_Obj},
+    {"RANDOM_CAM_SEQ", action_Random_Cam_Seq},
+    {"SET_AUDIO_VOL", action_SetAudioVolume},
+};
+
+}  // namespace
+
+constexpr GActionTable g_presentationActions = kActions;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+/// A short game within a song. Scripts steer it with commands, and it answers by running Global scripts with names
+/// such as "MiniDrum_Score3_z4", which do all the presenting.
+class MiniEvent {
+public:
+    /// Scripts store these numbers, and those of the commands.
+    enum class GameType : int32_t {
+        Mix,       ///< Answer with the hand of the side that is shown: 1 is the remote's, 2 the Nunchuk's.
+        Drum,      ///< Move to the target among four pads, and strike it with each hand in turn.
+        Keyboard,  ///< Watch up to four of eight keys, and play them back.
+    };
+
+    enum class Command : int32_t { Start, End, SelectTarget, SelectCurrent, SetErrorLimit };
+
+    /// A side, a pad or a key, from 1. Any other number is allowed, and has no scripts.
+    using Position = int32_t;
+
+    MiniEvent() = default;
+    MiniEvent(const MiniEvent&) = delete;
+    MiniEvent& operator=(const MiniEvent&) = delete;
+    ~MiniEvent();
+
+    /// Begins an event, in place of any that is under way. It waits for its Start command.
+    void Init(GameType type);
+
+    /// The scripts that a command calls for run in the next Update. `value` is the limit of SetErrorLimit.
+    void SendCommand(Command command, int32_t value, Position position);
+
+    /// Judges the first player's input, and runs the scripts that are waiting.
+    void Update();
+
+    bool IsActive() const { return m_active; }
+
+private:
+    enum class State { Idle, Running, Finished };
+    enum class Hand { None, Nunchuk, Remote };
+
+    /// What is waiting to be shown.
+    struct Cue {
+        enum class Kind { Nothing, Start, End, Score, Error, UserSel, GameSel };
+
+        Kind kind = Kind::Nothing;
+        Position position = 0;
+    };
+
+    static constexpr int32_t kMaxCues = 8;
+    static constexpr int32_t kMelodyLength = 4;
+    static constexpr int32_t kNoErrorLimit = 9999999;
+
+    void UpdateMix();
+    void UpdateDrum();
+    void UpdateKeyboard();
+    void MoveCurrent();
+
+    /// A cue that finds no room is dropped.
+    void Push(Cue::Kind kind, Position position = 0);
+    void RunCues();
+    void TakeEffect(const Cue& cue);
+    void RunScript(const Cue& cue) const;
+
+    bool m_active = false;
+    bool m_armed = false;  ///< Input counts only once the player has been given something to do.
+    GameType m_type = GameType::Mix;
+    State m_state = State::Idle;
+
+    std::array<Cue, kMaxCues> m_cues;  ///< A ring.
+    int32_t m_firstCue = 0;
+    int32_t m_cueCount = 0;
+
+    Position m_target = 0;
+    Position m_current = 0;
+    int32_t m_errors = 0;  ///< Only the mix game counts them.
+    int32_t m_errorLimit = kNoErrorLimit;
+
+    Hand m_lastHand = Hand::None;                        ///< That struck the right pad.
+    std::array<Position, kMelodyLength + 1> m_melody{};  ///< A strike too many is compared with the last of these.
+    int32_t m_melodyIndex = 0;                           ///< Keys shown so far, and then keys played.
+};
+
+/// The event of the one-player game that was registered last; null when that game is gone.
+inline MiniEvent* gMiniEvent = nullptr;
