@@ -1,9 +1,9 @@
 #include "game/GParametric_BOP.h"
 
 #include "game/GameCallbacks.h"
+#include "platform/util/String.h"
 #include "platform/util/math/Math.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -47,14 +47,6 @@ float Evaluate(const GParametric_BOP& animator, float t)
     return 0.0f;
 }
 
-/// Takes the first name, and its comma, off the list.
-std::string_view TakeName(std::string_view& names)
-{
-    const std::string_view name = names.substr(0, names.find(','));
-    names.remove_prefix(std::min(name.size() + 1, names.size()));
-    return name;
-}
-
 }  // namespace
 
 const GDataSetCallbacks GParametric_BOP::m_callbacks = kCallbacksOf<GFn_Parametric_BOP>;
@@ -84,7 +76,7 @@ void GFn_Parametric_BOP::Update(float dt)
 
     const GObject* driven = animator.drivesParent ? Object().GetParent() : &Object();
     for (std::string_view names = animator.targets; driven && !names.empty();) {
-        GAttribute* target = driven->GetAttribute(TakeName(names));
+        GAttribute* target = driven->GetAttribute(String::TakeUpTo(names, ','));
         if (target && target->GetKind() == GAttributeType::Float)
             target->SetFloat(animator.absolute ? value : target->GetFloat() + change);
     }

@@ -42,7 +42,7 @@ struct GParametric_BOP : GRecord {
     GBool drivesParent;
     ParametricClock clock = ParametricClock::Own;
     GBool usesGlobalTempo;
-    GBool absolute;         ///< Writes the value. Otherwise it adds the value's change, so that animators can be stacked.
+    GBool absolute;  ///< Writes the value. Otherwise it adds the value's change, so that animators can be stacked.
     char targets[64] = {};  ///< The names of the attributes, between commas.
     char timeAttribute[kMemberNameLength + 1] = {};
     float lastValue = 0.0f;

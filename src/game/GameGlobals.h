@@ -5,6 +5,9 @@
 
 #include <string_view>
 
+/// The Global object that shows the one-player results, the profiles and the options.
+inline constexpr const char* kStatsObjectName = "RhythmGameStats_z1";
+
 /// The object of that name in the Global scope, or null.
 inline GObject* GetGlobalObject(std::string_view name)
 {

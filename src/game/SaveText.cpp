@@ -12,7 +12,6 @@ constexpr int32_t kSaveRequest = 16;
 constexpr int32_t kLoadRequest = 17;
 
 constexpr uint32_t kAlignment = 5;  // 32 bytes
-constexpr size_t kLineCount = 1000;
 constexpr std::string_view kUnsetLine = "-1\n";
 
 char* AllocateText(size_t size)
@@ -52,8 +51,7 @@ void FinishSave(MC_RESULT result)
 void CreateSaveText()
 {
     g_cCustomSaveData = AllocateText(kSaveTextSize);
-    for (size_t line = 0; line < kLineCount; ++line)
-        kUnsetLine.copy(g_cCustomSaveData + line * kUnsetLine.size(), kUnsetLine.size());
+    ClearSaveText();
     for (char*& gamerTag : g_cProfile)
         gamerTag = AllocateText(kGamerTagSize);
 }
@@ -64,6 +62,20 @@ void DestroySaveText()
     FreeText(tempCustomSaveData);
     for (char*& gamerTag : g_cProfile)
         FreeText(gamerTag);
+}
+
+void ClearSaveText()
+{
+    std::memset(g_cCustomSaveData, 0, kSaveTextSize);
+    for (size_t line = 0; line < kSaveTextLines; ++line)
+        kUnsetLine.copy(g_cCustomSaveData + line * kUnsetLine.size(), kUnsetLine.size());
+}
+
+void BackUpSaveText()
+{
+    if (!tempCustomSaveData)
+        tempCustomSaveData = AllocateText(kSaveTextSize);
+    std::memcpy(tempCustomSaveData, g_cCustomSaveData, kSaveTextSize);
 }
 
 void IOCallBack(int32_t request, MC_RESULT result)

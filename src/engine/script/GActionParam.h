@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineName.h"
+#include "engine/core/attributes/GVariant.h"
 #include "engine/script/GObjectSelector.h"
 
 #include <cstdint>
@@ -29,6 +30,12 @@ public:
     template <class T>
     explicit GActionParam(T value) : m_value(value)
     {}
+
+    /// A number, and what its script wrote it as.
+    GActionParam(int32_t bits, GAttributeType kind) : m_value(bits), m_numberKind(kind) {}
+
+    /// For the few actions that convert: Float, Int, Bool, Enum or Color, if the script said. Otherwise None.
+    GAttributeType GetNumberKind() const { return m_numberKind; }
 
     /// The value if it is an int32_t, char*, GObjectSelector, GSequence*, GScript* or GAttributeReference, as asked.
     template <class T>
@@ -71,4 +78,5 @@ public:
 
 private:
     std::variant<std::monostate, int32_t, char*, GObjectSelector, GSequence*, GScript*, GAttributeReference> m_value;
+    GAttributeType m_numberKind = GAttributeType::None;
 };

@@ -16,6 +16,10 @@ public:
     /// The script of that name, case aside.
     GScript* GetScript(std::string_view name) const { return m_scripts.Find(name); }
 
+    /// In the order of their creation.
+    auto begin() { return m_scripts.begin(); }
+    auto end() { return m_scripts.end(); }
+
     /// Deletes every script, with its running timelines. The other scopes' scripts forget this scope's scripts and
     /// sequences, which always go together.
     void ResetDelete();

@@ -126,12 +126,15 @@ private:
         case 'A':
             return GActionParam(ReadAttributeReference());
         case 'B':
+            return GActionParam(m_in.I32(), GAttributeType::Bool);
         case 'E':
+            return GActionParam(m_in.I32(), GAttributeType::Enum);
         case 'F':
+            return GActionParam(m_in.I32(), GAttributeType::Float);
         case 'I':
-            return GActionParam(m_in.I32());
+            return GActionParam(m_in.I32(), GAttributeType::Int);
         case 'C':  // stored with alpha first
-            return GActionParam(static_cast<int32_t>(std::rotl(m_in.U32(), 8)));
+            return GActionParam(static_cast<int32_t>(std::rotl(m_in.U32(), 8)), GAttributeType::Color);
         case 'O':
             return GActionParam(ReadSelector());
         case 'Q':

@@ -2,6 +2,7 @@
 
 #include "platform/core/ZRApp.h"
 #include "platform/storage/FileReader.h"
+#include "platform/storage/ZRFileIO.h"
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
 

@@ -77,14 +77,14 @@ void GFn_Rhythmstat_BOP::Register()
     Bind("miEvent", stats.miniEvents);
     Bind("TvScr", stats.tvScreen);
     Bind("CutSce", stats.cutScenes);
-    for (int32_t number = 1; int32_t& key : stats.keys)
+    for (int32_t number = 1; int32_t & key : stats.keys)
         Bind(AttributeName("hKey%d", number++), key);
 }
 
 void GFn_RhythmstatMulti_BOP::Register()
 {
     GRhythmstatMulti_BOP& stats = Data();
-    for (int32_t player = 0; SongResults& results : stats.results) {
+    for (int32_t player = 0; SongResults & results : stats.results) {
         const char* suffix = GRhythmGameMulti_BOP::kStatsSuffixes[player++];
         ForEachFigure(results, suffix, [this](std::string_view name, int32_t& field) { Bind(name, field); });
         Bind(AttributeName("Rate%s", suffix), results.rating);

@@ -167,7 +167,8 @@ void GFn_RhythmGameOf<Game>::PlayRecord(int32_t player, const DueRecord& record)
 template <class Game>
 GObject* GFn_RhythmGameOf<Game>::FindTemplate(int32_t player, int32_t track) const
 {
-    for (GObject* choice : {Player(player).GetLane(track).noteTemplate.Get(), ChildAt(Object(), kDefaultTemplateChild)}) {
+    for (GObject* choice :
+         {Player(player).GetLane(track).noteTemplate.Get(), ChildAt(Object(), kDefaultTemplateChild)}) {
         if (typename Game::NoteView(choice))
             return choice;
     }

@@ -1,6 +1,8 @@
 // One frame: the clock, the services, the game, then the picture.
 
 #include "engine/services/render/GRenderGame.h"
+#include "game/GParametric_BOP.h"
+#include "game/actions/GameActions.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
@@ -48,6 +50,7 @@ bool ZRApp::Update(float dt, double time)
 {
     g_engineTime = AdvanceEngineTime(g_engineTime, time);
     dt = ClampFrameStep(dt);
+    GParametric_BOP::globalTime += dt;
     if (quit)
         return false;
 
@@ -56,6 +59,7 @@ bool ZRApp::Update(float dt, double time)
     fileIO->Update(1);
     audio->Update();
     ui->Update(dt);
+    bopUpdateInputActions();
     if (!ui->IsMenuActive())
         GUpdateRenderGame();
     UpdateSystem(*this);

@@ -1,6 +1,7 @@
 // The way out when the game quits: the game, the engine, the services, and the heaps last.
 
 #include "engine/core/GTweak.h"
+#include "game/GameTypes.h"
 #include "game/SaveText.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"
@@ -26,6 +27,7 @@ bool ZRApp::Shutdown()
 {
     DestroySaveText();
     GDestroy();
+    bopDestroy();
     animationMgr->UnloadAll();
     font->Shutdown();
     debugOut->Shutdown();

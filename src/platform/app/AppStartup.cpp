@@ -4,7 +4,9 @@
 #include "engine/core/GTweak.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingEngine.h"
+#include "game/GameTypes.h"
 #include "game/SaveText.h"
+#include "game/actions/GameActions.h"
 #include "graphics/display/ZRDisplay.h"
 #include "platform/app/Controllers.h"
 #include "platform/app/Drawing.h"
@@ -51,6 +53,14 @@ void StartFiles(ZRApp& app)
     app.fileIO->InitMultistream(kStreamCount);
 }
 
+void RegisterGame()
+{
+    for (const GScope scope : kScopes)
+        bopReset(scope);
+    bopRegisterObjectSets();
+    bopRegisterActions();
+}
+
 }  // namespace
 
 void ZRApp::SystemInit()
@@ -78,6 +88,7 @@ bool ZRApp::Init()
     ui->Init();
     fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
+    RegisterGame();
     GRenderMan::InitEnvironmentDefaults(0);
     display->SetBackgroundColour(254, 206, 96, 255);
     fileIO->keepInputAlive = true;

@@ -105,6 +105,13 @@ bool String::EqualsIgnoringCase(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, {}, Folded, Folded);
 }
 
+std::string_view String::TakeUpTo(std::string_view& text, char separator)
+{
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
 bool String::HasExtension(const char* name)
 {
     return std::strchr(name, '.') != nullptr;

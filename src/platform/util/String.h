@@ -36,6 +36,9 @@ public:
 
     static bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+    /// Takes what comes before the first separator, or else everything, off `text`. The separator is dropped.
+    static std::string_view TakeUpTo(std::string_view& text, char separator);
+
     /// Whether there is a dot anywhere in the name, its folders included.
     static bool HasExtension(const char* name);
 

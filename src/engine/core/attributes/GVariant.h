@@ -82,6 +82,13 @@ public:
 
     bool IsNumber() const { return IsHeldNumber() || IsNumberField(); }
 
+    /// Whether it is an integer, a bool or an enumeration.
+    bool IsInteger() const
+    {
+        using enum GAttributeType;
+        return IsOneOf(Int, IntField, Bool, BoolField, Enum, EnumField);
+    }
+
     /// The 32 bits of a number.
     std::optional<int32_t> GetBits() const;
 
