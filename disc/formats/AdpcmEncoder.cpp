@@ -116,8 +116,8 @@ EncodedFrame Quantise(const Frame& frame, const Coefficients& coefficients, size
     EncodedFrame encoded{.bytes = {static_cast<uint8_t>(index << 4 | exponent)}};
     const Predictor predictor(coefficients, encoded.bytes[0]);
     for (size_t i = 0; i < kFrameSamples; ++i) {
-        const int32_t rounded = (frame[i] - predictor.Predict(history) + predictor.scale / 2) >> exponent;
-        const int32_t nibble = std::clamp(rounded, -8, 7);
+        const int64_t rounded = (frame[i] - predictor.Predict(history) + predictor.scale / 2) >> exponent;
+        const auto nibble = static_cast<int32_t>(std::clamp<int64_t>(rounded, -8, 7));
         const int64_t miss = frame[i] - predictor.Decode(nibble, history);
         encoded.error += miss * miss;
         encoded.bytes[1 + i / 2] |= (nibble & 15) << (i % 2 ? 0 : 4);
@@ -129,7 +129,7 @@ EncodedFrame Quantise(const Frame& frame, const Coefficients& coefficients, size
 /// The smallest exponent at which the predictor's misses fit into nibbles.
 int ExponentFor(const Frame& frame, const Predictor& predictor, History history)
 {
-    int32_t largest = 0;
+    int64_t largest = 0;
     for (const int16_t sample : frame) {
         largest = std::max(largest, std::abs(sample - predictor.Predict(history)));
         history = {sample, history.last};

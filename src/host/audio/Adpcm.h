@@ -27,10 +27,16 @@ struct History {
     int16_t beforeLast = 0;
 };
 
+/// Out of line, so that the usual sample costs a well-predicted branch and the next one need not wait for a clamp.
+[[gnu::cold, gnu::noinline]] constexpr int16_t Clip(int64_t sample)
+{
+    return sample < 0 ? INT16_MIN : INT16_MAX;
+}
+
 /// What a frame's header selects.
 struct Predictor {
-    int32_t lastWeight = 0;
-    int32_t beforeLastWeight = 0;
+    int64_t lastWeight = 0;
+    int64_t beforeLastWeight = 0;
     int32_t scale = 1;
 
     constexpr Predictor() = default;
@@ -39,19 +45,18 @@ struct Predictor {
           scale(1 << (header & 15))
     {}
 
-    constexpr int32_t Predict(History history) const
+    /// The prediction plus `offset`, which joins the sum before the last sample does: that is the one to wait for.
+    constexpr int64_t Predict(History history, int64_t offset = 0) const
     {
-        return static_cast<int32_t>(
-            (int64_t{lastWeight} * history.last + int64_t{beforeLastWeight} * history.beforeLast) >> kCoefficientBits);
+        const int64_t known = (offset << kCoefficientBits) + beforeLastWeight * history.beforeLast;
+        return (known + lastWeight * history.last) >> kCoefficientBits;
     }
 
     /// The sample that a nibble of -8 to 7 stands for, which also enters the history.
     constexpr int16_t Decode(int32_t nibble, History& history) const
     {
-        int32_t sample = Predict(history) + nibble * scale;
-        if (sample != static_cast<int16_t>(sample)) [[unlikely]]
-            sample = std::clamp(sample, -32768, 32767);
-        history = {static_cast<int16_t>(sample), history.last};
+        const int64_t sample = Predict(history, nibble * scale);
+        history = {sample == static_cast<int16_t>(sample) ? static_cast<int16_t>(sample) : Clip(sample), history.last};
         return history.last;
     }
 };

@@ -79,8 +79,10 @@ void MixerVoice::MixRange(MixerBuses& buses, uint32_t first, uint32_t count)
 {
     if (!m_running || count == 0)
         return;
-    float samples[kAudioFrameSamples] = {};
-    Resample({samples + first, count});
+    int16_t resampled[kAudioFrameSamples] = {};
+    Resample({resampled + first, count});
+    float samples[kAudioFrameSamples];
+    std::copy_n(resampled, kAudioFrameSamples, samples);
     MixRamp(buses, samples, first, count);
     AddScaled(samples, m_gains.left, buses.left);
     AddScaled(samples, m_gains.right, buses.right);
@@ -113,27 +115,27 @@ void MixerVoice::Decode(std::span<int16_t> out)
     std::fill(out.begin(), out.end(), int16_t{0});
 }
 
-void MixerVoice::Resample(std::span<float> out)
+void MixerVoice::Resample(std::span<int16_t> out)
 {
     const uint32_t ratio =
         m_settings.resampling == AXSrcType::None ? AX_UNIT_RATIO : std::min(m_settings.ratio, kMaxRatio);
     const uint32_t end = m_phase + ratio * static_cast<uint32_t>(out.size());
     const uint32_t needed = (end - 1) / AX_UNIT_RATIO;
 
-    int16_t source[2 + kAudioFrameSamples * kMaxRatio / AX_UNIT_RATIO];
+    int16_t source[3 + kAudioFrameSamples * kMaxRatio / AX_UNIT_RATIO];
     source[0] = m_previous;
     source[1] = m_current;
     Decode({source + 2, needed});
+    source[2 + needed] = 0;  // read only with a weight of 0
 
     if (ratio == AX_UNIT_RATIO && m_phase == AX_UNIT_RATIO) {
         std::copy_n(source + 2, out.size(), out.begin());
     } else {
-        uint32_t phase = m_phase;
-        for (float& sample : out) {
+        uint64_t phase = m_phase;
+        for (int16_t& sample : out) {
             phase += ratio;
-            const uint32_t index = (phase - 1) / AX_UNIT_RATIO;
-            const auto weight = static_cast<int32_t>(phase - index * AX_UNIT_RATIO) / 2;  // 15 bits: the product fits
-            sample = static_cast<float>(source[index] + ((source[index + 1] - source[index]) * weight >> 15));
+            const int16_t* pair = source + phase / AX_UNIT_RATIO;
+            sample = static_cast<int16_t>(pair[0] + ((pair[1] - pair[0]) * int64_t{static_cast<uint16_t>(phase)} >> 16));
         }
     }
     m_previous = source[needed];
