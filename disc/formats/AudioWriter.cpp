@@ -1,9 +1,9 @@
 #include "disc/formats/AudioWriter.h"
 
+#include "disc/formats/Require.h"
 #include "disc/formats/AdpcmEncoder.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc {
 namespace {
@@ -17,12 +17,6 @@ constexpr size_t kHeaderAreaUnit = 1024;
 constexpr size_t kMaxHeaderArea = 32768;
 constexpr size_t kStreamHeaderSize = 96;
 constexpr size_t kChannelBlockSize = 0x10000;
-
-void Require(bool condition, const std::string& complaint)
-{
-    if (!condition)
-        throw std::invalid_argument(complaint);
-}
 
 void WriteName(ByteWriter& out, const std::string& name, size_t fieldSize)
 {

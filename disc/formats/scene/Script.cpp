@@ -1,10 +1,10 @@
 #include "disc/formats/scene/Script.h"
 
+#include "disc/formats/Require.h"
 #include "disc/formats/scene/ScriptGraph.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace disc::scene {
 namespace {
@@ -16,12 +16,6 @@ enum class Comparison { Equal, Less, Greater, AtMost, AtLeast };
 constexpr float kTimelineFramesPerSecond = 30;
 constexpr float kLongestTime = 24 * 60 * 60;
 constexpr float kPerSecond = -1;  // in the place of a duration
-
-void Require(bool holds, const char* complaint)
-{
-    if (!holds)
-        throw std::invalid_argument(complaint);
-}
 
 int32_t ToFrame(float seconds)
 {

@@ -36,6 +36,7 @@ constexpr size_t kSoundEntrySize = 64;
 /// Within this distance of the origin on both x and z, a sound comes from the middle.
 constexpr float kCentreRadius = 0.15f;
 
+/// A sound table is a count and then these entries, big-endian.
 SPSoundEntry ReadSoundEntry(ByteReader& in)
 {
     SPSoundEntry entry{.type = SPSoundType{in.U32()},
@@ -106,7 +107,7 @@ void AssignEffect(SFXVoice& voice, const _AudioBank& bank, int32_t index, float 
 
 }  // namespace
 
-bool HALAudio::Init(const char* device)
+void HALAudio::Init(const char* device)
 {
     m_device = AudioName(device);
     m_soundMode = GetSoundMode();
@@ -116,7 +117,6 @@ bool HALAudio::Init(const char* device)
     RestoreCallback();
     AXFXSetHooks(AudioAlloc, AudioFree);
     InitEffects();
-    return true;
 }
 
 void HALAudio::Shutdown()

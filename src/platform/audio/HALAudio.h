@@ -18,7 +18,7 @@ enum class EFFECTTYPE : uint32_t { None = 0, Last = 23 };
 /// disc interrupt stores what arrives. Everything else runs on the main thread.
 class HALAudio {
 public:
-    bool Init(const char* device);
+    void Init(const char* device);
     void Shutdown();
 
     static SOUNDMODE GetSoundMode();

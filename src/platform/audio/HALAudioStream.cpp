@@ -13,6 +13,7 @@
 #include "platform/audio/HALAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/FileReader.h"
+#include "platform/storage/ZRDiscError.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/util/Align.h"
 #include "platform/util/ByteReader.h"
@@ -280,8 +281,14 @@ bool HALAudio::IsStreamPlaying(_AudioStream* stream)
     const int32_t status = DVDGetDriveStatus();
     if (IsDiscTrouble(status) && stream->buffer && stream->buffer->readPending)
         DVDCancel(&stream->buffer->file);
-    if (std::exchange(stream->discError, false))
+
+    const bool readFailed = std::exchange(stream->discError, false);
+    if (readFailed)
         Reject(*stream->buffer, "it could not be read");
+    if (readFailed || status == DVD_STATE_RETRY) {
+        ZR_FP substitute{.status = FileStatus::Retry};
+        g_App->discError->HandleError(substitute);
+    }
     return stream->startPending || stream->state == State::Playing || stream->state == State::Paused;
 }
 

@@ -26,10 +26,8 @@ bool ZRAudio::Init(const char* device, uint32_t flags)
     m_updateFlags = flags;
     m_device = AudioName(device);
     m_hal = std::make_unique<HALAudio>();
-    const bool started = m_hal->Init(device);
+    m_hal->Init(device);
     InitBankPool();
-    if (!started)
-        return false;
 
     m_hal->SetEffect(EFFECTTYPE::None, 1.0f);
     m_hal->SetMasterWetDry(true, false);

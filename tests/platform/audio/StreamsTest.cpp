@@ -6,7 +6,9 @@
 #include "host/storage/DiscDrive.h"
 #include "platform/audio/AudioStream.h"
 #include "platform/audio/HALAudio.h"
+#include "platform/storage/Device.h"
 #include "tests/support/TestAudio.h"
+#include "tests/support/TestGraphics.h"
 
 #include <gmock/gmock.h>
 
@@ -96,10 +98,12 @@ TEST(StreamTiming, AStreamEndsWithItsDataWhereverInTheRingThatIs)
 {
     const TestAudio audio;
     constexpr size_t kBlock = kFramesInBlock;
+    const Samples longest = DecodeWithFfmpeg(NoiseWithClicks(3 * kBlock + 1), kCoefficients);
     for (const size_t frames :
          {size_t{1}, kBlock, kBlock + 1, 2 * kBlock - 1, 2 * kBlock, 2 * kBlock + 1, 3 * kBlock + 1}) {
         SCOPED_TRACE(frames);
-        const Samples expected = DecodeWithFfmpeg(AddSong(audio, frames), kCoefficients);
+        AddSong(audio, frames);
+        const Samples expected(longest.data(), longest.data() + 14 * frames);
         const double end = kStartDelay + Signal{expected}.Duration();
         Play(audio, "song");
         const Signal heard = audio.Listen(end + 0.03).left;
@@ -212,6 +216,33 @@ TEST(SoundDevice, WithoutOneTheGameSaysSoOnceAndPlaysOn)
     EXPECT_GT(audio.Listen(0.2).left.Peak(), kClickThreshold);
     EXPECT_EQ(audio->GetStreamPtr(0), nullptr);
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex("No sound device[^\n]*\n"));
+}
+
+TEST(StreamDiscError, AnUnreadableDiscHoldsTheMusicBehindTheErrorScreen)
+{
+    TestGraphics app;
+    app.LoadMainFont();
+    const disc::Bytes channel = NoiseWithClicks(1000);
+    app.data.Write("audio/streams/song.adp", disc::WriteEncodedStream(channel, channel, kCoefficients));
+    app.data.Write("audio/streams/songs.stb", disc::WriteStreamBank({{{"song", "song"}}}));
+    ZRAudio& audio = *g_App->audio;
+    audio.Init(kDiscDevice);
+    audio.LoadStreamBank("songs", "songs");
+
+    const SoundRecording recording;
+    audio.PlayStream("song", false, false, nullptr, ZRAudio::kDefaultVolume);
+    host::Sleep(host::SecondsToTicks(0.1));
+    host::SetDiscCondition(host::DiscCondition::Unreadable);
+    host::Interrupt wipeTheDisc([] { host::SetDiscCondition(host::DiscCondition::Readable); });
+    wipeTheDisc.RaiseAfter(host::SecondsToTicks(0.1));
+    audio.Update();
+    host::Sleep(host::SecondsToTicks(0.5));
+
+    const Signal heard = recording.Finish().left;
+    const Samples expected = DecodeWithFfmpeg(channel, kCoefficients);
+    const std::vector<double> starts = heard.Onsets(0, 0.09);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_TRUE(Holds(heard, starts[1], std::span(expected).subspan(3200)));
 }
 
 class Streams : public testing::Test {
