@@ -1,7 +1,7 @@
 #include "disc/formats/AudioWriter.h"
 
-#include "disc/formats/Require.h"
 #include "disc/formats/AdpcmEncoder.h"
+#include "disc/formats/Require.h"
 
 #include <algorithm>
 

@@ -135,7 +135,8 @@ void MixerVoice::Resample(std::span<int16_t> out)
         for (int16_t& sample : out) {
             phase += ratio;
             const int16_t* pair = source + phase / AX_UNIT_RATIO;
-            sample = static_cast<int16_t>(pair[0] + ((pair[1] - pair[0]) * int64_t{static_cast<uint16_t>(phase)} >> 16));
+            sample =
+                static_cast<int16_t>(pair[0] + ((pair[1] - pair[0]) * int64_t{static_cast<uint16_t>(phase)} >> 16));
         }
     }
     m_previous = source[needed];
