@@ -2,14 +2,13 @@
 
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemory.h"
+#include "engine/services/save/GLoadSaveMan.h"
+#include "platform/ui/ZRUI.h"
 
 #include <cstring>
 #include <string_view>
 
 namespace {
-
-constexpr int32_t kSaveRequest = 16;
-constexpr int32_t kLoadRequest = 17;
 
 constexpr uint32_t kAlignment = 5;  // 32 bytes
 constexpr std::string_view kUnsetLine = "-1\n";
@@ -78,10 +77,13 @@ void BackUpSaveText()
     std::memcpy(tempCustomSaveData, g_cCustomSaveData, kSaveTextSize);
 }
 
-void IOCallBack(int32_t request, MC_RESULT result)
+void IOCallBack(LoadSaveState request, MC_RESULT result)
 {
-    if (request == kLoadRequest)
+    const bool mayPlayOn = result == MC_RESULT::StartupCheckPassed || result == MC_RESULT::NoRoom;
+    if (request == LoadSaveState::LoadBuffer)
         FinishLoad(result);
-    else if (request == kSaveRequest)
+    else if (request == LoadSaveState::SaveBuffer)
         FinishSave(result);
+    else if (request == LoadSaveState::SpaceCheck && mayPlayOn)
+        g_App->ui->SetFlags(ZRUI::kForbidHomeMenu);
 }

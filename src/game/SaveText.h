@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+enum class LoadSaveState : int32_t;
+
 constexpr size_t kSaveTextSize = 6144;
 constexpr size_t kSaveTextLines = 1000;
 constexpr size_t kProfileCount = 3;
@@ -34,5 +36,5 @@ void ClearSaveText();
 void BackUpSaveText();
 
 /// Hears from the load/save manager that a request has ended. A cancelled save puts the earlier text back. A failure
-/// leaves gCallBackResult as it was.
-void IOCallBack(int32_t request, MC_RESULT result);
+/// leaves gCallBackResult as it was. After the start-up checks the Home menu is forbidden until a script allows it.
+void IOCallBack(LoadSaveState request, MC_RESULT result);

@@ -49,7 +49,7 @@ TEST(SaveText, OnlyACancelledSavePutsTheEarlierTextBack)
         std::strcpy(g_cCustomSaveData, "new");
         gCallBackResult = None;
 
-        IOCallBack(c.request, c.result);
+        IOCallBack(static_cast<LoadSaveState>(c.request), c.result);
         EXPECT_EQ(gCallBackResult, c.outcome);
         EXPECT_STREQ(g_cCustomSaveData, c.text);
         EXPECT_EQ(tempCustomSaveData != nullptr, c.keepsCopy);

@@ -1,9 +1,12 @@
 #include "tests/support/TestEngine.h"
 
-#include "engine/core/loading/GLoadScene.h"
-#include "engine/script/GInterpolator.h"
-#include "engine/script/GSequence_Player.h"
-#include "engine/script/GTweakVSL.h"
+#include "disc/formats/TextureSetWriter.h"
+#include "engine/core/GUpdateGame.h"
+#include "platform/app/Controllers.h"
+#include "platform/audio/ZRAudio.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/storage/Device.h"
+#include "platform/ui/ZRPopups.h"
 #include "platform/core/ZRMemory.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +20,25 @@ uint32_t BlocksInUse()
     return g_App->mainHeap->GetAllocationCount() - g_App->mainHeap->GetFreeCount();
 }
 
+/// The least that the engine asks of a disc when it starts.
+void WriteSavePictures(const disc::DiscFolder& disc)
+{
+    const auto plain = [](const char* name) { return disc::EncodeTexture(name, disc::Image(8, 8, Color::White)); };
+    disc.Write("textures/memcard.tex", disc::WriteTextureSet({plain("popupframe"), plain("cursor")}));
+    disc.Write("textures/SaveIcon.tex", disc::WriteTextureSet({plain("banner")}));
+}
+
 }  // namespace
 
-TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(settings)), m_blocksBefore(BlocksInUse())
+TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(settings))
 {
+    StartControllerLibraries();
+    StartInput(*g_App->inputManager);
+    g_App->popups->Init();
+    g_App->audio->Init(kDiscDevice);
+    WriteSavePictures(data);
+
+    m_blocksBefore = BlocksInUse();
     GRegisterDataSets(256);
 }
 
@@ -28,6 +46,7 @@ TestEngine::~TestEngine()
 {
     Stop();
     EXPECT_EQ(BlocksInUse(), m_blocksBefore) << "blocks were left on the main heap";
+    g_App->inputManager->Shutdown();
 }
 
 void TestEngine::Stop()
@@ -51,19 +70,6 @@ void TestEngine::Step(float dt, int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         m_now.seconds += dt;
-        GLoadPendingScenes();
-        if (g_bPaused && !g_pPaused_Exception)
-            continue;
-
-        GObject* only = g_bPaused ? g_pPaused_Exception : nullptr;
-        g_actionRegistry.Update(dt, only);
-        g_sequencePlayer.Update(dt, only);
-        g_interpolator.Update(dt, only);
-        if (!only) {
-            for (GSceneRoot* root : g_scopes)
-                root->Update(dt, m_now);
-        } else if (g_pPaused_Exception) {
-            g_pPaused_Exception->Update(dt, m_now);
-        }
+        GUpdateGame(dt, m_now);
     }
 }

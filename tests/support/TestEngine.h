@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-/// A TestGraphics with the engine started and its three scopes empty. At the end of its scope it stops the engine, and
+/// A TestGraphics with input, sound and the engine started and its three scopes empty. At the end of its scope it stops the engine, and
 /// fails the test if that leaves anything on the main heap.
 class TestEngine : public TestGraphics {
 public:
@@ -22,8 +22,7 @@ public:
     /// A new object with these sets, under `parent` and in its scope; by default under the World's root object.
     static GObject& Add(std::string_view name, std::initializer_list<GSetType> sets = {}, GObject* parent = nullptr);
 
-    /// Advances the clock, changes scenes, and runs the timelines, sequences, interpolations and objects, frame by
-    /// frame.
+    /// Advances the engine's clock and updates the game, frame by frame. The console's own time stands still.
     void Step(float dt = kFrame, int frames = 1);
 
     SEngineTime Now() const { return m_now; }

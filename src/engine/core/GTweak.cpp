@@ -10,6 +10,12 @@
 #include "engine/services/render/IRenderingEngine.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
+#include "engine/services/audio/GMovingSoundMan.h"
+#include "engine/services/input/IInputMan.h"
+#include "engine/services/save/GLoadSaveMan.h"
+#include "engine/services/scene/GSceneMan.h"
+#include "engine/services/text/GStringDatabase.h"
+#include "platform/input/ZRInputManager.h"
 
 #include <utility>
 
@@ -81,6 +87,8 @@ void GDestroyPools(GTypeTable types, GScope scope)
 void GRegisterDataSets(int32_t spawnSlots)
 {
     g_App->enginePaused = &g_bPaused;
+    g_IInputMan.Init();
+    g_App->inputManager->startupCheckDone = &gControllerStartupCheckDone;
 
     CreateRoots();
     GRegisterTypes(GEngineTypes());
@@ -91,6 +99,8 @@ void GRegisterDataSets(int32_t spawnSlots)
     g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet);
     GRenderMan::AllocateManagedContexts();
     GGuiMan::AllocateManagedContexts();
+    gLoadSaveMan.Init();
+    g_movingSounds.Init();
     g_dbMan.Init();
     g_guiMan.Init();
     GRegisterActions(g_actionRegistry);
@@ -100,6 +110,7 @@ void GResetDelete(GScope scope)
 {
     GDiscardFrame();
     g_scopes[scope]->ResetDelete();
+    gLoadSaveMan.ForgetScriptsOf(*g_scopes[scope]);
     GDestroyPools(GEngineTypes(), scope);
 }
 
@@ -122,10 +133,15 @@ void GDestroy()
     for (const GScope scope : kScopes)
         GResetDelete(scope);
 
+    g_movingSounds.Destroy();
     g_dbMan.Destroy();
+    gLoadSaveMan.destroy();
+    gSceneMan.shutdown();
+    gStringDB.destroy();
     GRenderMan::DestroyManagedContexts();
     GGuiMan::DestroyManagedContexts();
     IMidLayer::connectToRenderingEngine().Shutdown();
+    g_IInputMan.Shutdown();
 
     for (GSceneRoot*& root : g_scopes)
         delete std::exchange(root, nullptr);

@@ -8,6 +8,8 @@
 #include "engine/script/GTweakVSL.h"
 #include "engine/services/audio/GMovingSoundMan.h"
 #include "platform/core/ZRApp.h"
+#include "engine/services/save/GLoadSaveMan.h"
+#include "engine/script/actions/InputActions.h"
 
 #include <utility>
 
@@ -49,6 +51,7 @@ void UpdatePauseException(float dt, SEngineTime time)
 void GUpdateGame(float dt, SEngineTime time)
 {
     FollowConsolePause();
+    gLoadSaveMan.Update();
     GLoadPendingScenes();
 
     if (g_bPaused)
@@ -56,5 +59,6 @@ void GUpdateGame(float dt, SEngineTime time)
     else
         UpdateWorld(dt, time);
 
+    GUpdateInputActions();
     g_movingSounds.Update(dt);
 }

@@ -8,6 +8,7 @@
 #include "engine/services/render/IMesh.h"
 #include "engine/services/render/IRenderingEngine.h"
 #include "engine/services/text/IStringMan.h"
+#include "engine/services/input/IInputMan.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ IAudioMan& IMidLayer::connectToAudioMan()
 IFontMan& IMidLayer::connectToFontMan()
 {
     return g_IFontMan;
+}
+
+IInputMan& IMidLayer::connectToInputMan()
+{
+    return g_IInputMan;
 }
 
 IMeshMan& IMidLayer::connectToMeshMan()

@@ -5,6 +5,7 @@
 class GDatabaseTable;
 class IAudioMan;
 class IFontMan;
+class IInputMan;
 class IMeshMan;
 class IRenderingEngine;
 class IStringMan;
@@ -16,6 +17,7 @@ class IMidLayer {
 public:
     static IAudioMan& connectToAudioMan();
     static IFontMan& connectToFontMan();
+    static IInputMan& connectToInputMan();
     static IMeshMan& connectToMeshMan();
     static IRenderingEngine& connectToRenderingEngine();
     static IStringMan& connectToStringMan();

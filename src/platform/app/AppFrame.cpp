@@ -17,6 +17,7 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRUI.h"
+#include "engine/core/GUpdateGame.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool ZRApp::Update(float dt, double time)
     audio->Update();
     ui->Update(dt);
     bopUpdateInputActions();
+    GUpdateGame(dt, g_engineTime);
     if (!ui->IsMenuActive())
         GUpdateRenderGame();
     UpdateSystem(*this);

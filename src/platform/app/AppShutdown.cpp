@@ -22,9 +22,11 @@
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRUI.h"
+#include "platform/storage/ZRMemCard.h"
 
 bool ZRApp::Shutdown()
 {
+    memCard->Shutdown();  // It may be writing the save text.
     DestroySaveText();
     GDestroy();
     bopDestroy();

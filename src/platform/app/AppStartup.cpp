@@ -24,6 +24,8 @@
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/ui/ZRUI.h"
+#include "platform/app/FirstScenes.h"
+#include "engine/services/save/GLoadSaveMan.h"
 
 namespace {
 
@@ -61,6 +63,20 @@ void RegisterGame()
     bopRegisterActions();
 }
 
+void StartDebugConsole(ZRDbgConsole& console)
+{
+    console.Init();
+    console.RegisterMidlayerSendCallback(GLoadSaveMan::RemoteObjectRequest);
+    console.RegisterMidlayerRecvCallback(GLoadSaveMan::RemoteObjectApply);
+}
+
+void StartSaveText()
+{
+    CreateSaveText();
+    gLoadSaveMan.SetCustomIOBuffer({g_cCustomSaveData, kSaveTextSize});
+    gLoadSaveMan.SetResultCallback(IOCallBack);
+}
+
 }  // namespace
 
 void ZRApp::SystemInit()
@@ -93,10 +109,12 @@ bool ZRApp::Init()
     display->SetBackgroundColour(254, 206, 96, 255);
     fileIO->keepInputAlive = true;
     inputManager->SetNumberJoypadsInUse(1);
-    dbgConsole->Init();
-    CreateSaveText();
+    StartDebugConsole(*dbgConsole);
+    StartSaveText();
+    LoadFirstScenes();
     EndInputStartup(*inputManager);
     fileIO->keepInputAlive = false;
+    MapActionButtons();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
     ui->SetFlags(0);
     SetUpControllerAlerts(*inputManager);

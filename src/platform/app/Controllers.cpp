@@ -3,6 +3,7 @@
 #include "host/pad/KPAD.h"
 #include "host/pad/PAD.h"
 #include "platform/input/ZRInputManager.h"
+#include "engine/services/input/IInputMan.h"
 
 void StartControllerLibraries()
 {
@@ -26,6 +27,13 @@ void EndInputStartup(ZRInputManager& input)
     input.DisconnectPad(2);
     input.DisconnectPad(3);
     input.alertChecksEnabled = false;
+}
+
+void MapActionButtons()
+{
+    constexpr uint32_t kButtons[] = {kButtonA,     kButtonB,  kButtonC,    kButton2, kButton1, kButtonLeft,
+                                     kButtonRight, kButtonUp, kButtonDown, kButtonZ, kButtonB};
+    g_IInputMan.SetActionButtonMap(kButtons);
 }
 
 void SetUpControllerAlerts(ZRInputManager& input)

@@ -13,5 +13,8 @@ void StartInput(ZRInputManager& input);
 /// After the first scenes have loaded: drops the remotes that cannot play, and leaves the alerts to the game's scripts.
 void EndInputStartup(ZRInputManager& input);
 
+/// Gives the buttons the numbers by which scripts ask about them.
+void MapActionButtons();
+
 /// Has every player need a Nunchuk and nobody the pointer, and gives the alerts' popup its look.
 void SetUpControllerAlerts(ZRInputManager& input);

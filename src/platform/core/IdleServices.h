@@ -7,7 +7,7 @@
 /// The link to an editor on another machine. There is no transport, so the callbacks are never called.
 class ZRDbgConsole {
 public:
-    using Callback = bool (*)(char*, char*, char*);
+    using Callback = bool (*)(char* message, const char* root, const char* object);
 
     bool Init() { return false; }
     void Update() {}

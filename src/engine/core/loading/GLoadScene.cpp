@@ -11,6 +11,11 @@
 #include "platform/storage/ZRFileIO.h"
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
+#include "engine/services/scene/GSceneMan.h"
+#include "engine/services/render/GGuiMan.h"
+#include "platform/audio/ZRAudio.h"
+#include "graphics/sprite/SpriteList.h"
+#include "graphics/sprite/ZRRender2D.h"
 
 #include <string>
 #include <utility>
@@ -43,6 +48,12 @@ bool ReadScene(GScope scope, std::string_view name)
     return false;
 }
 
+void ActivateScene(std::string_view scene)
+{
+    if (!gSceneMan.setActiveScene(scene))
+        gSceneMan.loadScene(gSceneMan.findScene(scene), true);
+}
+
 void ChangeScene(GScope scope, std::string_view name)
 {
     g_App->fileIO->keepInputAlive = true;
@@ -55,8 +66,10 @@ void ChangeScene(GScope scope, std::string_view name)
     g_interpolator.StopInterpolations(&root);
     root.CleanObjectDependencies();
     GResetDelete(scope);
+    gSceneMan.unloadAllButGlobal();
 
     GResetCreate(scope);
+    ActivateScene(name.substr(name.find('_') + 1));
     GLoadScene(scope, name);
 
     g_App->fileIO->keepInputAlive = false;
@@ -73,6 +86,7 @@ bool GLoadScene(GScope scope, std::string_view name)
 
     root.GetRootObject()->Update(0.0f, SEngineTime{});
     root.GetRootObject()->OnLoad();
+    gSceneMan.bindSceneModIDs(scope);
     return true;
 }
 
@@ -82,6 +96,23 @@ void GLoadScene_WaitForUpdate(GScope scope, std::string_view name)
         return;
     g_bLoadScripts[scope] = true;
     SetEngineName(g_cLoadScripts[scope], name);
+}
+
+std::string GWorldScriptOf(std::string_view scene)
+{
+    return "World_" + std::string(scene);
+}
+
+void GChangeScene(std::string_view scene)
+{
+    const std::string script = GWorldScriptOf(scene);
+    if (script.size() >= kEngineNameSize)
+        return;
+
+    g_App->render2D->GetSpriteList()->DeleteClass(GGuiMan::kSpriteClass);
+    g_App->audio->EndAllStreams();
+    g_App->audio->StopAllSFX();
+    GLoadScene_WaitForUpdate(GScope::World, script);
 }
 
 void GLoadPendingScenes()

@@ -4,6 +4,7 @@
 
 #include "engine/core/GScope.h"
 
+#include <string>
 #include <string_view>
 
 /// Loads the file into an empty scope, updates its objects once at time zero and runs their "onLoad".
@@ -14,6 +15,12 @@ bool GLoadScene(GScope scope, std::string_view name);
 /// Asks for the scope's scene to be replaced when the next frame begins. The last request for a scope wins; one whose
 /// name has more than 63 characters is ignored.
 void GLoadScene_WaitForUpdate(GScope scope, std::string_view name);
+
+/// The name of the file that holds the objects of a scene of the scene table.
+std::string GWorldScriptOf(std::string_view scene);
+
+/// Silences the present scene now, and asks for that one as the World's next. A name that is too long does neither.
+void GChangeScene(std::string_view scene);
 
 /// Carries out those requests, in scope order. No script or object may be running.
 void GLoadPendingScenes();

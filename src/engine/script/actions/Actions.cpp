@@ -11,4 +11,8 @@ void GRegisterActions(GTweakVSL& registry)
     registry.RegisterActions(g_sequenceActions);
     registry.RegisterActions(g_spawnActions);
     registry.RegisterActions(g_interfaceActions);
+    registry.RegisterActions(g_inputActions);
+    registry.RegisterActions(g_audioActions);
+    registry.RegisterActions(g_sceneActions);
+    registry.RegisterActions(g_saveActions);
 }

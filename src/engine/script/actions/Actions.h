@@ -16,6 +16,10 @@ extern const GActionTable g_behaviorActions;
 extern const GActionTable g_sequenceActions;
 extern const GActionTable g_spawnActions;
 extern const GActionTable g_interfaceActions;
+extern const GActionTable g_inputActions;
+extern const GActionTable g_audioActions;
+extern const GActionTable g_sceneActions;
+extern const GActionTable g_saveActions;
 
 /// Registers every keyword of the engine. It touches nothing but `registry`, and may be repeated.
 void GRegisterActions(GTweakVSL& registry);

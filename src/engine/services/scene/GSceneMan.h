@@ -46,6 +46,9 @@ public:
     const GSceneInfo* getActiveSceneInfo() const { return m_active ? &m_active->info : nullptr; }
     GOcttree* getActiveOcttree() const { return m_active ? &m_active->octree : nullptr; }
 
+    /// Empty while no scene is active.
+    const char* getActiveSceneName() const { return m_active ? m_active->info.GetName() : ""; }
+
     /// Finds the objects that modify the placements of a scope's scene: "GLOBAL" for the Global scope, else the
     /// active one.
     void bindSceneModIDs(GScope scope);

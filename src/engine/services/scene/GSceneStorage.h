@@ -2,10 +2,24 @@
 
 #include "engine/services/scene/GOcttree.h"
 #include "engine/services/scene/GSceneInfo.h"
+#include "engine/services/render/GFrustum.h"
 
 class Geo;
 class GeoSet;
 class TextureSet;
+struct GDataSet;
+
+/// What is to be drawn of one room, for one camera.
+struct SRoomRenderer {
+    struct SRoomDataSet {
+        GObject* object;
+        GDataSet* set;
+    };
+
+    GFrustum frustums[8];  ///< Through which the room is seen.
+    int32_t frustumCount = 0;
+    CFixedList<SRoomDataSet, 2> sets;  ///< That stand in it.
+};
 
 /// One of the scene manager's slots: a loaded scene, and its hold on the assets that it needs.
 struct GSceneStorage {
@@ -27,5 +41,6 @@ struct GSceneStorage {
     GSceneInfo info;
     GeoSet* geoSets[SAssetNames::kMaxCount] = {};
     TextureSet* textureSets[SAssetNames::kMaxCount] = {};
+    HeapArray<SRoomRenderer> roomRenderers;  ///< One for each room.
     GOcttree octree;  ///< Empty for a scene without placements.
 };

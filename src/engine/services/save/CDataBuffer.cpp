@@ -1,0 +1,81 @@
+#include "engine/services/save/CDataBuffer.h"
+
+#include "platform/core/ZRApp.h"
+#include "platform/util/Align.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+constexpr size_t kGrowth = 1024;
+
+std::array<uint8_t, 4> BigEndian(uint32_t word)
+{
+    const auto byte = [word](int shift) { return static_cast<uint8_t>(word >> shift); };
+    return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+}  // namespace
+
+void CDataBuffer::WriteFloat(float value)
+{
+    WriteWord(DataTag::Float, std::bit_cast<uint32_t>(value));
+}
+
+void CDataBuffer::WriteBool(bool value)
+{
+    WriteDataType(DataTag::Bool);
+    WriteRawByte(value);
+}
+
+void CDataBuffer::WriteString(std::string_view text)
+{
+    WriteDataType(DataTag::String);
+    WriteRawString(text);
+}
+
+void CDataBuffer::WriteRawInteger(uint32_t value)
+{
+    WriteRawData(BigEndian(value));
+}
+
+void CDataBuffer::WriteRawData(std::span<const uint8_t> bytes)
+{
+    m_whole = m_whole && MakeRoom(bytes.size());
+    if (!m_whole)
+        return;
+    std::ranges::copy(bytes, m_block.data() + m_size);
+    m_size += bytes.size();
+}
+
+void CDataBuffer::WriteRawString(std::string_view text)
+{
+    WriteRawInteger(text.size());
+    WriteRawData({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+void CDataBuffer::PatchRawInteger(uint32_t position, uint32_t value)
+{
+    if (m_whole)
+        std::ranges::copy(BigEndian(value), m_block.data() + position);
+}
+
+void CDataBuffer::WriteWord(DataTag tag, uint32_t word)
+{
+    WriteDataType(tag);
+    WriteRawInteger(word);
+}
+
+bool CDataBuffer::MakeRoom(size_t size)
+{
+    if (m_size + size <= m_block.size())
+        return true;
+    HeapArray<uint8_t> larger(g_App->GetMainHeap(), m_block.size() + AlignUp(size, kGrowth));
+    if (!larger)
+        return false;
+    std::ranges::copy(GetDataBuffer(), larger.data());
+    m_block = std::move(larger);
+    return true;
+}

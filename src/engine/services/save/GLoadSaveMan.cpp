@@ -1,0 +1,271 @@
+#include "engine/services/save/GLoadSaveMan.h"
+
+#include "engine/script/GScript.h"
+#include "engine/services/scene/GSceneMan.h"
+#include "graphics/font/ZRFont.h"
+#include "platform/core/ZRApp.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/storage/ZRMemCard.h"
+#include "platform/util/String.h"
+
+#include <algorithm>
+#include <utility>
+
+/// A file in system memory, and what the dialogs call its contents.
+struct GLoadSaveMan::File {
+    static File Scene(const char* name) { return {name, kProfileDirectory, SaveType::Game}; }
+    static File Settings() { return {"SETTINGS", "", SaveType::Settings}; }
+    static File GameData(SaveType type) { return {"GAMEDATA", "", type}; }
+
+    const char* name;
+    const char* directory;
+    SaveType type;
+};
+
+namespace {
+
+using Operation = _MEMCARD_OPERATION;
+using State = LoadSaveState;
+
+ZRMemCard& Service()
+{
+    return *g_App->memCard;
+}
+
+bool IsServiceFree()
+{
+    return Service().GetOperation() == Operation::None;
+}
+
+bool UsesDefaultFont(State state)
+{
+    constexpr State kStates[] = {State::SaveScene,    State::LoadDialog, State::AutoSave,     State::DebugDialog,
+                                 State::SaveSettings, State::SaveBuffer, State::LoadSettings, State::LoadBuffer};
+    return std::ranges::count(kStates, state) > 0;
+}
+
+/// The data in a file of that total size. None if no save is of that size, so that loading it fails as damaged.
+uint32_t PayloadSize(const SaveHeader& header)
+{
+    const bool valid = header.totalSize >= SaveContainer::kOverhead && header.totalSize <= SaveContainer::kMaxFileSize;
+    return valid ? header.totalSize - SaveContainer::kOverhead : 0;
+}
+
+}  // namespace
+
+void GLoadSaveMan::Init()
+{
+    m_frontEnd.Init();
+    String::Copy(Service().comment, kComment);
+}
+
+void GLoadSaveMan::destroy()
+{
+    Service().Shutdown();
+    m_frontEnd.payload = {};
+    m_saveData.ClearPersistentData();
+
+    m_state = State::Idle;
+    m_waiting.reset();
+    m_customBuffer = {};
+    m_callback = nullptr;
+    m_checksStarted = gControllerStartupCheckDone = false;
+}
+
+void GLoadSaveMan::Update()
+{
+    if (UsesDefaultFont(m_state))
+        g_App->font->SetFont("Default");
+    Advance();
+    Service().Update();
+
+    StartChecksOnce();
+    if (m_waiting && IsServiceFree())
+        Begin(*std::exchange(m_waiting, std::nullopt));
+}
+
+void GLoadSaveMan::SetCompletionScript(LoadKind load, GScript* script)
+{
+    m_completions[static_cast<int>(load)] = {script, script ? script->GetRoot() : nullptr};
+}
+
+void GLoadSaveMan::ForgetScriptsOf(const GSceneRoot& root)
+{
+    for (Completion& completion : m_completions) {
+        if (completion.root == &root)
+            completion = {};
+    }
+}
+
+void GLoadSaveMan::AddStatusMessage(std::string_view text)
+{
+    String::Copy(m_status, text);
+}
+
+void GLoadSaveMan::ReportResult(MC_RESULT result) const
+{
+    if (m_callback)
+        m_callback(m_request, result);
+}
+
+void GLoadSaveMan::LoadSceneFile(const char* name)
+{
+    String::Copy(m_fileName, name);
+    ReadHeader(File::Scene(m_fileName), State::ReadingSceneHeader);
+}
+
+void GLoadSaveMan::Request(const PendingRequest& request)
+{
+    if (IsServiceFree())
+        Begin(request);
+    else
+        m_waiting = request;
+}
+
+void GLoadSaveMan::Begin(const PendingRequest& request)
+{
+    if (request.needsObject && !request.object)
+        return;
+    m_state = m_request = request.state;
+    m_quiet = request.quiet;
+
+    switch (m_state) {
+    case State::SaveScene:
+        m_saveData.UpdatePersistentData();
+        return SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
+    case State::AutoSave:
+        m_saveData.UpdatePersistentData();
+        AddStatusMessage("Autosaving...");
+        return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
+    case State::SaveSettings:
+        return SaveObjects(File::Settings(), request.object);
+    case State::SaveBuffer:
+        Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
+        Service().dataSize = m_customBuffer.size();
+        return StartOperation(Operation::Save, File::GameData(SaveType::Game));
+    case State::ControllerCheck:
+        return Service().SetOperation(Operation::ControllerCheck);
+    case State::SpaceCheck:
+        return StartOperation(Operation::StartupCheck, File::GameData(SaveType::Settings));
+    default:
+        return;  // The loads begin in the next Update.
+    }
+}
+
+void GLoadSaveMan::Advance()
+{
+    switch (m_state) {
+    case State::Idle:
+        return;
+    case State::LoadDialog:
+        return m_frontEnd.LoadDialog();
+    case State::DebugDialog:
+        return m_frontEnd.DebugDialog();
+    case State::LoadSettings:
+        String::Copy(m_fileName, File::Settings().name);
+        return ReadHeader(File::Settings(), State::ReadingSettingsHeader);
+    case State::LoadBuffer:
+        return LoadCustomBuffer();
+    default:
+        if (m_frontEnd.CheckStatus())
+            Finish(Service().GetResult());
+    }
+}
+
+/// The operation that the state was waiting for has ended.
+void GLoadSaveMan::Finish(MC_RESULT result)
+{
+    const State state = std::exchange(m_state, State::Idle);
+
+    if (state == State::BeforeControllerCheck) {
+        m_checksStarted = true;
+        Begin({State::ControllerCheck});
+    } else if (state == State::ControllerCheck) {
+        Begin({State::SpaceCheck});
+    } else if (state == State::SpaceCheck) {
+        gControllerStartupCheckDone = true;
+        g_App->paused = false;
+    } else if (result == MC_RESULT::HeaderRead) {
+        if (state == State::ReadingSceneHeader)
+            LoadPayload(File::Scene(m_fileName), Service().skipLoadConfirmation, State::LoadingScene);
+        else if (state == State::ReadingSettingsHeader)
+            LoadPayload(File::Settings(), m_quiet, State::LoadingSettings);
+        else if (state == State::ReadingBufferHeader)
+            LoadCustomBuffer();
+    } else if (result == MC_RESULT::LoadCompleted) {
+        if (state == State::LoadingScene)
+            ApplyPayload(LoadKind::Scene);
+        else if (state == State::LoadingSettings)
+            ApplyPayload(LoadKind::Settings);
+        else if (state == State::LoadingBuffer)
+            RunCompletionScript(LoadKind::Buffer);
+    }
+}
+
+void GLoadSaveMan::StartChecksOnce()
+{
+    const bool startingUp = g_App->inputManager->alertChecksEnabled;
+    if (m_checksStarted || startingUp || !IsServiceFree())
+        return;
+    m_checksStarted = true;
+    g_App->paused = true;
+    Begin({State::ControllerCheck});
+}
+
+void GLoadSaveMan::StartOperation(Operation operation, const File& file)
+{
+    Service().SetFilename(file.name);
+    String::Copy(Service().profileDirectory, file.directory);
+    Service().saveType = file.type;
+    Service().SetOperation(operation);
+}
+
+void GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
+{
+    const CDataBuffer data = m_saveData.MakeSaveData(only);
+    if (!data.IsWhole() || !m_frontEnd.ResizePayload(data.GetWritePos())) {
+        m_state = State::Idle;
+        return ReportResult(MC_RESULT::SaveFailed);
+    }
+    std::ranges::copy(data.GetDataBuffer(), m_frontEnd.payload.begin());
+    Service().dataSize = data.GetWritePos();
+    StartOperation(Operation::Save, file);
+}
+
+void GLoadSaveMan::ReadHeader(const File& file, State next)
+{
+    Service().headerDestination = &m_header;
+    StartOperation(Operation::GetHeader, file);
+    m_state = next;
+}
+
+void GLoadSaveMan::LoadPayload(const File& file, bool quiet, State next)
+{
+    m_frontEnd.ResizePayload(PayloadSize(m_header));
+    Service().skipLoadConfirmation = quiet;
+    StartOperation(Operation::Load, file);
+    m_state = next;
+}
+
+void GLoadSaveMan::LoadCustomBuffer()
+{
+    if (m_customBuffer.empty())
+        return;
+    Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
+    Service().skipLoadConfirmation = m_quiet;
+    StartOperation(Operation::Load, File::GameData(SaveType::Settings));
+    m_state = State::LoadingBuffer;
+}
+
+void GLoadSaveMan::ApplyPayload(LoadKind load)
+{
+    if (!m_saveData.ParseLoadData(m_frontEnd.payload, load == LoadKind::Settings, m_fileName))
+        AddStatusMessage("Error parsing Save Game data.  It may be corrupt.");
+    RunCompletionScript(load);
+}
+
+void GLoadSaveMan::RunCompletionScript(LoadKind load) const
+{
+    if (GScript* script = m_completions[static_cast<int>(load)].script)
+        script->ExecuteScript(nullptr, nullptr);
+}

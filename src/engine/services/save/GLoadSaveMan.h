@@ -1,0 +1,157 @@
+#pragma once
+
+#include "engine/core/GObjectRef.h"
+#include "engine/services/save/GSaveData.h"
+#include "engine/services/save/ZRMemoryCard.h"
+#include "platform/storage/MC_RESULT.h"
+#include "platform/storage/SaveContainer.h"
+
+#include <optional>
+
+class GSceneRoot;
+class GScript;
+enum class _MEMCARD_OPERATION : int32_t;
+
+/// What the load/save manager is doing. A request is known by the state that it starts in.
+enum class LoadSaveState : int32_t {
+    Idle = 0,
+    SaveScene = 3,
+    LoadDialog = 4,
+    LoadingScene = 5,
+    AutoSave = 6,
+    ControllerCheck = 8,
+    ReadingSceneHeader = 9,
+    ReadingSettingsHeader = 10,
+    ReadingBufferHeader = 11,
+    DebugDialog = 12,
+    SaveSettings = 13,
+    LoadSettings = 14,
+    LoadingSettings = 15,
+    SaveBuffer = 16,
+    LoadBuffer = 17,
+    LoadingBuffer = 18,
+    SpaceCheck = 19,
+    BeforeControllerCheck = 20,
+};
+
+/// Set when the start-up checks have finished.
+inline bool gControllerStartupCheckDone = false;
+
+/// Turns requests to save and load into operations of the save service, follows them from frame to frame, and applies
+/// what they load. In the first frames after start-up it holds the game for the controller and free-space checks.
+///
+/// A request made while the service is busy waits until it is free; of several, only the last does.
+class GLoadSaveMan {
+public:
+    /// Hears of each operation that ends, successful or not. A request may take two.
+    using ResultCallback = void (*)(LoadSaveState request, MC_RESULT result);
+
+    enum class LoadKind { Scene, Settings, Buffer };
+
+    static constexpr const char* kProfileDirectory = "ZRDev2007";
+    static constexpr const char* kComment = "comment";
+    static constexpr size_t kFileNameSize = 32;
+    static constexpr size_t kObjectMessageSize = 16384;
+
+    void Init();
+
+    /// Stops the save service, which finishes a write that is under way, and frees the buffers.
+    void destroy();
+
+    void Update();
+
+    // Requests. A `quiet` load does not ask the player first.
+
+    /// Saves every object under the active scene's name.
+    void Save() { Request({LoadSaveState::SaveScene}); }
+    void AutoSave() { Request({LoadSaveState::AutoSave}); }
+
+    /// Lets the player choose among those saves.
+    void Load() { Request({LoadSaveState::LoadDialog}); }
+
+    /// Saves one object or, for null, all of them.
+    void SaveSettings(GObject* object) { Request({LoadSaveState::SaveSettings, false, object, object != nullptr}); }
+    void LoadSettings(bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
+
+    /// The custom buffer, byte for byte.
+    void SaveBuffer() { Request({LoadSaveState::SaveBuffer}); }
+    void LoadBuffer(bool quiet) { Request({LoadSaveState::LoadBuffer, quiet}); }
+
+    /// Runs the start-up checks again, without holding the game.
+    void PS2ControllerInit() { Request({LoadSaveState::ControllerCheck}); }
+
+    /// The buffer stays the caller's, and must outlive the manager's use of it.
+    void SetCustomIOBuffer(std::span<char> buffer) { m_customBuffer = buffer; }
+
+    void SetResultCallback(ResultCallback callback) { m_callback = callback; }
+
+    /// The script that is to run after each such load that succeeds; may be null.
+    void SetCompletionScript(LoadKind load, GScript* script);
+
+    /// The root's scripts have been deleted.
+    void ForgetScriptsOf(const GSceneRoot& root);
+
+    LoadSaveState GetState() const { return m_state; }
+    void SetState(LoadSaveState state) { m_state = state; }
+
+    /// A line about the latest event. Nothing shows it to the player.
+    void AddStatusMessage(std::string_view text);
+    const char* GetStatusMessage() const { return m_status; }
+
+    // For the front end.
+    void ReportResult(MC_RESULT result) const;
+    void LoadSceneFile(const char* name);
+
+    // For the debug console. A message is a raw count and that many attributes, in kObjectMessageSize bytes. Names
+    // ignore case, and the answer is whether there is such an object.
+    static bool RemoteObjectRequest(char* reply, const char* rootName, const char* objectName);
+    static bool RemoteObjectApply(char* message, const char* rootName, const char* objectName);
+
+private:
+    struct PendingRequest {
+        LoadSaveState state;
+        bool quiet = false;
+        GObjectRef object = {};
+        bool needsObject = false;
+    };
+
+    struct Completion {
+        GScript* script = nullptr;
+        const GSceneRoot* root = nullptr;
+    };
+
+    struct File;
+
+    void Request(const PendingRequest& request);
+    void Begin(const PendingRequest& request);
+    void Advance();
+    void Finish(MC_RESULT result);
+    void StartChecksOnce();
+
+    void StartOperation(_MEMCARD_OPERATION operation, const File& file);
+    void SaveObjects(const File& file, const GObject* only);
+    void ReadHeader(const File& file, LoadSaveState next);
+    void LoadPayload(const File& file, bool quiet, LoadSaveState next);
+    void LoadCustomBuffer();
+    void ApplyPayload(LoadKind load);
+    void RunCompletionScript(LoadKind load) const;
+
+    ZRMemoryCard m_frontEnd{*this};
+    GSaveData m_saveData;
+
+    LoadSaveState m_state = LoadSaveState::Idle;
+    LoadSaveState m_request = LoadSaveState::Idle;
+    std::optional<PendingRequest> m_waiting;
+    bool m_quiet = false;
+    bool m_checksStarted = false;
+
+    char m_fileName[kFileNameSize] = {};
+    SaveHeader m_header;
+    std::span<char> m_customBuffer;
+
+    Completion m_completions[3];
+    ResultCallback m_callback = nullptr;
+    char m_status[128] = {};
+};
+
+inline GLoadSaveMan gLoadSaveMan;
