@@ -1,6 +1,7 @@
 #pragma once
 
-// The scene table, and the ".scn" file of each scene in it. A scene's objects are in its script file: see scene/Scene.h.
+// The scene table, and the ".scn" file of each scene in it. A scene's objects are in its script file: see
+// scene/Scene.h.
 
 #include "disc/formats/ByteWriter.h"
 #include "platform/util/math/BBox.h"

@@ -1,8 +1,8 @@
 #include "game/SaveText.h"
 
+#include "engine/services/save/GLoadSaveMan.h"
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRMemory.h"
-#include "engine/services/save/GLoadSaveMan.h"
 #include "platform/ui/ZRUI.h"
 
 #include <cstring>

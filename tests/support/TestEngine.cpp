@@ -4,10 +4,10 @@
 #include "engine/core/GUpdateGame.h"
 #include "platform/app/Controllers.h"
 #include "platform/audio/ZRAudio.h"
+#include "platform/core/ZRMemory.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/Device.h"
 #include "platform/ui/ZRPopups.h"
-#include "platform/core/ZRMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <string_view>
 
-/// A TestGraphics with input, sound and the engine started and its three scopes empty. At the end of its scope it stops the engine, and
-/// fails the test if that leaves anything on the main heap.
+/// A TestGraphics with input, sound and the engine started and its three scopes empty. At the end of its scope it stops
+/// the engine, and fails the test if that leaves anything on the main heap.
 class TestEngine : public TestGraphics {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;

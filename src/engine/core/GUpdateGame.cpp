@@ -6,10 +6,10 @@
 #include "engine/script/GInterpolator.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
-#include "engine/services/audio/GMovingSoundMan.h"
-#include "platform/core/ZRApp.h"
-#include "engine/services/save/GLoadSaveMan.h"
 #include "engine/script/actions/InputActions.h"
+#include "engine/services/audio/GMovingSoundMan.h"
+#include "engine/services/save/GLoadSaveMan.h"
+#include "platform/core/ZRApp.h"
 
 #include <utility>
 

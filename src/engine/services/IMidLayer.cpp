@@ -5,10 +5,10 @@
 #include "engine/services/ITextureMan.h"
 #include "engine/services/IThreadMan.h"
 #include "engine/services/audio/IAudioMan.h"
+#include "engine/services/input/IInputMan.h"
 #include "engine/services/render/IMesh.h"
 #include "engine/services/render/IRenderingEngine.h"
 #include "engine/services/text/IStringMan.h"
-#include "engine/services/input/IInputMan.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // One frame: the clock, the services, the game, then the picture.
 
+#include "engine/core/GUpdateGame.h"
 #include "engine/services/render/GRenderGame.h"
 #include "game/GParametric_BOP.h"
 #include "game/actions/GameActions.h"
@@ -17,7 +18,6 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRUI.h"
-#include "engine/core/GUpdateGame.h"
 
 namespace {
 

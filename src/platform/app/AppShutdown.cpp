@@ -20,9 +20,9 @@
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/storage/ZRMemCard.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRUI.h"
-#include "platform/storage/ZRMemCard.h"
 
 bool ZRApp::Shutdown()
 {

@@ -4,12 +4,14 @@
 #include "engine/core/GTweak.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingEngine.h"
+#include "engine/services/save/GLoadSaveMan.h"
 #include "game/GameTypes.h"
 #include "game/SaveText.h"
 #include "game/actions/GameActions.h"
 #include "graphics/display/ZRDisplay.h"
 #include "platform/app/Controllers.h"
 #include "platform/app/Drawing.h"
+#include "platform/app/FirstScenes.h"
 #include "platform/app/GameTitle.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
@@ -24,8 +26,6 @@
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/ui/ZRUI.h"
-#include "platform/app/FirstScenes.h"
-#include "engine/services/save/GLoadSaveMan.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "platform/app/Controllers.h"
 
+#include "engine/services/input/IInputMan.h"
 #include "host/pad/KPAD.h"
 #include "host/pad/PAD.h"
 #include "platform/input/ZRInputManager.h"
-#include "engine/services/input/IInputMan.h"
 
 void StartControllerLibraries()
 {

@@ -6,16 +6,16 @@
 #include "engine/script/GInterpolator.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/services/render/GGuiMan.h"
+#include "engine/services/scene/GSceneMan.h"
+#include "graphics/sprite/SpriteList.h"
+#include "graphics/sprite/ZRRender2D.h"
+#include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
-#include "engine/services/scene/GSceneMan.h"
-#include "engine/services/render/GGuiMan.h"
-#include "platform/audio/ZRAudio.h"
-#include "graphics/sprite/SpriteList.h"
-#include "graphics/sprite/ZRRender2D.h"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/services/render/GFrustum.h"
 #include "engine/services/scene/GOcttree.h"
 #include "engine/services/scene/GSceneInfo.h"
-#include "engine/services/render/GFrustum.h"
 
 class Geo;
 class GeoSet;
@@ -42,5 +42,5 @@ struct GSceneStorage {
     GeoSet* geoSets[SAssetNames::kMaxCount] = {};
     TextureSet* textureSets[SAssetNames::kMaxCount] = {};
     HeapArray<SRoomRenderer> roomRenderers;  ///< One for each room.
-    GOcttree octree;  ///< Empty for a scene without placements.
+    GOcttree octree;                         ///< Empty for a scene without placements.
 };
