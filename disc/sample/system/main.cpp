@@ -4,6 +4,7 @@
 #include "disc/sample/system/HomeMenuFiles.h"
 #include "disc/sample/system/LoadScreens.h"
 #include "disc/sample/system/StrapScreens.h"
+#include "disc/sample/system/SavePictures.h"
 
 namespace disc {
 namespace {
@@ -14,6 +15,7 @@ void Generate(const DiscFolder& disc)
     WriteLoadScreens(disc);
     WriteStrapScreens(disc);
     WriteHomeMenuFiles(disc);
+    WriteSavePictures(disc);
 }
 
 }  // namespace

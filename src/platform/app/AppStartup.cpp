@@ -26,18 +26,13 @@
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/ui/ZRUI.h"
+#include "platform/app/SaveDialogs.h"
 
 namespace {
 
 constexpr uint32_t kMainHeapSize = 17 << 20;
 constexpr uint32_t kSecondHeapSize = 50 << 20;
 constexpr int32_t kPreparedSpawnSlots = 256;
-
-void ChooseLanguage(ZRApp& app)
-{
-    app.system->SetLanguage();
-    g_AppSettings.appName = GetGameTitle(app.system->GetLanguage()).full;
-}
 
 void StartDebugAids(ZRApp& app)
 {
@@ -83,13 +78,13 @@ void ZRApp::SystemInit()
 {
     g_AppSettings.mainHeapSize = kMainHeapSize;
     g_AppSettings.secondHeapSize = kSecondHeapSize;
-    g_AppSettings.appName = GetGameTitle(Language::English).full;
+    g_AppSettings.appName = kGameTitle;
 }
 
 bool ZRApp::Init()
 {
     IMidLayer::connectToRenderingEngine().Init();
-    ChooseLanguage(*this);
+    system->SetLanguage();
     dma->Init(0x2000, 0x4000);
     StartDisplay(*this);
     StartDebugAids(*this);
@@ -117,6 +112,7 @@ bool ZRApp::Init()
     MapActionButtons();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
     ui->SetFlags(0);
+    SetUpSaveDialogs(*memCard);
     SetUpControllerAlerts(*inputManager);
     return true;
 }

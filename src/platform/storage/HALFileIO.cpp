@@ -27,7 +27,7 @@ alignas(kTransferUnit) uint8_t s_DVDExtra[kTransferUnit];
 void ShowDiscError(FileStatus status)
 {
     ZR_FP substitute{.status = status};
-    (void)substitute;
+    g_App->discError->HandleError(substitute);
 }
 
 /// Accounts for a read that is no longer in flight.

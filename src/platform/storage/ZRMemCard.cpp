@@ -248,6 +248,7 @@ void ZRMemCard::DisplayTimedMessage(SaveMessage message)
 {
     constexpr double kSeconds = 2.0;
     const double end = g_App->timer->GetTimeInSeconds() + kSeconds;
+    shown = false;  // or the press that answered the last dialog would end this message too
     DisplayPopup(message, SaveChoice::None, {});
     while (!shown && !IsInterrupted())
         ZRThread::YieldTime(1);

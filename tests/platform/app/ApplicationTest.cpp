@@ -51,7 +51,7 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
     quit.RaiseAt(5 * host::kTicksPerSecond);
 
     EXPECT_EQ(host::Run([&] { RunApplication(app); }).cause, host::Ending::Cause::Returned);
-    EXPECT_EQ(g_AppSettings.appName, "Cornerbeat: ritmo en cada rinc\xF3n");
+    EXPECT_EQ(g_AppSettings.appName, "Cornerbeat");
     EXPECT_EQ(app.system, nullptr);
     EXPECT_EQ(app.memoryManager, nullptr);
     EXPECT_EQ(app.mainHeap, nullptr);
