@@ -56,7 +56,8 @@ Image DrawIcon(int frame)
 
 void WriteSavePictures(const DiscFolder& disc)
 {
-    disc.Write("textures/memcard.tex", WriteTextureSet({EncodeTexture("popupframe", DrawPopupFrame()), EncodeTexture("cursor", DrawCursor())}));
+    disc.Write("textures/memcard.tex",
+               WriteTextureSet({EncodeTexture("popupframe", DrawPopupFrame()), EncodeTexture("cursor", DrawCursor())}));
 
     std::vector<EncodedTexture> pictures = {EncodeTexture("banner", DrawBanner(), TexelFormat::RGB565)};
     for (int frame = 0; frame < 4; ++frame)

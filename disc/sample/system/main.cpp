@@ -3,8 +3,8 @@
 #include "disc/sample/art/GameFont.h"
 #include "disc/sample/system/HomeMenuFiles.h"
 #include "disc/sample/system/LoadScreens.h"
-#include "disc/sample/system/StrapScreens.h"
 #include "disc/sample/system/SavePictures.h"
+#include "disc/sample/system/StrapScreens.h"
 
 namespace disc {
 namespace {

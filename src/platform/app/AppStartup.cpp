@@ -13,6 +13,7 @@
 #include "platform/app/Drawing.h"
 #include "platform/app/FirstScenes.h"
 #include "platform/app/GameTitle.h"
+#include "platform/app/SaveDialogs.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/IdleServices.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/ui/ZRUI.h"
-#include "platform/app/SaveDialogs.h"
 
 namespace {
 

@@ -28,7 +28,6 @@
 #include "platform/ui/ZRPopups.h"
 #include "platform/ui/ZRUI.h"
 #include "platform/util/ZRRandom.h"
-#include "platform/storage/ZRDiscError.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/storage/FileReader.h"
 #include "platform/storage/ZRDiscError.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/storage/ZR_FP.h"
 #include "platform/util/Align.h"
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"

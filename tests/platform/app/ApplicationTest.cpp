@@ -4,6 +4,7 @@
 #include "platform/app/FrameClock.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
+#include "platform/core/ZRSystem.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestApp.h"
 

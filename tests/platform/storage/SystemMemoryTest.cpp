@@ -1,17 +1,17 @@
 #include "host/storage/SystemMemory.h"
 
-#include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <filesystem>
-
 #include "disc/formats/ByteWriter.h"
 #include "host/storage/NAND.h"
 #include "platform/storage/HALFileIO.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/util/String.h"
 #include "tests/support/TestApp.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -94,7 +94,13 @@ TEST_F(SystemMemory, TheFirstSaveWritesTheBanner)
     expected.U32(0x5749424E).U32(0x10).U16(0b10'01'00).PadTo(0x20);
     for (const char c : std::string_view("A title of thirty-three letters"))
         expected.U16(c);
-    expected.PadTo(0x60).U16('H').U16('i').PadTo(0xA0).Raw(Bytes(0x6000, 0xBB)).Zeros(2 * 0x1200).Raw(Bytes(0x1200, 0xCC));
+    expected.PadTo(0x60)
+        .U16('H')
+        .U16('i')
+        .PadTo(0xA0)
+        .Raw(Bytes(0x6000, 0xBB))
+        .Zeros(2 * 0x1200)
+        .Raw(Bytes(0x1200, 0xCC));
     EXPECT_EQ(app.saves.Read("banner.bin"), expected.Data());
 
     app.saves.Write("banner.bin", "kept");

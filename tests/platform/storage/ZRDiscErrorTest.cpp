@@ -1,14 +1,14 @@
 #include "platform/storage/ZRDiscError.h"
 
-#include <gtest/gtest.h>
-
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "host/storage/DiscDrive.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/storage/ZRFileIO.h"
 #include "tests/support/TestAudio.h"
 #include "tests/support/TestGraphics.h"
-#include "platform/audio/AudioStream.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,15 +1,12 @@
 #include "platform/storage/ZRMemCard.h"
 
-#include <gmock/gmock.h>
-
-#include <filesystem>
-#include <numeric>
-
+#include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Clock.h"
 #include "host/storage/DiscDrive.h"
 #include "host/storage/NAND.h"
 #include "host/storage/SystemMemory.h"
+#include "platform/app/SaveDialogs.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/input/ZRInputManager.h"
@@ -18,9 +15,12 @@
 #include "platform/util/Latin1.h"
 #include "platform/util/String.h"
 #include "tests/support/TestPopups.h"
-#include "platform/app/SaveDialogs.h"
+
+#include <gmock/gmock.h>
+
 #include <cstring>
-#include "graphics/font/ZRFont.h"
+#include <filesystem>
+#include <numeric>
 
 namespace {
 
@@ -52,16 +52,19 @@ struct Saves : testing::Test {
         EXPECT_FALSE(saves.SetDevice("CARD"));
         EXPECT_TRUE(saves.SetDevice(kSaveDevice));
         saves.RegisterPopupFunc({
-            .display = [](const char* name) {
-                g_App->popups->DisplayPopup(name, g_App->memCard->popupInfo);
-                g_App->memCard->shown = true;
-            },
-            .close = [](const char* name) {
-                ZRMemCard& service = *g_App->memCard;
-                g_App->popups->ClosePopup(name);
-                service.closeRequested = service.shown = service.displayRequested = false;
-            },
-            .getResult = [](const char* name) { return g_App->popups->GetPopupResult(name, g_App->memCard->popupInfo); },
+            .display =
+                [](const char* name) {
+                    g_App->popups->DisplayPopup(name, g_App->memCard->popupInfo);
+                    g_App->memCard->shown = true;
+                },
+            .close =
+                [](const char* name) {
+                    ZRMemCard& service = *g_App->memCard;
+                    g_App->popups->ClosePopup(name);
+                    service.closeRequested = service.shown = service.displayRequested = false;
+                },
+            .getResult =
+                [](const char* name) { return g_App->popups->GetPopupResult(name, g_App->memCard->popupInfo); },
         });
 
         SetUpSaveDialogs(saves);
@@ -186,7 +189,8 @@ TEST_F(Saves, NoCancelsAndChangesNothing)
     buffer.assign(6144, 9);
     EXPECT_EQ(Run(Operation::Save, {{"Save  to", "No"}, {"Saving Cancelled.", "Ok"}}), MC_RESULT::SaveCancelled);
     EXPECT_EQ(Run(Operation::Load, {{"load the", "No"}, {"Loading Cancelled.", "Ok"}}), MC_RESULT::LoadCancelled);
-    EXPECT_EQ(Run(Operation::Delete, {{"delete the", "No"}, {"Deleting Cancelled.", "Ok"}}), MC_RESULT::DeleteCancelled);
+    EXPECT_EQ(Run(Operation::Delete, {{"delete the", "No"}, {"Deleting Cancelled.", "Ok"}}),
+              MC_RESULT::DeleteCancelled);
     EXPECT_EQ(buffer, Bytes(6144, 9));
     EXPECT_EQ(app.saves.Read("GAMEDATA"), stored);
 }
@@ -249,7 +253,8 @@ TEST_F(Saves, WithoutRoomThePlayerGoesOnOrLeaves)
     std::filesystem::remove(app.saves.Path());
     std::filesystem::copy_file(app.data.PathOf("textures/SaveIcon.tex"), app.saves.Path());
     host::SetSystemMemoryQuota({});
-    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, {"no more available space", "Continue without saving"}}), MC_RESULT::NoRoom);
+    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, {"no more available space", "Continue without saving"}}),
+              MC_RESULT::NoRoom);
     std::filesystem::remove(app.saves.Path());
 
     host::SetSystemMemoryQuota({.files = 1});
@@ -260,7 +265,8 @@ TEST_F(Saves, WithoutRoomThePlayerGoesOnOrLeaves)
 TEST_F(Saves, AFailedWriteKeepsTheOldSaveAndCanBeRetried)
 {
     host::SetSystemMemoryQuota({.blocks = 2});
-    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, kSaving, {"Saving failed. Retry?", "Cancel"}}), MC_RESULT::SaveFailed) << "no room for the banner";
+    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, kSaving, {"Saving failed. Retry?", "Cancel"}}), MC_RESULT::SaveFailed)
+        << "no room for the banner";
     EXPECT_FALSE(app.saves.Has("GAMEDATA"));
     host::SetSystemMemoryQuota({});
     const Bytes old = SaveOnce();

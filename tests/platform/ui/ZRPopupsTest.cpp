@@ -1,9 +1,5 @@
 #include "platform/ui/ZRPopups.h"
 
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "graphics/font/ZRFont.h"
 #include "graphics/sprite/SpriteList.h"
 #include "graphics/sprite/ZRRender2D.h"
@@ -11,6 +7,10 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/util/String.h"
 #include "tests/support/TestPopups.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -75,8 +75,8 @@ TEST_F(Popups, TheKeysChooseAmongTheOptions)
         const char* keys;
         int32_t result;
     } cases[] = {
-        {3, 20, "Down", -1},     {3, 20, "Return", 20}, {3, 20, "Up Up Return", 10}, {3, 20, "Down Down Return", 30},
-        {1, 99, "Return", 10},   {3, 99, "Return", -1}, {3, 99, "Up Return", 30},    {0, 0, "Return", -1},
+        {3, 20, "Down", -1},   {3, 20, "Return", 20}, {3, 20, "Up Up Return", 10}, {3, 20, "Down Down Return", 30},
+        {1, 99, "Return", 10}, {3, 99, "Return", -1}, {3, 99, "Up Return", 30},    {0, 0, "Return", -1},
     };
     for (const auto& c : cases) {
         Offer(c.options, c.preselected);
