@@ -5,9 +5,12 @@
 #include "engine/core/transform/GAnchorPoint.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
+#include "engine/objects/interface/GCursor.h"
 #include "engine/objects/interface/GLine.h"
 #include "engine/objects/interface/GSceneMod.h"
 #include "engine/objects/interface/GSceneTransition.h"
+#include "engine/objects/interface/GSelectableGroup.h"
+#include "engine/objects/interface/GSelectableItem.h"
 #include "engine/objects/interface/GShape.h"
 #include "engine/objects/interface/GTable.h"
 #include "engine/objects/interface/GText.h"
@@ -26,8 +29,11 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Shape, g_shapes>(),
         SRegistered_Set::Of<GFn_Line, g_lines>(),
         SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
+        SRegistered_Set::Of<GFn_SelectableItem, g_selectableItems>(),
         SRegistered_Set::Of<GFn_Text, g_texts>(),
         SRegistered_Set::Of<GFn_Table, g_tables>(),
+        SRegistered_Set::Of<GFn_SelectableGroup, g_selectableGroups>(),
+        SRegistered_Set::Of<GFn_Cursor, g_cursors>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
