@@ -2,6 +2,7 @@
 
 #include "disc/formats/TextureSetWriter.h"
 #include "engine/services/render/GRenderGame.h"
+#include "graphics/font/ZRFont.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
@@ -12,11 +13,19 @@ using ::disc::scene::Scene;
 TestStage::TestStage() : TestScene(kPal)
 {
     LoadMainFont();
+    RunFrame();  // which leaves the frame buffer black
 }
 
 TestStage::TestStage(const Scene& scene) : TestStage()
 {
     Load(scene);
+}
+
+TestStage::~TestStage()
+{
+    Stop();
+    g_App->geoMgr->Shutdown();
+    g_App->font->UnloadAll();
 }
 
 disc::scene::Object& TestStage::AddCamera(Scene& scene)

@@ -20,6 +20,7 @@ class TestStage : public TestScene {
 public:
     TestStage();
     explicit TestStage(const ::disc::scene::Scene& scene);
+    ~TestStage();
 
     /// Adds "camera". It looks from (0, 0, 32) at the origin, where ten pixels then make a unit.
     static ::disc::scene::Object& AddCamera(::disc::scene::Scene& scene);

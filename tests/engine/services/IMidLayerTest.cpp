@@ -1,0 +1,31 @@
+#include "engine/services/IMidLayer.h"
+
+#include "disc/formats/TargaWriter.h"
+#include "engine/services/ITextureMan.h"
+#include "tests/support/TestEngine.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST(SingleTextures, AreReadOnceAndAMissingOneEmptiesTheHandle)
+{
+    TestEngine engine;
+    engine.data.Write("textures/badge.tga", disc::WriteTarga({16, 8, Color::Red}));
+    const ITextureMan& textures = IMidLayer::connectToTextureMan();
+
+    ITexture first;
+    ASSERT_TRUE(textures.getTexture("badge", first));
+    EXPECT_EQ(first.GetWidth(), 16);
+    EXPECT_EQ(first.GetHeight(), 8);
+
+    std::filesystem::remove(engine.data.PathOf("textures/badge.tga"));
+    ITexture second;
+    ASSERT_TRUE(textures.getTexture("badge", second));
+    EXPECT_EQ(second.Get(), first.Get());
+
+    EXPECT_FALSE(textures.getTexture("nothing", second));
+    EXPECT_EQ(second.Get(), nullptr);
+}
+
+}  // namespace
