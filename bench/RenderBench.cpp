@@ -52,7 +52,9 @@ void LitMeshes(benchmark::State& state, const disc::Mesh& mesh, bool shadows)
 }
 
 BENCHMARK_CAPTURE(LitMeshes, 200Boxes, disc::Mesh::Box({2, 2, 2}), false)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LitMeshes, 200BoxesWithShadows, disc::Mesh::Box({2, 2, 2}), true)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LitMeshes, 200BoxesWithShadows, disc::Mesh::Box({2, 2, 2}), true)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LitMeshes, 200Balls, disc::Mesh::Sphere(1, 12), false)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,7 +12,8 @@ public:
     CardStage();
 
     /// Adds an unlit object with that model to the scene.
-    ::disc::scene::Object& Card(const char* model, float x, float y, float z, const ::disc::scene::Properties& mesh = {});
+    ::disc::scene::Object& Card(const char* model, float x, float y, float z,
+                                const ::disc::scene::Properties& mesh = {});
 
     /// Loads the scene, and gives the picture after that many frames.
     host::Picture Show(int frames = 1);

@@ -52,7 +52,9 @@ TEST(DrawOrder, OpaqueItemsGoByLightingThenMaterialThenTexture)
         {"a texture's first, then newest first", {{"red"}, {"green"}, {"blue"}}, {0, 255, 0}},
         {"a texture stays together", {{"red"}, {"yellow"}, {"blue"}}, {255, 255, 0}},
         {"material", {{"red", GMaterial::PreLitNoShadow}, {"green"}}, {255, 0, 0}},
-        {"lighting", {{"red", GMaterial::NonLit, GLighting::Widget}, {"green", GMaterial::PreLitNoShadow}}, {255, 0, 0}},
+        {"lighting",
+         {{"red", GMaterial::NonLit, GLighting::Widget}, {"green", GMaterial::PreLitNoShadow}},
+         {255, 0, 0}},
     };
     CardStage stage;
     stage.Load(stage.scene);

@@ -39,7 +39,8 @@ TEST(Frustum, EachPlaneRejectsOnlyWhatLiesWhollyBehindIt)
     EXPECT_FALSE(frustum.pointInFrustum({0, 0, -0.999f}));
 
     // 2 outside the near and the far plane, and 2.12 outside the others.
-    for (const Vector3 point : {Vector3{0, 0, 1}, {0, 0, -102}, {-13, 0, -10}, {13, 0, -10}, {0, 13, -10}, {0, -13, -10}}) {
+    for (const Vector3 point :
+         {Vector3{0, 0, 1}, {0, 0, -102}, {-13, 0, -10}, {13, 0, -10}, {0, 13, -10}, {0, -13, -10}}) {
         SCOPED_TRACE(testing::PrintToString(point));
         EXPECT_FALSE(frustum.pointInFrustum(point));
         EXPECT_FALSE(frustum.sphereInFrustum(point, 1.9f));
@@ -85,7 +86,8 @@ TEST(Frustum, NarrowsToTheEdgesOfAnOpeningThatItSeesWhole)
     lines.createNewMesh(IMeshKind::Lines, 20);
 
     GFrustum narrowed;
-    ASSERT_TRUE(Pyramid().quadInFrustum(Opening(1, 3, -2, 4, -10), Vector3::ZAXIS, Matrix4::MIDENTITY, &narrowed, &lines));
+    ASSERT_TRUE(
+        Pyramid().quadInFrustum(Opening(1, 3, -2, 4, -10), Vector3::ZAXIS, Matrix4::MIDENTITY, &narrowed, &lines));
     EXPECT_EQ(lines.getNumberOfPrimitives(), 8);
     for (const Vector3 point : {Vector3{2.1f, -3.9f, -20}, {5.9f, 7.9f, -20}})
         EXPECT_TRUE(narrowed.pointInFrustum(point)) << point.x;

@@ -115,7 +115,8 @@ TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
             float volume = 0.0f;
             const RenderListInfo& list = *mesh->getMeshInfo();
             for (int first = 0; first < mesh->getNumberOfVertices(); first += 3)
-                volume += Dot(list.GetPosition(first), Cross(list.GetPosition(first + 1), list.GetPosition(first + 2))) / 6;
+                volume +=
+                    Dot(list.GetPosition(first), Cross(list.GetPosition(first + 1), list.GetPosition(first + 2))) / 6;
             EXPECT_NEAR(volume, shape.volume, shape.tolerance);
 
             shape.release();

@@ -1,7 +1,6 @@
-#include "tests/support/CardStage.h"
-
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
+#include "tests/support/CardStage.h"
 
 namespace {
 
@@ -48,10 +47,10 @@ TEST(Lighting, EachMaterialTakesTheLightItsOwnWay)
         GLighting lighting;
         GXColor expected;
     } cases[] = {
-        {0, GLighting::Character, {255, 255, 255}}, {1, GLighting::Character, {164, 114, 64}},
-        {3, GLighting::Character, {255, 255, 255}}, {5, GLighting::Character, {255, 255, 255}},
-        {6, GLighting::Character, {164, 114, 64}},    {1, GLighting::None, {255, 255, 255}},
-        {1, GLighting::Widget, {211, 211, 211}},    {7, GLighting::Character, {255, 255, 255}},
+        {0, GLighting::Character, {255, 255, 255}},  {1, GLighting::Character, {164, 114, 64}},
+        {3, GLighting::Character, {255, 255, 255}},  {5, GLighting::Character, {255, 255, 255}},
+        {6, GLighting::Character, {164, 114, 64}},   {1, GLighting::None, {255, 255, 255}},
+        {1, GLighting::Widget, {211, 211, 211}},     {7, GLighting::Character, {255, 255, 255}},
         {-1, GLighting::Character, {255, 255, 255}}, {1, GLighting{3}, {255, 255, 255}},
     };
     LitStage stage;
@@ -128,7 +127,8 @@ public:
     explicit ShadowStage(GMaterial wall = GMaterial::PreLit)
     {
         Mesh corner = Mesh::Rectangle(12, 6).Move({0, -3, 0}).Add(Mesh::Rectangle(6, 6).Move({-3, 3, 0}));
-        LoadModels({{"wall", {{Mesh::Rectangle(60, 50), "solid"}}}, {"corner", {{corner.Tint(Color::Red), "solid"}}}}, {});
+        LoadModels({{"wall", {{Mesh::Rectangle(60, 50), "solid"}}}, {"corner", {{corner.Tint(Color::Red), "solid"}}}},
+                   {});
         Sun(Rgba(255, 255, 255), 135.0f);
         Card("wall", 0, 0, 0, {{"meshMt", wall}});
     }
@@ -155,7 +155,8 @@ TEST(Shadows, FallAlongTheLightFromTheSecondFrameOn)
 
 TEST(Shadows, DarkenOnlyTheMaterialsThatReceiveThem)
 {
-    for (const auto& [material, grey] : {std::pair{GMaterial::VertexLitShadow, 189}, {GMaterial::PreLitNoShadow, 255}}) {
+    for (const auto& [material, grey] :
+         {std::pair{GMaterial::VertexLitShadow, 189}, {GMaterial::PreLitNoShadow, 255}}) {
         ShadowStage stage(material);
         stage.Card("corner", 0, 0, 10, {{"mShad", true}});
         EXPECT_TRUE(Is(At(stage.Show(2), 13, -3), grey, grey, grey));
