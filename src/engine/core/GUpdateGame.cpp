@@ -10,6 +10,7 @@
 #include "engine/services/audio/GMovingSoundMan.h"
 #include "engine/services/save/GLoadSaveMan.h"
 #include "platform/core/ZRApp.h"
+#include "platform/movie/ZRFmv.h"
 
 #include <utility>
 
@@ -61,4 +62,9 @@ void GUpdateGame(float dt, SEngineTime time)
 
     GUpdateInputActions();
     g_movingSounds.Update(dt);
+}
+
+bool GIsFmvPlaying()
+{
+    return g_App->fmv->IsPlaying();
 }

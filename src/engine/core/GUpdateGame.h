@@ -6,3 +6,6 @@
 ///
 /// Whenever the application's pause begins or ends, the engine's does too, whatever a script had asked for.
 void GUpdateGame(float dt, SEngineTime time);
+
+/// While a movie plays, the game is updated but not drawn.
+bool GIsFmvPlaying();

@@ -16,6 +16,7 @@
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/movie/ZRFmv.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRUI.h"
 
@@ -34,12 +35,15 @@ void UpdateSystem(ZRApp& app)
 void DrawFrame(ZRApp& app)
 {
     app.display->BeginFrame();
-    if (app.ui->IsMenuActive()) {
-        app.font->Render(false);
-    } else {
-        GRenderGame();
-        app.spriteListMgr->RenderSpriteLists();
+    const bool homeMenu = app.ui->IsMenuActive();
+    if (!GIsFmvPlaying()) {  // a movie has drawn itself already
+        if (homeMenu)
+            app.font->Render(false);
+        else
+            GRenderGame();
     }
+    if (!homeMenu)
+        app.spriteListMgr->RenderSpriteLists();
     app.ui->Render();
     app.debugOut->Update();
     app.display->EndFrame();
@@ -60,6 +64,8 @@ bool ZRApp::Update(float dt, double time)
     fileIO->Update(1);
     audio->Update();
     ui->Update(dt);
+    if (GIsFmvPlaying())
+        fmv->Update();
     bopUpdateInputActions();
     GUpdateGame(dt, g_engineTime);
     if (!ui->IsMenuActive())

@@ -19,6 +19,7 @@
 #include "platform/core/ZRSystem.h"
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/movie/ZRFmv.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/ui/ZRLoadScrn.h"
@@ -27,6 +28,7 @@
 bool ZRApp::Shutdown()
 {
     memCard->Shutdown();  // It may be writing the save text.
+    fmv->Stop();
     DestroySaveText();
     GDestroy();
     bopDestroy();

@@ -23,6 +23,7 @@
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/movie/ZRFmv.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "platform/ui/ZRPopups.h"
@@ -97,6 +98,7 @@ bool ZRApp::Init()
     popups->Init();
     audio->Init(kDiscDevice);
     ui->Init();
+    fmv->Init();
     fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
     RegisterGame();

@@ -21,6 +21,7 @@
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/movie/ZRFmv.h"
 #include "platform/storage/ZRDiscError.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/storage/ZRMemCard.h"
@@ -63,6 +64,7 @@ void SystemStartupModules(uint32_t mainHeapSize, uint32_t secondHeapSize)
     Create(app.timer);
     Create(app.audio);
     Create(app.discError);
+    Create(app.fmv);
     Create(app.exception);
     Create(app.profiling);
     Create(app.random, static_cast<int8_t>(app.system->GetSystemTime().second), app.timer->GetTimeInMilliseconds());
@@ -95,6 +97,7 @@ void SystemClosedownModules()
     Delete(app.timer);
     Delete(app.audio);
     Delete(app.discError);
+    Delete(app.fmv);
     Delete(app.popups);
     Delete(app.debugPopups);
     Delete(app.debugOut);

@@ -1,0 +1,26 @@
+#pragma once
+
+// The console's movie decoder: one picture, or one frame's sound, at a time.
+
+#include "host/audio/Sound.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+/// The planes of a picture, each tiled as an 8-bit intensity texture. U and V have half the width and height.
+struct THPPlanes {
+    uint8_t* y = nullptr;
+    uint8_t* u = nullptr;
+    uint8_t* v = nullptr;
+};
+
+/// Decodes a baseline 4:2:0 JPEG image whose scan has no zero bytes stuffed into it. The width must be a multiple of 16
+/// and the height of 8. False if the image is damaged or has another size.
+bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes);
+
+/// Decodes a block of ADPCM and answers its number of sample pairs; nothing if it is damaged or `out` is too short.
+///
+/// The block is big-endian: the bytes in a channel (0 for one channel that serves both sides), the number of samples,
+/// 16 coefficients for each side, the two preceding samples of each side, and then the channels in turn.
+std::optional<uint32_t> THPAudioDecode(std::span<host::StereoSample> out, std::span<const uint8_t> block);
