@@ -277,7 +277,6 @@ TEST(MovieActions, PlayAndStopByName)
     scene.Script("play", {Do("PLAY_FMV", "clip", 1)}).Script("stop", {Do("STOP_FMV")});
     TestStage stage(scene);
     stage.data.Write("fmv/clip.thp", Counting(9).Write());
-    g_App->audio->Init("DVD");
     g_App->fmv->Init();
 
     const AIDCallback gameCallback = AIRegisterDMACallback(nullptr);
@@ -288,7 +287,6 @@ TEST(MovieActions, PlayAndStopByName)
     stage.Execute("stop");
     EXPECT_FALSE(g_App->fmv->IsPlaying());
     EXPECT_EQ(AIRegisterDMACallback(gameCallback), gameCallback);
-    g_App->audio->Shutdown();
 }
 
 }  // namespace
