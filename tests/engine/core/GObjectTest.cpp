@@ -2,6 +2,7 @@
 
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
+#include "engine/services/render/IRenderingList.h"
 #include "tests/engine/core/ProbeSet.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +109,10 @@ protected:
         return engine.TakeLog();
     }
 
-    /// The probes never look at the list or the frustum.
     std::string Render(GObject* from = nullptr, int32_t pass = 0, bool forceSky = false)
     {
-        auto& list = reinterpret_cast<IRenderingList&>(engine);
-        const auto& frustum = reinterpret_cast<const GFrustum&>(engine);
+        IRenderingList list;
+        const GFrustum frustum;
         if (from)
             from->Render(list, frustum, pass, forceSky);
         else
