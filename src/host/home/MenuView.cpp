@@ -141,6 +141,10 @@ private:
         DrawGlow({}, {m_screen.x * 1.8f, m_screen.y * 1.8f}, kNight);
         for (const auto& [side, color] : kCorners)
             DrawGlow({side.x * m_screen.x / 2, side.y * m_screen.y / 2}, {560.0f, 560.0f}, Faded(color, 0.22f));
+        for (int card = 0; card < HomeMenu::kCardCount; ++card) {
+            const float strength = 0.45f * m_menu.GetHighlight(card) * m_shown;
+            DrawGlow(HomeMenu::CardCentre(card), {380.0f, 400.0f}, Faded(kCards[card].color, strength));
+        }
     }
 
     void DrawCard(int card) const
@@ -152,7 +156,6 @@ private:
         const Point size{HomeMenu::kCardSize.x * grown, HomeMenu::kCardSize.y * grown};
         const Point centre{HomeMenu::CardCentre(card).x, HomeMenu::CardCentre(card).y - 24.0f * (1.0f - m_shown)};
 
-        DrawGlow(centre, {380.0f, 400.0f}, Faded(look.color, 0.45f * lit * m_shown));
         const GXColor face = Faded(Mix(kDusk, look.color, lit), m_shown);
         if (!DrawPicture(MenuPicture::Card, centre, face, scale))
             DrawQuad(nullptr, centre, size, face);

@@ -1,0 +1,56 @@
+#include "host/Script.h"
+#include "host/os/Interrupt.h"
+#include "platform/core/debug/Abort.h"
+#include "platform/core/debug/ZRProfiling.h"
+#include "tests/support/TestControllers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+/// Raises an assertion, answers it with a key after a while, and tells whether it waited for that.
+bool AssertAt(uint32_t line, const char* answer)
+{
+    static constexpr char kFile[] = "a/rather/long/path/to/some/Source.cpp";
+    host::Interrupt player(
+        [](void* command) {
+            ZR_OnscreenAbortVector(AbortCode::Abort, kFile, 99, "Nested", "false", nullptr);
+            host::RunCommand(static_cast<const char*>(command));
+        },
+        const_cast<char*>(answer));
+    player.RaiseAfter(host::kTicksPerSecond / 5);
+    ZR_OnscreenAbortVector(AbortCode::Assert, kFile, line, "Test", "x > 0", "x is %d", -1);
+    return !player.IsPending();
+}
+
+TEST(AbortHandler, ShowsItsReportAndRemembersEightPlacesToIgnore)
+{
+    TestControllers game;
+    game->CreateNewFocus("Game");
+    game->SetFocus("Game");
+    EXPECT_TRUE(AssertAt(0, "tap Return"));
+    EXPECT_GT(std::ranges::count_if(host::ReadFinishedFrame().pixels, [](GXColor c) { return c.r > 200; }), 2000);
+    EXPECT_STREQ(game->GetFocus(), "Game");
+    EXPECT_FALSE(g_InAssert);
+
+    for (uint32_t line = 0; line < 10; ++line)
+        EXPECT_TRUE(AssertAt(line, "tap Right Shift")) << line;
+    for (uint32_t line = 0; line < 10; ++line)
+        EXPECT_EQ(AssertAt(line, "tap Return"), line >= 8) << line;
+}
+
+TEST(Profiling, TheNinthFrameReplacesTheFirst)
+{
+    const TestApp app;
+    g_App->profiling->FPSInit();
+    for (int seconds = 1; seconds <= 9; ++seconds) {
+        host::Sleep(seconds * host::kTicksPerSecond);
+        g_App->profiling->FPSUpdate();
+    }
+    EXPECT_NEAR(g_App->profiling->GetFrameTimes()[0], 9.0, 1e-5);
+    EXPECT_NEAR(g_App->profiling->GetFrameTimes()[1], 2.0, 1e-5);
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include "disc/formats/TextureSetWriter.h"
+#include "graphics/texture/ZRTextureMgr.h"
+#include "host/os/Interrupt.h"
+#include "platform/core/ZRSystem.h"
+#include "platform/storage/ZRDiscError.h"
+#include "tests/support/TestControllers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A red picture and a blue one.
+void WritePictures(const TestControllers& game, const std::string& set)
+{
+    const auto plain = [](const char* name, Color color) { return disc::EncodeTexture(name, disc::Image(8, 8, color)); };
+    game.data.Write("textures/" + set + ".tex",
+                    disc::WriteTextureSet({plain("wrista", Color::Red), plain("wristb", Color::Blue)}));
+}
+
+/// How long the screen lasted, in seconds.
+double Show(bool withSecondPicture = true)
+{
+    const host::Ticks start = host::Now();
+    g_App->system->SetLanguage();
+    g_App->system->ShowWristStrapScreen(withSecondPicture);
+    return host::TicksToSeconds(host::Now() - start);
+}
+
+TEST(StrapScreen, FadesInAndShowsEachPictureTwice)
+{
+    TestControllers game({.language = host::Language::Dutch});
+    WritePictures(game, "WEU_Dut");
+
+    static std::vector<GXColor> seen;
+    static host::Interrupt look([] {
+        seen.push_back(host::ReadFinishedFrame().At(630, 470));
+        look.RaiseAfter(host::SecondsToTicks(seen.size() == 1 ? 2.75 : 5.0));
+    });
+    look.RaiseAfter(host::SecondsToTicks(0.25));
+
+    EXPECT_NEAR(Show(), 21.0, 0.15);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_NEAR(seen[0].r, 128, 20);
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_TRUE(IsNearRgb(seen[i], i % 2 ? GXColor{255, 0, 0, 255} : GXColor{0, 0, 255, 255})) << i;
+    EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Dut"), nullptr);
+}
+
+TEST(StrapScreen, AButtonEndsItButNotBeforeItCanHaveBeenRead)
+{
+    TestControllers game({.script = "1 tap Return\n2.4 down P\n3 tap H\n3.5 tap Return\n99 power"});
+    WritePictures(game, "WEU_Eng");
+    EXPECT_NEAR(Show(), 4.0, 0.1);
+    EXPECT_NEAR(Show(false), 6.0, 0.1);
+}
+
+TEST(StrapScreen, AResetAfterItWasReadSkipsItNextTime)
+{
+    const struct {
+        const char* script;
+        bool wrongDisc;
+        uint32_t code;
+    } cases[] = {{"2.4 reset\n9 power", false, 0}, {"2.7 reset\n9 power", true, 0}, {"2.7 reset\n9 power", false, 25}};
+    for (const auto& c : cases) {
+        TestControllers game({.script = c.script});
+        WritePictures(game, "WEU_Eng");
+        g_WrongDisc = c.wrongDisc;
+        const host::Ending ending = host::Run([] { Show(); });
+        EXPECT_EQ(ending.cause, host::Ending::Cause::Restart);
+        EXPECT_EQ(ending.restart.resetCode, c.code);
+    }
+
+    TestControllers game({.restart = {.resetCode = 25}});
+    WritePictures(game, "WEU_Eng");
+    EXPECT_EQ(Show(), 0.0);
+}
+
+TEST(StrapScreen, IsSkippedWithoutItsPictures)
+{
+    TestControllers game;
+    EXPECT_LT(Show(), 0.2);
+    game.data.Write("textures/WEU_Eng.tex",
+                    disc::WriteTextureSet({disc::EncodeTexture("wrista", disc::Image(8, 8, Color::Red))}));
+    EXPECT_LT(Show(), 0.2);
+}
+
+}  // namespace
