@@ -1,8 +1,9 @@
+#include "host/pad/Remote.h"
+
 #include "host/Device.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "host/pad/PAD.h"
-#include "host/pad/Remote.h"
 #include "tests/support/TestHost.h"
 
 #include <SDL.h>
@@ -154,6 +155,8 @@ public:
         description.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         description.naxes = SDL_CONTROLLER_AXIS_MAX;
         description.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        description.vendor_id = 0x1234;
+        description.product_id = 0x5678;
         description.name = name;
         description.userdata = this;
         description.Rumble = [](void* self, Uint16 low, Uint16) {
@@ -199,10 +202,10 @@ class RealDevices : public testing::Test {
 protected:
     void SetUp() override
     {
+        // A gamepad on the tester's desk would take the first player.
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT, "0x1234/0x5678");
         PADInit();
         WPADInit();
-        if (SDL_NumJoysticks() > 0)
-            GTEST_SKIP() << "a real gamepad would take the first player";
     }
 
     const TestHost console{{.unattended = false}};

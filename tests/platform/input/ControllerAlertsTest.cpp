@@ -115,7 +115,8 @@ TEST(Alerts, ALowBatteryIsMentionedOnceAndOnlyTheFirstPadIsAsked)
 
 TEST(Alerts, SpeakTheGamesLanguageOrElseEnglish)
 {
-    for (const auto& [language, text] : {std::pair{"french", "t\xE9l\xE9" "commande Wii du joueur 1"},
+    for (const auto& [language, text] : {std::pair{"french", "t\xE9l\xE9"
+                                                             "commande Wii du joueur 1"},
                                          std::pair{"japanese", "Communications with the Wii Remote of player 1"}}) {
         TestControllers game;
         g_AppSettings.language = language;

@@ -12,7 +12,9 @@ namespace {
 /// A red picture and a blue one.
 void WritePictures(const TestControllers& game, const std::string& set)
 {
-    const auto plain = [](const char* name, Color color) { return disc::EncodeTexture(name, disc::Image(8, 8, color)); };
+    const auto plain = [](const char* name, Color color) {
+        return disc::EncodeTexture(name, disc::Image(8, 8, color));
+    };
     game.data.Write("textures/" + set + ".tex",
                     disc::WriteTextureSet({plain("wrista", Color::Red), plain("wristb", Color::Blue)}));
 }
