@@ -43,9 +43,9 @@ constexpr const char* kFailed = "failed";
 constexpr const char* kRecord = "record";
 
 // The mini events' instruments, by position less one. The keys are a scale that suits their song's break.
-constexpr std::array kDecks{"deck1", "deck2"};
-constexpr std::array kPads{"pad1", "pad2", "pad3", "pad4"};
-constexpr std::array kKeys{"key1", "key2", "key3", "key4", "key5", "key6", "key7", "key8"};
+inline constexpr std::array kDecks{"deck1", "deck2"};
+inline constexpr std::array kPads{"pad1", "pad2", "pad3", "pad4"};
+inline constexpr std::array kKeys{"key1", "key2", "key3", "key4", "key5", "key6", "key7", "key8"};
 
 }  // namespace effect
 
@@ -77,7 +77,7 @@ enum class MiniGame { Mix, Drum, Keyboard };
 
 /// Numbered as "p1diff" holds them.
 enum class Difficulty { Easy = 1, Normal, Hard };
-constexpr std::array kDifficulties{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
+inline constexpr std::array kDifficulties{Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
 
 /// What every lane's "offset" has to be, in seconds: the charts are ordered for it.
 constexpr float kLeadTime = 1.25f;
@@ -103,7 +103,7 @@ struct Song {
     constexpr int MiniStopBar() const { return breakBar + breakBars - 1; }
 };
 
-constexpr std::array kSongs{
+inline constexpr std::array kSongs{
     Song{0, "kites", "Paper Kites", 116, MiniGame::Mix, 19, 8, 35},     // sunny pop
     Song{1, "tram", "Night Tram", 100, MiniGame::Keyboard, 19, 8, 35},  // a slow, swung groove
     Song{2, "comet", "Comet Chase", 150, MiniGame::Drum, 25, 10, 43},   // driving rock in a minor key

@@ -16,11 +16,11 @@ using Role = Note::Role;
 /// What a difficulty asks of the player. Gaps are the least, in seconds.
 struct Demands {
     double tuneGap;
-    double drumGap;     ///< Between a drum note and any other.
-    double handGap;     ///< Between notes for one hand.
+    double drumGap;  ///< Between a drum note and any other.
+    double handGap;  ///< Between notes for one hand.
     bool offBeats;
-    bool highVerses;    ///< The upper lanes are used before the first chorus.
-    bool bothHands;     ///< On a crash of the cymbal.
+    bool highVerses;  ///< The upper lanes are used before the first chorus.
+    bool bothHands;   ///< On a crash of the cymbal.
 };
 
 constexpr Demands kDemands[] = {
@@ -141,7 +141,8 @@ std::vector<ChartRecord> EventsOf(const Song& song, const Score& score, bool wit
             add(song.TimeOfBar(bar), section.cue);
         const int beats = section.cue == Event::Ending ? 1 : 4 * section.bars;
         for (int beat = 0; beat < beats; ++beat)
-            add(song.TimeOfBar(bar) + beat * song.BeatLength(), section.cue == Event::Count ? Event::Count : Event::Beat);
+            add(song.TimeOfBar(bar) + beat * song.BeatLength(),
+                section.cue == Event::Count ? Event::Count : Event::Beat);
         bar += section.bars;
     }
     if (withMiniEvent) {

@@ -114,7 +114,8 @@ void Limit(Wave& wave, float ceiling)
 std::vector<int16_t> Quantise(const Wave& wave)
 {
     std::vector<int16_t> samples(wave.size());
-    std::ranges::transform(wave, samples.begin(), [](float x) { return static_cast<int16_t>(std::lround(x * INT16_MAX)); });
+    std::ranges::transform(wave, samples.begin(),
+                           [](float x) { return static_cast<int16_t>(std::lround(x * INT16_MAX)); });
     return samples;
 }
 
@@ -174,7 +175,8 @@ private:
             wave.push_back(left[i] + right[i]);
     }
 
-    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings{new_fluid_settings(), delete_fluid_settings};
+    std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> m_settings{new_fluid_settings(),
+                                                                              delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> m_synth{nullptr, delete_fluid_synth};
 };
 
