@@ -148,6 +148,14 @@ bool SpriteList::DeleteClass(uint32_t spriteClass)
     return anyInUse;
 }
 
+void SpriteList::DeleteMesh(const RenderListInfo& renderList)
+{
+    for (auto next = m_active.begin(); next != m_active.end();) {
+        if (const auto sprite = next++; (sprite->flags & kSpriteMesh) && sprite->mesh.renderList == &renderList)
+            Release(sprite);
+    }
+}
+
 void SpriteList::SortOnZ()
 {
     // Scenes rely on equal depths drawing newest first, which a list's stable sort leaves them to do.

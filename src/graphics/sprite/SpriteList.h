@@ -43,6 +43,9 @@ public:
     bool Delete(std::string_view name);
     bool DeleteClass(uint32_t spriteClass);
 
+    /// All that draw this render list.
+    void DeleteMesh(const RenderListInfo& renderList);
+
     /// The deepest first, or the most transparent. Equals keep their order.
     void SortOnZ();
     void SortOnAlphaAverage();

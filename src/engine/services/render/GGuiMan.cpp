@@ -80,6 +80,12 @@ void GGuiMan::AddMesh(RenderListInfo& list, int32_t triangles, const Matrix3& ma
     }
 }
 
+void GGuiMan::RemoveMesh(const RenderListInfo& list)
+{
+    if (SpriteList* sprites = Sprites())
+        sprites->DeleteMesh(list);
+}
+
 void GGuiMan::AddQuad(std::string_view name, const IQuad& quad, int32_t priority, Texture* texture, Blend blend,
                       bool repeat)
 {

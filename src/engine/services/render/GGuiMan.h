@@ -41,12 +41,15 @@ public:
     void StartScene();
     void EndScene() {}
 
-    /// The list must last until the sprites have been drawn. Without a texture, a mesh or a quad is plain.
+    /// The list is not copied. Without a texture, a mesh or a quad is plain.
     void AddMesh(RenderListInfo& list, int32_t triangles, const Matrix3& matrix, int32_t priority, Texture* texture,
                  Blend blend);
     void AddQuad(std::string_view name, const IQuad& quad, int32_t priority, Texture* texture, Blend blend,
                  bool repeat);
     void AddText(int32_t priority, std::string_view text, const Vector2& position, const ITextStyle& style);
+
+    /// For a list that is about to be freed: a load screen may still draw the last frame's sprites.
+    void RemoveMesh(const RenderListInfo& list);
 
     /// Turns the frame's texts into sprites, and puts all sprites in order. The sprite-list service then draws them.
     void Render();

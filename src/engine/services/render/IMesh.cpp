@@ -42,8 +42,11 @@ std::optional<SDrawStyle> StyleOf(IMeshKind kind, uint32_t option)
 
 void IMesh::unbindMesh()
 {
-    if (m_list && g_App)
+    if (m_list && g_App) {
+        if (m_gui)
+            g_guiMan.RemoveMesh(*m_list);
         g_App->render->RenderListDestroy(m_list);
+    }
     Free_Helper(m_list);
     new (this) IMesh;
 }
