@@ -55,10 +55,14 @@ Object& AddItem(Object& menu, int row, const char* name, Color color)
 Scene MenuScene()
 {
     Scene scene("World_Menu");
-    AddBackdrop(scene, kBackdrop).On("onLoad", {Do("LOAD_TXT_BLOCK", "menu"), Do("LOAD_SFX_BANK", 0, "beeps"),
-                                                Do("SET_SFX_BANK", "beeps")});
+    AddBackdrop(scene, kBackdrop)
+        .On("onLoad", {Do("LOAD_TXT_BLOCK", "menu"), Do("LOAD_SFX_BANK", 0, "beeps"), Do("SET_SFX_BANK", "beeps")});
     scene.Add("curtain").With("SceneTransition");
-    scene.Add("top").With("AnchorPoint", {{"apntloc", Enum(6)}}).At(0, 0).Quad(-200, 30, 400, 170, {{"shpalph", 0.0f}}).Text("menu", "title");
+    scene.Add("top")
+        .With("AnchorPoint", {{"apntloc", Enum(6)}})
+        .At(0, 0)
+        .Quad(-200, 30, 400, 170, {{"shpalph", 0.0f}})
+        .Text("menu", "title");
     Object& badge = scene.Add("badge").With("AnchorPoint", {{"apntloc", Enum(3)}}).At(0, 0);
     badge.Quad(-64, -64, 48, 48, {{"shptex", "frames"}, {"shpfrmw", 0.25f}});
 
@@ -82,7 +86,8 @@ void WriteTexts(const disc::DiscFolder& disc, const char* language, std::array<s
     const std::string title = "[align=\"center\"][size=56][color=FFD040]Corner[i]beat[/i][p][color=FFFFFF][size=30]" +
                               texts[0] + " [color=60FFA0]{World_Menu|menu|moves}";
     const disc::StringSet set{
-        "menu", {{"title", title}, {"play", item + texts[1]}, {"options", item + texts[2]}, {"locked", item + texts[3]}}};
+        "menu",
+        {{"title", title}, {"play", item + texts[1]}, {"options", item + texts[2]}, {"locked", item + texts[3]}}};
     disc.Write(std::string("strings/") + language + ".str", disc::WriteStringFile({set}));
 }
 

@@ -179,7 +179,8 @@ TEST_F(QuadShape, InScreenModeFollowsAPointOfTheWorldWithoutPerspective)
 TEST_F(QuadShape, AnOutlineKeepsItsThicknessAndMayBeTextured)
 {
     Object& scaled = scene.Add("scaled").At(100, 100).Set({{"2Dsx", 2.0f}, {"2Dsy", 2.0f}});
-    scaled.With("QuadShape", {{"shpclr", Rgba(0, 255, 255)}}).With("Line", {{"lnthick", 2}, {"lnclr", Rgba(255, 255, 0)}});
+    scaled.With("QuadShape", {{"shpclr", Rgba(0, 255, 255)}})
+        .With("Line", {{"lnthick", 2}, {"lnclr", Rgba(255, 255, 0)}});
     Object& framed = scene.Add("framed").At(300, 100).With("QuadShape", {{"shpclr", Rgba(0, 0, 0)}});
     framed.With("Line", {{"lnthick", 8}, {"lnclr", Rgba(255, 255, 255)}, {"lntex", "sheet"}, {"lhtxoff", 0.5f}});
     stage.Load(scene);

@@ -21,8 +21,8 @@ struct Table : testing::Test {
         scores.rows.Create(5);
         for (int32_t index = 0; index < 5; ++index) {
             GDatabaseTable::Row& row = *std::construct_at(scores.rows.Add());
-            for (const GVariant& value : {GVariant::Int(index + 1), GVariant::Float(index * 0.5f),
-                                          GVariant::Field(name), GVariant::Bool(true)})
+            for (const GVariant& value :
+                 {GVariant::Int(index + 1), GVariant::Float(index * 0.5f), GVariant::Field(name), GVariant::Bool(true)})
                 row.Append(value);
         }
         TestStage::AddCamera(scene);
