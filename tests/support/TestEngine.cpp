@@ -8,6 +8,10 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/Device.h"
 #include "platform/ui/ZRPopups.h"
+#include "host/Script.h"
+#include "host/os/Interrupt.h"
+#include "graphics/font/ZRFont.h"
+#include "platform/storage/ZRFileIO.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,7 @@ TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(setting
 TestEngine::~TestEngine()
 {
     Stop();
+    g_App->font->UnloadAll();  // Fonts outlast the scenes that load them.
     EXPECT_EQ(BlocksInUse(), m_blocksBefore) << "blocks were left on the main heap";
     g_App->inputManager->Shutdown();
 }
@@ -72,4 +77,23 @@ void TestEngine::Step(float dt, int frames)
         m_now.seconds += dt;
         GUpdateGame(dt, m_now);
     }
+}
+
+void TestEngine::Live(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        host::Sleep(host::SecondsToTicks(kFrame));
+        g_App->inputManager->pollAnalog = true;
+        g_App->inputManager->Update();
+        g_App->fileIO->Update(1);
+        g_App->audio->Update();
+        Step();
+        g_App->font->Render(false);
+    }
+}
+
+void TestEngine::Tap(const std::string& key)
+{
+    host::RunCommand("tap " + key);
+    Live(6);
 }

@@ -25,6 +25,13 @@ public:
     /// Advances the engine's clock and updates the game, frame by frame. The console's own time stands still.
     void Step(float dt = kFrame, int frames = 1);
 
+    /// Frames in which the console's time passes too: the controllers, the sound and the save service all run.
+    /// Nothing is drawn.
+    void Live(int frames = 1);
+
+    /// Presses and releases a key, named as in a script, and lives until the game has seen both.
+    void Tap(const std::string& key);
+
     SEngineTime Now() const { return m_now; }
 
 private:

@@ -9,10 +9,14 @@
 #include <span>
 
 class GObject;
+class GPoly_LineSet;
 struct Ray;
 
 /// A box of an octree. It has either children or objects.
 struct SOctNode {
+    /// Marks the lowest corner of this box, and of each one below it, with five red lines.
+    void AddDebugLines(GPoly_LineSet& lines) const;
+
     Vector3 min;
     Vector3 max;
     HeapArray<SOctNode> children;  ///< By x half, then by z half, then by y half; low before high.

@@ -1,0 +1,81 @@
+#include "disc/formats/scene/Vocabulary.h"
+#include "engine/script/GTweakVSL.h"
+#include "engine/script/actions/Actions.h"
+#include "engine/services/scene/GSceneMan.h"
+#include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/texture/ZRTextureMgr.h"
+#include "tests/engine/script/actions/RunActions.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace disc::scene;
+
+struct SceneActions : testing::Test {
+    /// The World's script after the next frame.
+    std::string After(const Code& code)
+    {
+        RunActions(world, code);
+        EXPECT_STREQ(g_pWorldRoot->GetName(), "World_Actions") << "nothing changes while a script runs";
+        world.Step();
+        return g_pWorldRoot->GetName();
+    }
+
+    TestWorld world{{{"GLOBAL"}, {"A", {"props"}, {"props"}}, {"B"}, {"C"}}};
+};
+
+TEST_F(SceneActions, ChangeTheWorldInTheNextFrame)
+{
+    EXPECT_EQ(After({Do("LOAD_SCENE", "B", 0), Do("LOAD_SCENE", "b", 1), Do("END_SCENE")}), "World_Actions");
+    EXPECT_NE(gSceneMan.getLoadedScene(2), nullptr);
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
+
+    const std::string tooLong(58, 'x');
+    EXPECT_EQ(After({Do("CHANGE_SCENE", "B"), Do("CHANGE_SCENE", "C"), Do("CHANGE_SCENE", tooLong)}), "World_C");
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "C");
+    EXPECT_EQ(gSceneMan.getLoadedScene(2), nullptr);
+
+    EXPECT_EQ(After({Do("LOAD_SCENE", "A", 1)}), "World_A");
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
+}
+
+TEST_F(SceneActions, ExtraSetsOutlastScenesAndNeverTakeTheirSets)
+{
+    const auto loaded = [](const char* name) {
+        return (g_App->textureMgr->FindSet(name) != nullptr) + (g_App->geoMgr->FindSet(name) != nullptr);
+    };
+    WriteAssetSets(world.data, "extra");
+
+    After({Do("UNLOAD_EXTRA_DATA", "props", "props")});
+    EXPECT_EQ(loaded("props"), 2);
+    After({Do("LOAD_EXTRA_DATA", "extra", "extra"), Do("LOAD_EXTRA_DATA", "extra", "extra"), Do("CHANGE_SCENE", "B")});
+    EXPECT_EQ(loaded("extra"), 2);
+    After({Do("UNLOAD_EXTRA_DATA", "extra", "extra")});
+    EXPECT_EQ(loaded("extra"), 0);
+}
+
+TEST_F(SceneActions, TheBackgroundTakesTheLowBytes)
+{
+    After({Do("SET_BACKGROUND_COLOR", 300, 20, 90, 255)});
+    world.RunFrame();
+    EXPECT_TRUE(IsNearRgb(world.Shoot().At(320, 240), {44, 20, 90, 255}));
+}
+
+TEST_F(SceneActions, NoServiceActionMindsAbsentOrMistypedParameters)
+{
+    Code code;
+    for (const GActionTable& family : {g_inputActions, g_audioActions, g_saveActions, g_sceneActions}) {
+        for (const auto& [keyword, handler] : family) {
+            EXPECT_NE(FindKeyword(keyword), nullptr) << keyword;
+            code.push_back(Unchecked(keyword));
+            for (const Value& odd : {Value("what"), Value(INT32_MAX), Value(INT32_MIN), Value(-1), Value(kMe)})
+                code.push_back(Unchecked(keyword, odd, odd, odd, odd, odd, odd));
+        }
+    }
+    RunActions(world, code);
+    world.Live(5);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "engine/services/save/GLoadSaveMan.h"
+
+#include "engine/services/scene/GSceneMan.h"
+#include "platform/input/ZRInputManager.h"
+#include "platform/storage/ZRMemCard.h"
+#include "tests/support/TestWorld.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace disc::scene;
+using enum MC_RESULT;
+using State = LoadSaveState;
+using testing::ElementsAre;
+using testing::Pair;
+
+std::vector<std::pair<State, MC_RESULT>> g_results;
+
+struct LoadSaveMan : testing::Test {
+    static std::vector<Scene> Scripts()
+    {
+        Scene global("G_Start"), a("World_A");
+        const Object& options = global.Add("options").Var("volume", 1);
+        global.Add("progress").Var("level", 1).Var("loads", 0);
+        global.Script("save settings", {Do("IO_SAVE_SETTINGS", options)});
+        global.Script("load settings", {Do("IO_LOAD_SETTINGS", kNobody, 1)});
+        global.Script("load buffer", {Do("IO_LOAD_BUFFER", 1)});
+        for (const char* keyword : {"IO_SAVE_GAME", "IO_SAVE_CHECKPOINT", "IO_LOAD_GAME", "IO_SAVE_BUFFER", "PS2_INIT"})
+            global.Script(keyword, {Do(keyword)});
+        a.Import(global).Script("count", {Add(Of("progress", "loads"), 1)});
+        return {global, a};
+    }
+
+    LoadSaveMan()
+    {
+        world.LoadMainFont();
+        gLoadSaveMan.SetCustomIOBuffer(buffer);
+        gLoadSaveMan.SetResultCallback([](State request, MC_RESULT result) { g_results.emplace_back(request, result); });
+        world.Live(5);
+    }
+
+    /// Presses A until all is done, and gives the results since the last call.
+    auto Accept()
+    {
+        for (int taps = 0; taps < 200 && (taps == 0 || gLoadSaveMan.GetState() != State::Idle); ++taps)
+            world.Tap("Return");
+        return std::exchange(g_results, {});
+    }
+
+    auto Run(std::string_view script)
+    {
+        world.Execute(script);
+        return Accept();
+    }
+
+    void SetBoth(int32_t value)
+    {
+        world.Obj("options").SetAttrib("volume", value);
+        world.Obj("progress").SetAttrib("level", value);
+    }
+
+    std::pair<int, int> GetBoth() { return {world.Int("options", "volume"), world.Int("progress", "level")}; }
+
+    std::string PathOf(std::string_view name) const
+    {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(world.saves.Path())) {
+            if (file.path().filename() == name)
+                return file.path();
+        }
+        return "";
+    }
+
+    char buffer[64] = "first";
+    TestWorld world{{{"GLOBAL"}, {"A"}, {"B"}}, Scripts()};
+};
+
+TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
+{
+    EXPECT_FALSE(g_App->paused);
+    g_App->inputManager->alertChecksEnabled = false;
+    world.Live(2);
+    EXPECT_TRUE(g_bPaused);
+    EXPECT_FALSE(gControllerStartupCheckDone);
+
+    world.Live(60);
+    const auto checks =
+        ElementsAre(Pair(State::ControllerCheck, ControllerCheckPassed), Pair(State::SpaceCheck, StartupCheckPassed));
+    EXPECT_THAT(Accept(), checks);
+    EXPECT_FALSE(g_bPaused);
+    EXPECT_TRUE(gControllerStartupCheckDone);
+    EXPECT_THAT(Run("PS2_INIT"), checks);
+}
+
+TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
+{
+    EXPECT_THAT(Run("load settings"), ElementsAre(Pair(State::LoadSettings, HeaderNoFile)));
+
+    SetBoth(2);
+    world.Execute("save settings");
+    world.Live(10);
+    SetBoth(3);
+    EXPECT_THAT(Run("load settings"),
+                ElementsAre(Pair(State::SaveSettings, SaveCompleted), Pair(State::LoadSettings, HeaderRead),
+                            Pair(State::LoadSettings, LoadCompleted)));
+    EXPECT_EQ(GetBoth(), std::pair(2, 3));
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
+}
+
+TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
+{
+    SetBoth(2);
+    EXPECT_THAT(Run("IO_SAVE_GAME"), ElementsAre(Pair(State::SaveScene, SaveCompleted)));
+    world.Change("B");
+    SetBoth(3);
+    EXPECT_THAT(Run("IO_SAVE_CHECKPOINT"), ElementsAre(Pair(State::AutoSave, SaveCompleted)));
+    SetBoth(4);
+
+    EXPECT_THAT(Run("IO_LOAD_GAME"),
+                ElementsAre(Pair(State::LoadDialog, HeaderRead), Pair(State::LoadDialog, LoadCompleted)));
+    EXPECT_EQ(GetBoth(), std::pair(2, 2));
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
+
+    world.Execute("IO_LOAD_GAME");
+    world.Tap("Down");
+    world.Tap("Down");
+    Accept();
+    EXPECT_EQ(GetBoth(), std::pair(3, 3));
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "B");
+
+    // The cursor stays on the second line, where there is now a name too long to load, and then nothing.
+    const std::string checkpoint = PathOf("AUTOSAVE");
+    std::filesystem::rename(checkpoint, checkpoint + std::string(24, 'X'));
+    world.Execute("IO_LOAD_GAME");
+    world.Tap("Return");
+    std::filesystem::remove(checkpoint + std::string(24, 'X'));
+    world.Tap("Return");
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::LoadDialog);
+}
+
+TEST_F(LoadSaveMan, ABufferLoadRunsItsScriptWhileThatExists)
+{
+    Run("IO_SAVE_BUFFER");
+    buffer[0] = 'w';
+    gLoadSaveMan.SetCompletionScript(GLoadSaveMan::LoadKind::Buffer, g_pWorldRoot->GetScript("count"));
+    EXPECT_THAT(Run("load buffer"), ElementsAre(Pair(State::LoadBuffer, LoadCompleted)));
+    EXPECT_STREQ(buffer, "first");
+    EXPECT_EQ(world.Int("progress", "loads"), 1);
+
+    world.Change("A");
+    Run("load buffer");
+    EXPECT_EQ(world.Int("progress", "loads"), 1);
+}
+
+TEST_F(LoadSaveMan, AFileTooLargeForItsBufferOrOfAnImpossibleSizeIsDamaged)
+{
+    Run("IO_SAVE_BUFFER");
+    gLoadSaveMan.SetCustomIOBuffer(std::span(buffer).first(32));
+    buffer[0] = 'w';
+    EXPECT_THAT(Run("load buffer"), ElementsAre(Pair(State::LoadBuffer, Corrupt)));
+    EXPECT_STREQ(buffer, "wirst");
+
+    Run("save settings");
+    SetBoth(2);
+    std::fstream(PathOf("SETTINGS")).seekp(12).write("\xFF\xFF\xFF\xFF", 4);
+    EXPECT_THAT(Run("load settings"),
+                ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::LoadSettings, Corrupt)));
+    EXPECT_EQ(GetBoth(), std::pair(2, 2));
+}
+
+TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
+{
+    gLoadSaveMan.SetState(State::DebugDialog);
+    world.Tap("Return");
+    world.Live(10);
+    EXPECT_EQ(g_App->memCard->GetResult(), DevicePresent);
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::DebugDialog);
+    EXPECT_TRUE(g_results.empty());
+}
+
+}  // namespace
