@@ -44,11 +44,12 @@ TEST_F(OwnGame, ASecondRunReadsBackWhatTheFirstSaved)
     };
 
     write([](Scene& global) {
-        global.On("onLoad", {Timeline({
-                                At(0.1f, {Set(Of("progress", "level"), 7), Do("IO_SAVE_CHECKPOINT")}),
-                                At(0.2f, {Set(Of("options", "volume"), 5), Do("IO_SAVE_SETTINGS", ObjectNamed("options"))}),
-                                At(5.0f, {Do("IO_SAVE_BUFFER")}),
-                            })});
+        global.On("onLoad",
+                  {Timeline({
+                      At(0.1f, {Set(Of("progress", "level"), 7), Do("IO_SAVE_CHECKPOINT")}),
+                      At(0.2f, {Set(Of("options", "volume"), 5), Do("IO_SAVE_SETTINGS", ObjectNamed("options"))}),
+                      At(5.0f, {Do("IO_SAVE_BUFFER")}),
+                  })});
     });
     EXPECT_EQ(PressAUntil(16), "");
 

@@ -2,16 +2,16 @@
 
 #include "disc/formats/TextureSetWriter.h"
 #include "engine/core/GUpdateGame.h"
+#include "graphics/font/ZRFont.h"
+#include "host/Script.h"
+#include "host/os/Interrupt.h"
 #include "platform/app/Controllers.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRMemory.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/Device.h"
-#include "platform/ui/ZRPopups.h"
-#include "host/Script.h"
-#include "host/os/Interrupt.h"
-#include "graphics/font/ZRFont.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRPopups.h"
 
 #include <gtest/gtest.h>
 

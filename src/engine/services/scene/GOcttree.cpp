@@ -1,9 +1,9 @@
 #include "engine/services/scene/GOcttree.h"
 
 #include "engine/core/GObject.h"
+#include "engine/services/render/GPolyShapes.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/math/Ray.h"
-#include "engine/services/render/GPolyShapes.h"
 
 #include <algorithm>
 #include <optional>
@@ -105,8 +105,11 @@ void SOctNode::AddDebugLines(GPoly_LineSet& lines) const
     for (const SOctNode& child : children)
         child.AddDebugLines(lines);
 
-    const Vector3 ends[] = {{max.x, min.y, min.z}, {min.x, max.y, min.z}, {min.x, min.y, max.z},
-                            {max.x, max.y, min.z}, {min.x, max.y, max.z}};
+    const Vector3 ends[] = {{max.x, min.y, min.z},
+                            {min.x, max.y, min.z},
+                            {min.x, min.y, max.z},
+                            {max.x, max.y, min.z},
+                            {min.x, max.y, max.z}};
     for (const Vector3& end : ends)
         lines.addLine(min, end, {255, 0, 0, 255});
 }

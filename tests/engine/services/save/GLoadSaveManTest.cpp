@@ -39,7 +39,8 @@ struct LoadSaveMan : testing::Test {
     {
         world.LoadMainFont();
         gLoadSaveMan.SetCustomIOBuffer(buffer);
-        gLoadSaveMan.SetResultCallback([](State request, MC_RESULT result) { g_results.emplace_back(request, result); });
+        gLoadSaveMan.SetResultCallback(
+            [](State request, MC_RESULT result) { g_results.emplace_back(request, result); });
         world.Live(5);
     }
 

@@ -62,9 +62,23 @@ struct SaveData : testing::Test {
 
     static Bytes Values()
     {
-        return Join({Text("hits"), Int(7), Text("on"), {2, 1}, Text("mode"), Int(2, 3), Text("eighteen"),
-                     Int(0x3F800000, 4), Text("tag"), Text("Al"), Text("ink"), Int(0x11223344), Text("glow"),
-                     {9, 0x7F, 0x81, 0xFF, 0x7E}, Text("pal"), Text("Pal", 8), Text("World_FE")});
+        return Join({Text("hits"),
+                     Int(7),
+                     Text("on"),
+                     {2, 1},
+                     Text("mode"),
+                     Int(2, 3),
+                     Text("eighteen"),
+                     Int(0x3F800000, 4),
+                     Text("tag"),
+                     Text("Al"),
+                     Text("ink"),
+                     Int(0x11223344),
+                     Text("glow"),
+                     {9, 0x7F, 0x81, 0xFF, 0x7E},
+                     Text("pal"),
+                     Text("Pal", 8),
+                     Text("World_FE")});
     }
 
     static Bytes Scopes()
@@ -101,10 +115,10 @@ TEST_F(SaveData, HoldsEveryKindOfValueAsLaidOutByHand)
 TEST_F(SaveData, ThatIsDamagedChangesNothing)
 {
     const Bytes sound = Save("Stage", Scopes());
-    std::vector<Bytes> damaged = {Save("../Stage", Scopes()), Save(std::string(32, 'x'), Scopes()),
-                                  Save("Stage", Join({Scopes(), Text("G_Start"), Int(1), Text("Opt"), Int(1),
-                                                      Text("hits"), Int(0, 6)})),
-                                  Save("Stage", Scopes(), ByteWriter().U32(1).U32(8).Zeros(8).Data())};
+    std::vector<Bytes> damaged = {
+        Save("../Stage", Scopes()), Save(std::string(32, 'x'), Scopes()),
+        Save("Stage", Join({Scopes(), Text("G_Start"), Int(1), Text("Opt"), Int(1), Text("hits"), Int(0, 6)})),
+        Save("Stage", Scopes(), ByteWriter().U32(1).U32(8).Zeros(8).Data())};
     for (size_t size = 0; size < sound.size(); ++size)
         damaged.emplace_back(sound.begin(), sound.begin() + size);
 
