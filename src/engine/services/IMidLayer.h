@@ -4,25 +4,31 @@
 
 class GDatabaseTable;
 class IAudioMan;
+class ICollisionMan;
 class IFontMan;
 class IInputMan;
 class IMeshMan;
+class IPortalMan;
 class IRenderingEngine;
 class IStringMan;
 class ITextureMan;
 class IThreadMan;
+class IVPhysMan;
 
 /// Where object types, actions and the game find the engine's services. There is one of each for the whole run.
 class IMidLayer {
 public:
     static IAudioMan& connectToAudioMan();
+    static ICollisionMan& connectToCollisionMan();
     static IFontMan& connectToFontMan();
     static IInputMan& connectToInputMan();
     static IMeshMan& connectToMeshMan();
+    static IPortalMan& connectToPortalMan();
     static IRenderingEngine& connectToRenderingEngine();
     static IStringMan& connectToStringMan();
     static ITextureMan& connectToTextureMan();
     static IThreadMan& connectToThreadMan();
+    static IVPhysMan& connectToVPhysMan();
 
     /// Null when there is no table of exactly that name.
     static const GDatabaseTable* GetDatabaseTable(std::string_view name);

@@ -3,16 +3,17 @@
 #include "platform/util/math/Vector.h"
 
 /// The stretch of a line from `startDistance` to `length`, measured from `origin` along the unit `direction`.
-///
-/// The tests against a collision tree keep each distance as a fraction, to put off dividing; they set the
-/// denominators to 1 when they begin.
 struct Ray {
-    Vector origin;
-    Vector direction;
-    float resultDistance;  ///< Written by a collision query: how far away the hit is.
-    float startDistance;
-    float length;
-    float resultDenominator;
-    float startDenominator;
-    float endDenominator;
+    static constexpr Ray From(const Vector3& origin, const Vector3& direction, float length)
+    {
+        return {.origin = {origin, 1.0f}, .direction = {direction, 0.0f}, .length = length};
+    }
+
+    constexpr Vector3 PointAt(float distance) const { return origin + direction * distance; }
+
+    Vector origin{};
+    Vector direction{};
+    float resultDistance = 0.0f;  ///< Written by a collision query: how far away the hit is.
+    float startDistance = 0.0f;
+    float length = 0.0f;
 };
