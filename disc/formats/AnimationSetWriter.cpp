@@ -26,13 +26,8 @@ void WriteSkeleton(ByteWriter& out, const std::vector<Bone>& bones)
     out.PatchU32(start, out.Size() - start);
 }
 
-void WriteTrack(ByteWriter& out, Track track)
+void WriteTrack(ByteWriter& out, const Track& track)
 {
-    if (track.positions.empty())
-        track.positions[0] = Vector3::ZERO;
-    if (track.rotations.empty())
-        track.rotations[0] = Quaternion::IDENTITY;
-
     out.U32(std::ssize(track.positions)).U32(std::ssize(track.rotations)).Zeros(8);
     for (const auto& [frame, position] : track.positions)
         out.F32(position.x).F32(position.y).F32(position.z).Zeros(4).U32(frame).Zeros(12);
@@ -45,16 +40,9 @@ void WriteTrack(ByteWriter& out, Track track)
 
 void WriteAnimation(ByteWriter& out, const Animation& animation, int boneCount)
 {
-    std::vector<Track> tracks(boneCount);
-    for (const auto& [bone, track] : animation.tracks) {
-        if (bone < 0 || bone >= boneCount)
-            throw std::invalid_argument("the animation " + animation.name + " moves a bone that does not exist");
-        tracks[bone] = track;
-    }
-
     const size_t body = out.FixedString(animation.name, 32).Size();
     out.Zeros(4).U32(boneCount).U32(animation.lastFrame).Zeros(4);
-    for (const Track& track : tracks)
+    for (const Track& track : TracksByBone(animation, boneCount))
         WriteTrack(out, track);
     out.PatchU32(body, out.Size() - body);
 }
@@ -73,6 +61,23 @@ Quaternion Turned(const Vector3& axis, float degrees)
     const float half = degrees * Math::m_Deg2Rad / 2;
     const Vector3 scaled = axis.Normalized() * std::sin(half);
     return {scaled.x, scaled.y, scaled.z, std::cos(half)};
+}
+
+std::vector<Track> TracksByBone(const Animation& animation, int boneCount)
+{
+    std::vector<Track> tracks(boneCount);
+    for (const auto& [bone, track] : animation.tracks) {
+        if (bone < 0 || bone >= boneCount)
+            throw std::invalid_argument("the animation " + animation.name + " moves a bone that does not exist");
+        tracks[bone] = track;
+    }
+    for (Track& track : tracks) {
+        if (track.positions.empty())
+            track.positions[0] = Vector3::ZERO;
+        if (track.rotations.empty())
+            track.rotations[0] = Quaternion::IDENTITY;
+    }
+    return tracks;
 }
 
 Bytes WriteAnimationSet(const Rig& rig)

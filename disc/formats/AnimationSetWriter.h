@@ -39,6 +39,9 @@ struct Rig {
 /// A rotation for a track: counter-clockwise, seen from the tip of the axis.
 Quaternion Turned(const Vector3& axis, float degrees);
 
+/// A track for every bone, each with keys of both kinds.
+std::vector<Track> TracksByBone(const Animation& animation, int boneCount);
+
 /// An animation set, for "anims/NAME.bin".
 Bytes WriteAnimationSet(const Rig& rig);
 

@@ -37,6 +37,18 @@ struct TableColumn {
     std::string secondName = {};  ///< any text here keeps the column empty
 };
 
+/// A script of the same scene that runs when an animation reaches a frame, with the animated object as kMe.
+struct AnimationTag {
+    int32_t frame;
+    std::string script;
+    int32_t frameCount = 0;  ///< for how long it then goes on running in every update
+};
+
+struct TaggedAnimation {
+    std::string name;
+    std::vector<AnimationTag> tags;
+};
+
 /// One scene object. References to objects stay valid while their scene lives.
 class Object {
 public:
@@ -73,6 +85,8 @@ public:
     Object& Text(std::string_view block, std::string_view key, const Properties& values = {});
     /// Adds a Table set, whose "numcols" follows from the columns.
     Object& Table(const std::vector<TableColumn>& columns, const Properties& values = {});
+    /// Adds an AnimTagSet set, whose tags run for every object that plays these animations of the library.
+    Object& AnimationTags(std::string_view library, std::vector<TaggedAnimation> animations);
 
     Object& Inactive() { return Set("objActv", false); }
     /// Makes the object follow another one than its parent. Its pose is then relative to that one.

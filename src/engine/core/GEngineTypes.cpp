@@ -5,6 +5,8 @@
 #include "engine/core/transform/GAnchorPoint.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
+#include "engine/objects/animation/GAnimTagSet.h"
+#include "engine/objects/animation/GSkeletal.h"
 #include "engine/objects/interface/GCursor.h"
 #include "engine/objects/interface/GLine.h"
 #include "engine/objects/interface/GSceneMod.h"
@@ -23,6 +25,7 @@ GTypeTable GEngineTypes()
     static constexpr SRegistered_Set kTypes[] = {
         SRegistered_Set::Of<GFn_Transform, g_transforms>(),
         SRegistered_Set::Of<GFn_Mesh, g_meshes>(),
+        SRegistered_Set::Of<GFn_Skeletal, g_skeletal>(),
         SRegistered_Set::Of<GFn_Camera, g_cameras>(),
         SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
         SRegistered_Set::Of<GFn_SceneTransition, g_sceneTransitions>(),
@@ -36,6 +39,7 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Cursor, g_cursors>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
+        SRegistered_Set::Of<GFn_AnimTagSet, g_animTagSet>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
     };
     return kTypes;

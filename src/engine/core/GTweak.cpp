@@ -6,6 +6,7 @@
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/Actions.h"
 #include "engine/services/IMidLayer.h"
+#include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/audio/GMovingSoundMan.h"
 #include "engine/services/input/IInputMan.h"
 #include "engine/services/render/GRenderGame.h"
@@ -140,6 +141,7 @@ void GDestroy()
     gStringDB.destroy();
     GRenderMan::DestroyManagedContexts();
     GGuiMan::DestroyManagedContexts();
+    IMidLayer::connectToAnimMan().Shutdown();
     IMidLayer::connectToRenderingEngine().Shutdown();
     g_IInputMan.Shutdown();
 

@@ -7,6 +7,8 @@
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/InputActions.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/audio/GMovingSoundMan.h"
 #include "engine/services/save/GLoadSaveMan.h"
 #include "platform/core/ZRApp.h"
@@ -60,6 +62,7 @@ void GUpdateGame(float dt, SEngineTime time)
     else
         UpdateWorld(dt, time);
 
+    IMidLayer::connectToAnimMan().UpdateStreams();
     GUpdateInputActions();
     g_movingSounds.Update(dt);
 }

@@ -4,6 +4,7 @@
 #include "engine/services/IFontMan.h"
 #include "engine/services/ITextureMan.h"
 #include "engine/services/IThreadMan.h"
+#include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/audio/IAudioMan.h"
 #include "engine/services/input/IInputMan.h"
 #include "engine/services/render/IMesh.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+IAnimationMan g_IAnimationMan;
 IFontMan g_IFontMan;
 IMeshMan g_IMeshMan;
 IRenderingEngine g_IReneringEngine;
@@ -19,6 +21,11 @@ ITextureMan g_ITextureMan;
 IThreadMan g_IThreadMan;
 
 }  // namespace
+
+IAnimationMan& IMidLayer::connectToAnimMan()
+{
+    return g_IAnimationMan;
+}
 
 IAudioMan& IMidLayer::connectToAudioMan()
 {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class GDatabaseTable;
+class IAnimationMan;
 class IAudioMan;
 class ICollisionMan;
 class IFontMan;
@@ -18,6 +19,7 @@ class IVPhysMan;
 /// Where object types, actions and the game find the engine's services. There is one of each for the whole run.
 class IMidLayer {
 public:
+    static IAnimationMan& connectToAnimMan();
     static IAudioMan& connectToAudioMan();
     static ICollisionMan& connectToCollisionMan();
     static IFontMan& connectToFontMan();

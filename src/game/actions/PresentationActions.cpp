@@ -1,4 +1,4 @@
-// What dresses a song: spawned pictures, changing cameras, and sound.
+// What dresses a song: spawned pictures, the singers' moves, changing cameras, and sound.
 
 #include "engine/core/GRandom.h"
 #include "engine/core/transform/G2DTransform.h"
@@ -7,7 +7,9 @@
 #include "engine/script/GSequence.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/Spawning.h"
+#include "engine/script/actions/AnimationActions.h"
 #include "game/actions/GameActions.h"
+#include "game/rhythm/GRhythmstat_BOP.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 
@@ -27,6 +29,51 @@ bool action_Spawn_2D_Obj(const GActionCall& call)
     const GFn_2DTransform place(call.Object(1));
     if (copy && place)
         copy.SetOrientation(place.GetOrientation(GSpace::World));
+    return true;
+}
+
+// The singers
+
+/// A library tells whose it is by the name of its first animation.
+size_t SingerOf(std::string_view firstAnimation)
+{
+    return firstAnimation.starts_with("kesta") ? 1 : firstAnimation.starts_with("drel") ? 2 : 0;
+}
+
+/// One of the first 32 animations whose names hold an underscore and the kind's word; null when there are none.
+const char* PickAnimation(const GFn_Skeletal& skeletal, int32_t kind)
+{
+    constexpr const char* kWords[] = {"play", "sing", "solo", "bonus", "jump"};
+    if (kind < 0 || kind >= std::ssize(kWords))
+        return nullptr;
+
+    CFixedList_Static<const char*, 32> candidates;
+    for (int32_t index = 0; index < skeletal.GetTotalAnimCount(); ++index) {
+        const char* name = skeletal.GetAnimName(index);
+        if (std::strchr(name, '_') && std::strstr(name, kWords[kind]))
+            candidates.Append(name);
+    }
+    return candidates.IsEmpty() ? nullptr : *candidates.GetAt(GGetRandom(0, candidates.GetCount() - 1));
+}
+
+/// Object, the five options of CHANGE_OBJ_ANIM, the kind of move, the statistics object, and 1 to use the kind that
+/// this singer was given last instead.
+bool action_Random_Change_Obj_Anim(const GActionCall& call)
+{
+    GFn_Skeletal skeletal(call.Object(0));
+    if (!skeletal)
+        return true;
+    const GFn_Rhythmstat_BOP stats(call.Object(7));
+    if (!stats)
+        return false;
+    if (skeletal.GetTotalAnimCount() == 0)
+        return true;
+
+    int32_t& kind = stats.Data().lastAnimationKinds[SingerOf(skeletal.GetAnimName(0))];
+    if (call.Int(8) != 1)
+        kind = call.Int(6);
+    if (const char* name = PickAnimation(skeletal, kind))
+        skeletal.ChangeAnim(name, ReadAnimOptions(call, 1));
     return true;
 }
 
@@ -126,6 +173,7 @@ bool action_SetAudioVolume(const GActionCall& call)
 
 constexpr GVSLCommand kActions[] = {
     {"SPAWN_2D_OBJ", action_Spawn_2D_Obj},
+    {"RANDOM_CHANGE_OBJ_ANIM", action_Random_Change_Obj_Anim},
     {"RANDOM_CAM_SEQ", action_Random_Cam_Seq},
     {"SET_AUDIO_VOL", action_SetAudioVolume},
 };

@@ -43,6 +43,8 @@ struct GRhythmstat_BOP : GRecord {
     GBool tvScreen;
     GBool cutScenes;
     int32_t keys[4] = {-1, -1, -1, -1};
+
+    int32_t lastAnimationKinds[3] = {};  ///< What each of the three singers was last asked to do.
 };
 
 struct GRhythmstatMulti_BOP : GRecord {

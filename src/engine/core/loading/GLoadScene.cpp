@@ -3,9 +3,12 @@
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/GTweak.h"
 #include "engine/core/loading/GSceneFile.h"
+#include "engine/objects/animation/GSkeletal.h"
 #include "engine/script/GInterpolator.h"
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/render/GGuiMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "graphics/sprite/SpriteList.h"
@@ -66,6 +69,10 @@ void ChangeScene(GScope scope, std::string_view name)
     g_interpolator.StopInterpolations(&root);
     root.CleanObjectDependencies();
     GResetDelete(scope);
+    if (scope == GScope::World) {
+        for (const GSkeletal& skeletal : g_skeletal[GScope::Global])
+            GFn_Skeletal(skeletal.owner).LeaveScene();
+    }
     gSceneMan.unloadAllButGlobal();
 
     GResetCreate(scope);
@@ -112,6 +119,7 @@ void GChangeScene(std::string_view scene)
     g_App->render2D->GetSpriteList()->DeleteClass(GGuiMan::kSpriteClass);
     g_App->audio->EndAllStreams();
     g_App->audio->StopAllSFX();
+    IMidLayer::connectToAnimMan().StopStream();
     GLoadScene_WaitForUpdate(GScope::World, script);
 }
 

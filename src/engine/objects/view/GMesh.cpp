@@ -1,6 +1,7 @@
 #include "engine/objects/view/GMesh.h"
 
 #include "engine/core/transform/GTransform.h"
+#include "engine/objects/animation/GSkeletal.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingList.h"
 
@@ -90,6 +91,10 @@ bool GFn_Mesh::MeasureBounds()
         mesh.bounds.ExpandIfNeeded(subMesh.mesh.GetBBox().GetMax());
         any = true;
     }
+
+    const GFn_Skeletal skeletal(Object());
+    if (skeletal && skeletal.HasLibrary() && !Object().HasFlag(GObjectFlag::NoRootMotion))
+        mesh.bounds = skeletal.Data().bounds;
     return any;
 }
 
@@ -102,5 +107,9 @@ void GFn_Mesh::Submit(GMesh::SubMesh& subMesh, IRenderingList& list, const Matri
     handle.setMaterialIndex(mesh.material);
     handle.setLightingIndex(mesh.lighting);
     handle.setGlow(mesh.glow);
-    list.AddRenderingObject(handle, world);
+
+    if (const GFn_Skeletal skeletal(Object()); skeletal && skeletal.GetSkeleton().GetBoneCount() > 0)
+        list.AddRenderingObject_Skinned(handle, world, {}, skeletal.GetSkeleton().GetSkinMatrices(), mesh.bounds);
+    else
+        list.AddRenderingObject(handle, world);
 }

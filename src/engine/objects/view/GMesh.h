@@ -4,7 +4,7 @@
 #include "engine/core/GFunctionSet.h"
 #include "engine/services/render/IMesh.h"
 
-/// Shows an object as up to nine geometries of the loaded sets.
+/// Shows an object as up to nine geometries of the loaded sets, skinned if it has a Skeletal set with bones.
 struct GMesh : GRecord {
     static constexpr const char* m_cSetName = "Mesh";
     static const GDataSetCallbacks m_callbacks;
