@@ -124,6 +124,14 @@ void SubGeo::ReadTextures(ByteReader& image, const char* textureSetName)
     }
 }
 
+void SubGeo::ForgetTextures(const TextureSet& set)
+{
+    for (TextureSlot& slot : m_textures) {
+        if (slot.texture && set.FindTexture(slot.texture->GetName()) == slot.texture)
+            slot.texture = g_NullTexture;
+    }
+}
+
 std::unique_ptr<Geo> Geo::CreateFromData(ByteReader& image, const char* textureSetName)
 {
     auto geo = std::make_unique<Geo>();

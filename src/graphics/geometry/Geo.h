@@ -6,6 +6,7 @@
 #include "platform/util/math/BBox.h"
 
 class ByteReader;
+class TextureSet;
 
 /// The graphics hardware reads an array of these as it stands.
 struct GeoVertex {
@@ -45,6 +46,9 @@ public:
     Texture* GetTexture(int32_t index) const { return m_textures[index].texture; }
     _TEXTURE_WRAP_MODE GetWrapMode(int32_t index) const { return m_textures[index].wrapMode; }
 
+    /// Puts the null texture in the place of any that belongs to the set.
+    void ForgetTextures(const TextureSet& set);
+
     /// One of the two numbers that the file keeps with a texture.
     float GetTextureData(int32_t texture, int32_t k) const { return m_textures[texture].data[k]; }
 
@@ -68,7 +72,7 @@ private:
     GeoMesh m_mesh;
 };
 
-/// A named model. Its textures are bound when it is loaded, so their sets must outlive it.
+/// A named model. Its textures are bound when it is loaded; one that is unloaded first becomes the null texture.
 class Geo {
 public:
     static constexpr int32_t kMaxSubGeos = 4;

@@ -49,6 +49,16 @@ bool ZRGeoMgr::UnloadGeoSet(std::string_view setName)
     return true;
 }
 
+void ZRGeoMgr::ForgetTextures(const TextureSet& textures)
+{
+    for (int32_t set = 0; set < m_sets.GetCount(); ++set) {
+        for (int32_t index = 0; Geo* geo = GetSet(set)->GetGeoByIndex(index); ++index) {
+            for (SubGeo& part : geo->GetSubGeos())
+                part.ForgetTextures(textures);
+        }
+    }
+}
+
 bool ZRGeoMgr::IsLoaded(uint32_t serial) const
 {
     for (int32_t set = 0; set < m_sets.GetCount(); ++set) {

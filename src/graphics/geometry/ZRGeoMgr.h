@@ -18,6 +18,9 @@ public:
     /// Destroys the set, whatever its reference count.
     bool UnloadGeoSet(std::string_view setName);
 
+    /// The texture set is about to be unloaded.
+    void ForgetTextures(const TextureSet& textures);
+
     /// Null, with an index of -1, when there is no such set.
     GeoSet* FindSet(std::string_view name, int32_t* index = nullptr) const { return m_sets.Find(name, index); }
 

@@ -1,8 +1,10 @@
 #include "graphics/texture/ZRTextureMgr.h"
 
 #include "graphics/AssetFile.h"
+#include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/texture/HALTexture.h"
 #include "graphics/texture/Targa.h"
+#include "platform/core/ZRApp.h"
 #include "platform/storage/Device.h"
 #include "platform/util/Align.h"
 #include "platform/util/Report.h"
@@ -111,6 +113,8 @@ TextureSet* ZRTextureMgr::Keep(std::unique_ptr<TextureSet> set)
 
 bool ZRTextureMgr::UnloadTextureSet(std::string_view setName)
 {
+    if (const TextureSet* set = FindSet(setName))
+        g_App->geoMgr->ForgetTextures(*set);
     m_sets.Remove(setName);
     return true;
 }

@@ -52,6 +52,11 @@ TEST_F(SceneActions, ExtraSetsOutlastScenesAndNeverTakeTheirSets)
     EXPECT_EQ(loaded("props"), 2);
     After({Do("LOAD_EXTRA_DATA", "extra", "extra"), Do("LOAD_EXTRA_DATA", "extra", "extra"), Do("CHANGE_SCENE", "B")});
     EXPECT_EQ(loaded("extra"), 2);
+
+    const SubGeo& model = *g_App->geoMgr->GetGeo("extra")->GetSubGeoAtIndex(0);
+    EXPECT_EQ(model.GetTexture(0), g_App->textureMgr->GetTexture("extra"));
+    After({Do("UNLOAD_EXTRA_DATA", "extra", "")});
+    EXPECT_EQ(model.GetTexture(0), g_NullTexture);
     After({Do("UNLOAD_EXTRA_DATA", "extra", "extra")});
     EXPECT_EQ(loaded("extra"), 0);
 }
