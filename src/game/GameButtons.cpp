@@ -1,7 +1,8 @@
 #include "game/GameButtons.h"
 
-#include "platform/core/ZRApp.h"
-#include "platform/input/ZRInputManager.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/input/IInputMan.h"
+#include "platform/input/ZRInput.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ uint32_t MaskOf(HandButton button)
 
 ZRInput& GetGameInput()
 {
-    return *g_App->inputManager->GetDefaultInput();
+    return IMidLayer::connectToInputMan().GetInput();
 }
 
 bool GetPressedMult(uint32_t controller, HandButton button)

@@ -1,17 +1,17 @@
 // The game's own questions about buttons and gestures. Unless they take a controller, they are about the first.
 
-#include "engine/core/GRandom.h"
 #include "engine/script/GActionCall.h"
-#include "engine/script/actions/Comparison.h"
+#include "engine/script/actions/ButtonPolls.h"
+#include "engine/services/input/IInputMan.h"
 #include "game/GameButtons.h"
 #include "game/WiiControlData.h"
 #include "game/actions/GameActions.h"
-#include "platform/input/ZRInput.h"
+#include "platform/core/ZRApp.h"
+#include "platform/input/ZRInputManager.h"
 
 namespace {
 
 constexpr int32_t kPollSlots = 103;
-constexpr int32_t kNoPoll = -1;
 
 /// The first sixteen entries are the bits of a pad's buttons. The rest stand for no button.
 constexpr std::array<uint32_t, kPollSlots> g_buttonMap_BOP = [] {
@@ -21,14 +21,8 @@ constexpr std::array<uint32_t, kPollSlots> g_buttonMap_BOP = [] {
     return masks;
 }();
 
-/// Counts the presses of the entry of g_buttonMap_BOP that has its number. It lasts through scene changes.
-struct SButtonPollBOP {
-    int32_t presses = 0;
-    bool free = true;
-};
-
-std::array<SButtonPollBOP, kPollSlots> g_buttonPollBOP;
-int32_t g_iLastButtonPollBOP = kNoPoll;
+/// By the numbers of g_buttonMap_BOP. They last through scene changes.
+ButtonPolls<kPollSlots> g_buttonPollBOP;
 
 /// The number of a button in `Map`.
 template <auto& Map, auto Query>
@@ -47,26 +41,34 @@ bool action_If_ACTION_Button_Pressed(const GActionCall& call)
            gWiiControl.IsTriggered(static_cast<int32_t>(index / kLanes), kLaneGestures[index % kLanes]);
 }
 
-/// Slot. One beyond the last stands for any of the first four. A poll that is running goes on counting.
+/// One of the engine's action buttons, controller. While sticks are followed, pushing one counts as the d-pad.
+bool action_If_Button_Pressed_With_Index(const GActionCall& call)
+{
+    using enum MenuButton;
+    constexpr MenuButton kOnTheStick[] = {Select, Select, Back, Back, Select, Left, Right, Up, Down, Back, Back, Back};
+
+    const auto index = static_cast<size_t>(call.Int(0));
+    if (index >= g_actionButtonMap.size())
+        return false;
+
+    ZRInput& input = GetGameInput();
+    const int32_t pad = call.Int(1);
+    const int32_t direction = g_AnalogButtonMap[static_cast<size_t>(kOnTheStick[index])];
+    return (g_App->inputManager->pollAnalog && input.GetAnalogAsDigital(pad, direction)) ||
+           input.GetEdge(pad, g_actionButtonMap[index]);
+}
+
+/// Button.
 bool action_Start_BOP_Button_Poll(const GActionCall& call)
 {
-    const int32_t slot = call.Int(0) < kPollSlots ? call.Int(0) : static_cast<int32_t>(GGetRandom(0, 3));
-    if (slot >= 0 && g_buttonPollBOP[slot].free) {
-        g_buttonPollBOP[slot] = {.presses = 0, .free = false};
-        g_iLastButtonPollBOP = slot;
-    }
+    g_buttonPollBOP.Start(call.Int(0));
     return true;
 }
 
-/// Slot, comparison, number of presses. A slot beyond the last stands for the latest poll. The poll stops counting.
+/// Button, comparison, number of presses.
 bool action_Check_BOP_Button_Poll(const GActionCall& call)
 {
-    const int32_t slot = call.Int(0) < kPollSlots ? call.Int(0) : g_iLastButtonPollBOP;
-    if (slot < 0)
-        return false;
-
-    g_buttonPollBOP[slot].free = true;
-    return Compare(g_buttonPollBOP[slot].presses, call.Enum<GComparison>(1), call.Int(2));
+    return g_buttonPollBOP.Check(call.Int(0), call.Enum<GComparison>(1), call.Int(2));
 }
 
 bool action_IfBOPJoystickConnected(const GActionCall&)
@@ -87,6 +89,7 @@ constexpr GVSLCommand kActions[] = {
     {"IF_ACTION_BUTTON_PRESSED", action_If_ACTION_Button_Pressed},
     {"IF_ACTION_BTN_RELEASED", action_If_Button<g_ButtonMap_BOP, &ZRInput::GetReleased>},
     {"IF_ACTION_BUTTON_HELD", action_If_Button<g_ButtonMap_BOP, &ZRInput::GetPressed>},
+    {"IF_BUTTON_PRESSED_WITHIDX", action_If_Button_Pressed_With_Index},
     {"START_BOP_BUTTON_POLL", action_Start_BOP_Button_Poll},
     {"CHECK_BOP_BUTTON_POLL", action_Check_BOP_Button_Poll},
     {"IF_BOP_JOYSTICK", action_IfBOPJoystickConnected},
@@ -102,14 +105,10 @@ constexpr GActionTable g_gameInputActions = kActions;
 
 void bopUpdateInputActions()
 {
-    for (int32_t slot = 0; slot < kPollSlots; ++slot) {
-        if (!g_buttonPollBOP[slot].free && GetGameInput().GetEdge(0, g_buttonMap_BOP[slot]))
-            ++g_buttonPollBOP[slot].presses;
-    }
+    g_buttonPollBOP.Count([](int32_t button) { return GetGameInput().GetEdge(0, g_buttonMap_BOP[button]); });
 }
 
 void bopResetButtonPolls()
 {
     g_buttonPollBOP = {};
-    g_iLastButtonPollBOP = kNoPoll;
 }

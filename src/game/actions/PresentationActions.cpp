@@ -8,11 +8,15 @@
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/Spawning.h"
 #include "engine/script/actions/AnimationActions.h"
+#include "engine/script/actions/AudioActions.h"
 #include "game/actions/GameActions.h"
 #include "game/rhythm/GRhythmstat_BOP.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -163,6 +167,36 @@ bool action_Random_Cam_Seq(const GActionCall& call)
 
 // Sound
 
+/// The latest effects since CLEAR_SFX_MAGIC, each as its two flags, its bank and its name. A ring.
+using SfxKey = std::array<char, 96>;
+std::array<SfxKey, 16> sSfxStrings;
+size_t sSfxIdx = 0;
+
+/// As PLAY_SFX_WITHBANK, but for two things: an effect that is among the latest is not played again, and neither is
+/// one played at an object that has no place.
+bool action_PlaySFXBankMagic(const GActionCall& call)
+{
+    SfxKey key{};
+    std::snprintf(key.data(), key.size(), "%d%d%s:%s", call.Bool(3), call.Bool(2), call.Text(0), call.Text(1));
+    if (std::ranges::find(sSfxStrings, key) != sSfxStrings.end())
+        return true;
+
+    sSfxStrings[sSfxIdx] = key;
+    sSfxIdx = (sSfxIdx + 1) % sSfxStrings.size();
+
+    GObject* source = call.Object(4);
+    if (!source || source->HasSet(GSetType::Transform))
+        action_PlaySFXBank(call);
+    return true;
+}
+
+bool action_ClearSFXFrameMagic(const GActionCall&)
+{
+    sSfxStrings = {};
+    sSfxIdx = 0;
+    return true;
+}
+
 /// Category, and the attribute that holds its volume in tenths.
 bool action_SetAudioVolume(const GActionCall& call)
 {
@@ -175,6 +209,8 @@ constexpr GVSLCommand kActions[] = {
     {"SPAWN_2D_OBJ", action_Spawn_2D_Obj},
     {"RANDOM_CHANGE_OBJ_ANIM", action_Random_Change_Obj_Anim},
     {"RANDOM_CAM_SEQ", action_Random_Cam_Seq},
+    {"PLAY_SFX_WBANK_MAGIC", action_PlaySFXBankMagic},
+    {"CLEAR_SFX_MAGIC", action_ClearSFXFrameMagic},
     {"SET_AUDIO_VOL", action_SetAudioVolume},
 };
 

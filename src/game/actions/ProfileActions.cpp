@@ -1,6 +1,7 @@
 // Gamer tags, profiles and options, between the statistics object and the save text. Nothing here saves the text.
 
 #include "engine/script/GActionCall.h"
+#include "engine/services/save/GLoadSaveMan.h"
 #include "game/GameGlobals.h"
 #include "game/SaveLines.h"
 #include "game/actions/GameActions.h"
@@ -205,6 +206,7 @@ bool action_BOP_SAVE_Buffer(const GActionCall& call)
     if (!stats)
         return true;
 
+    gLoadSaveMan.SetCompletionScript(GLoadSaveMan::LoadKind::Buffer, call.Script(1));
     SaveLines lines;
     for (size_t line = SaveLines::kFirstOptionLine; const Option& option : kOptions) {
         if (const GAttribute* attribute = stats->GetAttribute(option.attribute))

@@ -101,12 +101,12 @@ bool ZRApp::Init()
     fmv->Init();
     fileIO->keepLoadScreenAlive = true;
     GRegisterDataSets(kPreparedSpawnSlots);
-    RegisterGame();
     GRenderMan::InitEnvironmentDefaults(0);
     display->SetBackgroundColour(254, 206, 96, 255);
     fileIO->keepInputAlive = true;
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
+    RegisterGame();
     StartSaveText();
     LoadFirstScenes();
     EndInputStartup(*inputManager);
