@@ -12,8 +12,16 @@ TEST(Parametric, GivesEachFunctionOfTheGlobalTime)
 {
     Scene scene("World_Test");
     scene.Script("tune", {Do("PARAMETRIC_SET_TIME", 2.0f), Do("PARAMETRIC_SET_BPM", 67.5f)});
-    scene.Add("ball").Var("x", 99.0f).With("Parametric_BOP", {{"prmA", 2.0f}, {"prmB", 3.0f}, {"prmC", 0.5f},
-        {"prmD", 7.0f}, {"prmGTim", Enum(1)}, {"prmGBPM", true}, {"prmAbst", true}, {"prmTarg", "x"}});
+    scene.Add("ball")
+        .Var("x", 99.0f)
+        .With("Parametric_BOP", {{"prmA", 2.0f},
+                                 {"prmB", 3.0f},
+                                 {"prmC", 0.5f},
+                                 {"prmD", 7.0f},
+                                 {"prmGTim", Enum(1)},
+                                 {"prmGBPM", true},
+                                 {"prmAbst", true},
+                                 {"prmTarg", "x"}});
     TestGame game;
     game.Load(scene);
     game.Execute("tune");
@@ -31,8 +39,14 @@ TEST(Parametric, AddsItsChangeToTheParentsFloatsByAnyOfItsClocks)
 {
     Scene scene("World_Test");
     Object& parent = scene.Add("parent").At(10, 20).Var("count", 5);
-    parent.Add("animator").Var("beat", 4.0f).With("Parametric_BOP", {{"prmFunc", Enum(2)}, {"prmA", 2.0f}, {"prmB", 1.0f},
-        {"prmPrnt", true}, {"prmImpT", "beat"}, {"prmTarg", "2Dtx,,count,2DPri,objActv,nothing,2Dty"}});
+    parent.Add("animator")
+        .Var("beat", 4.0f)
+        .With("Parametric_BOP", {{"prmFunc", Enum(2)},
+                                 {"prmA", 2.0f},
+                                 {"prmB", 1.0f},
+                                 {"prmPrnt", true},
+                                 {"prmImpT", "beat"},
+                                 {"prmTarg", "2Dtx,,count,2DPri,objActv,nothing,2Dty"}});
     TestGame game;
     game.Load(scene);
 

@@ -12,9 +12,8 @@ TEST(SwingDetector, ASwingIsAChangeAboveTheThresholdWithZAtMostOne)
         float fromZ, y, z;
         bool swings;
     } cases[] = {
-        {0, 0.5f, -0.31f, true}, {0, 0.5f, 0.3f, false}, {0, -0.81f, 0, true},
-        {0.5f, 1, 1, true},      {0.5f, 1, 1.01f, false}, {1.01f, 1, 0, false},
-        {kNoAcceleration, 0, 0, false},
+        {0, 0.5f, -0.31f, true}, {0, 0.5f, 0.3f, false}, {0, -0.81f, 0, true},           {0.5f, 1, 1, true},
+        {0.5f, 1, 1.01f, false}, {1.01f, 1, 0, false},   {kNoAcceleration, 0, 0, false},
     };
     for (const auto& c : cases) {
         SwingDetector hand;

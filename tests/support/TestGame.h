@@ -16,7 +16,8 @@ public:
     /// Presses a key, by its SDL name, for one frame and runs that frame. A lane key swings in the frame after.
     void Press(std::string_view key);
 
-    /// Runs Steps, or a condition whose answer it gives, for `my`. That is the whole of a new World scene, so it works on `global`.
+    /// Runs Steps, or a condition whose answer it gives, for `my`. That is the whole of a new World scene, so it works
+    /// on `global`.
     bool Run(const disc::scene::Scene& global, disc::scene::Statement statement, GObject* my = nullptr);
 
     /// A statement that adds a word to the trace, and what has been added since the last call, between spaces.

@@ -39,7 +39,8 @@ struct Saves : TestGame {
     bool Enter(const char* keyword, int song, int slot, bool asBest, int score, int rating, int profile)
     {
         const std::pair<const char*, int> values[] = {
-            {"song", song}, {"slot", slot}, {"asBest", asBest}, {"score", score}, {"rating", rating}, {"profile", profile},
+            {"song", song},   {"slot", slot},     {"asBest", asBest},
+            {"score", score}, {"rating", rating}, {"profile", profile},
         };
         for (const auto& [name, value] : values)
             Obj("in").SetAttrib(name, value);

@@ -127,7 +127,7 @@ TEST(OnePlayerGame, NotesTravelGrowFadeInAndTakeTheirWindowsColour)
         float x, y, scale, opacity;
     } expected[] = {{404, 128, 1.2f, 0.875f}, {272, 304, 0.9f, 0.5f}, {368, 304, 0.9f, 0.5f}, {272, 176, 0.9f, 0.5f}};
     ASSERT_THAT(song.Notes(), SizeIs(4));
-    for (size_t i = 0; GObject* note : song.Notes()) {
+    for (size_t i = 0; GObject * note : song.Notes()) {
         const auto& e = expected[i++];
         EXPECT_NEAR(GFn_2DTransform(note).GetPos().x, e.x, 0.01f) << i;
         EXPECT_NEAR(GFn_2DTransform(note).GetPos().y, e.y, 0.01f) << i;

@@ -13,7 +13,7 @@ TEST(Judgement, WindowsIncludeBothOfTheirBounds)
         float progress;
         std::optional<Judgement> expected;
     } cases[] = {
-        {0.89f, {}},     {0.90f, Miss}, {0.95f, Good}, {0.97f, Great}, {0.99f, Perfect}, {1.01f, Perfect},
+        {0.89f, {}},     {0.90f, Miss},  {0.95f, Good}, {0.97f, Great}, {0.99f, Perfect}, {1.01f, Perfect},
         {1.011f, Great}, {1.03f, Great}, {1.05f, Good}, {1.07f, Miss},  {1.071f, {}},     {NAN, {}},
     };
     JudgementWindows windows;
@@ -31,9 +31,9 @@ TEST(SongStats, TheLargestPercentageTakesUpWhatIsLackingOrOver)
         SongStats stats;
         PerJudgement<int32_t> expected;
     } cases[] = {
-        {{3, {1, 1, 1, 0}}, {34, 33, 33, 0}},        {{8, {1, 1, 1, 5}}, {13, 13, 13, 61}},
-        {{6, {1, 1, 1, 3}}, {17, 17, 17, 49}},       {{10, {0, 0, 2, 1}}, {0, 0, 90, 10}},
-        {{4, {0, 0, 0, 0}}, {100, 0, 0, 0}},         {{8, {3, 3, 1, 1}}, {38, 36, 13, 13}},
+        {{3, {1, 1, 1, 0}}, {34, 33, 33, 0}},          {{8, {1, 1, 1, 5}}, {13, 13, 13, 61}},
+        {{6, {1, 1, 1, 3}}, {17, 17, 17, 49}},         {{10, {0, 0, 2, 1}}, {0, 0, 90, 10}},
+        {{4, {0, 0, 0, 0}}, {100, 0, 0, 0}},           {{8, {3, 3, 1, 1}}, {38, 36, 13, 13}},
         {{1000, {332, 334, 333, 1}}, {33, 34, 33, 0}}, {{1000, {395, 396, 209, 0}}, {39, 40, 21, 0}},
     };
     for (const auto& c : cases)
