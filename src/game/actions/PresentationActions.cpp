@@ -206,12 +206,9 @@ bool action_SetAudioVolume(const GActionCall& call)
 }
 
 constexpr GVSLCommand kActions[] = {
-    {"SPAWN_2D_OBJ", action_Spawn_2D_Obj},
-    {"RANDOM_CHANGE_OBJ_ANIM", action_Random_Change_Obj_Anim},
-    {"RANDOM_CAM_SEQ", action_Random_Cam_Seq},
-    {"PLAY_SFX_WBANK_MAGIC", action_PlaySFXBankMagic},
-    {"CLEAR_SFX_MAGIC", action_ClearSFXFrameMagic},
-    {"SET_AUDIO_VOL", action_SetAudioVolume},
+    {"SPAWN_2D_OBJ", action_Spawn_2D_Obj},          {"RANDOM_CHANGE_OBJ_ANIM", action_Random_Change_Obj_Anim},
+    {"RANDOM_CAM_SEQ", action_Random_Cam_Seq},      {"PLAY_SFX_WBANK_MAGIC", action_PlaySFXBankMagic},
+    {"CLEAR_SFX_MAGIC", action_ClearSFXFrameMagic}, {"SET_AUDIO_VOL", action_SetAudioVolume},
 };
 
 }  // namespace
