@@ -76,15 +76,18 @@ std::vector<Note> ChooseNotes(const std::vector<Note>& played, const Demands& de
     return chosen;
 }
 
-/// Whether the note lies in the upper half of its section's tune.
-bool IsHigh(const Note& note, const std::vector<Note>& chosen)
+/// Parts the section's tune into so many bands of pitch with about as many notes in each, and gives this note's.
+int BandOf(const Note& note, const std::vector<Note>& chosen, int bands)
 {
-    int balance = 0;
+    int below = 0;
+    int all = 0;
     for (const Note& other : chosen) {
-        if (other.role == Role::Tune && other.section == note.section)
-            balance += (note.key > other.key) - (note.key < other.key);
+        if (other.role == Role::Tune && other.section == note.section) {
+            below += (other.key < note.key) + (other.key <= note.key);  // in halves: an equal note counts as one
+            all += 2;
+        }
     }
-    return note.role == Role::Tune && balance > 0;
+    return bands * below / all;
 }
 
 bool HandNeedsRest(const std::vector<Step>& steps, const Step& next, const Demands& demands)
@@ -97,17 +100,10 @@ bool HandNeedsRest(const std::vector<Step>& steps, const Step& next, const Deman
 std::vector<Step> ChooseLanes(const std::vector<Note>& chosen, const Demands& demands)
 {
     std::vector<Step> steps;
-    int lastKey = 0;
-    bool rising = false;
     for (const Note& note : chosen) {
-        if (note.role == Role::Tune) {
-            if (lastKey != 0 && note.key != lastKey)
-                rising = note.key > lastKey;
-            lastKey = note.key;
-        }
-        Step step{.time = note.time,
-                  .right = note.role == Role::Tune ? rising : note.role == Role::Snare,
-                  .upper = IsHigh(note, chosen) && (demands.highVerses || note.section->cue >= Event::Chorus)};
+        const int lanes = demands.highVerses || note.section->cue >= Event::Chorus ? 4 : 2;
+        const int lane = note.role == Role::Tune ? BandOf(note, chosen, lanes) : note.role == Role::Snare;
+        Step step{.time = note.time, .right = lane % 2 == 1, .upper = lane >= 2};
         if (HandNeedsRest(steps, step, demands))
             step.right = !step.right;
         steps.push_back(step);

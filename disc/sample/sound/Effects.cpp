@@ -13,10 +13,11 @@ using namespace midi;
 constexpr float kHit = 0.15f;
 constexpr float kSoft = 0.1f;
 constexpr float kMenu = 0.22f;
-constexpr float kSolo = 0.38f;
+constexpr float kSolo = 0.34f;
 
 constexpr Instrument kDryDrums{Instrument::kDrumKit, 0, 0};
 constexpr Instrument kWood{kMarimba, 0, 0.15f};
+constexpr Instrument kBuzzer{kSquareLead, 0, 0};
 constexpr Instrument kBells{kGlockenspiel, -6, 0.4f};
 constexpr Instrument kHorns{kBrass, 0, 0.4f};
 constexpr Instrument kHornChords{kBrass, -8, 0.4f, kG3};
@@ -44,8 +45,8 @@ std::vector<Effect> Effects()
 
         {kPerfect, kHit, 0.2, 240, {{kDryDrums, "p"}, {{Instrument::kDrumKit, 10, 0}, "t"}}},
         {kGreat, 0.85f * kHit, 0.12, 240, {{kDryDrums, "p"}}},
-        {kGood, kSoft, 0.1, 240, {{kDryDrums, "R"}}},
-        {kMiss, kSoft, 0.18, 240, {{kWood, "C3"}, {kWood, "C#3"}, {kWood, "F#3"}}},
+        {kGood, 0.85f * kHit, 0.1, 240, {{kDryDrums, "R"}}},
+        {kMiss, kHit, 0.15, 240, {{kBuzzer, "C3"}, {kBuzzer, "C#3"}, {kBuzzer, "F#3"}}},
         {kCombo, kSoft, 0.6, 300, {{kBells, "E6 A6 E7 - - - - - - - - -"}}},  // notes that all three songs' keys share
 
         {kCount, kSolo, 0.2, 240, {{kDrumKit, "v"}}},

@@ -86,7 +86,7 @@ Score PaperKites(int tempo)
 Score NightTram(int tempo)
 {
     constexpr Instrument vibes{kVibraphone, 0, 0.45f};
-    constexpr Instrument sax{kAltoSax, -4, 0.45f, 0, -12};
+    constexpr Instrument sax{kAltoSax, -6, 0.45f, 0, -12};
     constexpr Instrument guitar{kJazzGuitar, -3, 0.3f};
     constexpr Instrument keys{kElectricPiano, -10, 0.35f, kG3};
     constexpr Instrument strings{kStrings, -17, 0.7f, kE4};
@@ -142,8 +142,8 @@ Score NightTram(int tempo)
 /// E minor, ending in the major. The break has no toms: they are the player's.
 Score CometChase(int tempo)
 {
-    constexpr Instrument square{kSquareLead, -3, 0.3f};
-    constexpr Instrument saw{kSawLead, -3, 0.4f};
+    constexpr Instrument square{kSquareLead, -1.5f, 0.3f};
+    constexpr Instrument saw{kSawLead, -1.5f, 0.4f};
     constexpr Instrument brass{kBrass, -7, 0.4f, 0, -12};
     constexpr Instrument guitar{kOverdrivenGuitar, -12, 0.15f, kE2};
     constexpr Instrument sparks{kHarp, -12, 0.5f, kE4};
@@ -176,9 +176,9 @@ Score CometChase(int tempo)
         CountIn(),
         {Event::Intro, 4, "Em | Em | C | D", {
             {square, riff},
-            {guitar, "158"},
-            {bass, "1 1 1 1"},
-            {drums, "KC Kh Kh Kh | Kh Kh Kh Kh | Kh Kh Kh Kh | K . K . KS s KS S"}}},
+            {guitar, "158 - . . . . . ."},
+            {bass, drive},
+            {drums, "KC h K h K h K h | K h K h K h K h | K h K h K h K h | K h K h KS s KS S"}}},
         {Event::Verse, 8, "Em | Em | C | D | Em | Em | Am | B", {
             {square, verse},
             {guitar, "15 . . 15 . . 15 ."},

@@ -48,6 +48,17 @@ void FadeOut(Wave& wave, size_t samples)
         wave[wave.size() - 1 - i] *= static_cast<float>(i) / samples;
 }
 
+/// Some of the sound font's samples lie off centre, which would count as loudness and thump at either end.
+void RemoveRumble(Wave& wave)
+{
+    constexpr float kFollowing = 0.006f;  // a corner of 30 Hz
+    float rumble = 0.0f;
+    for (float& sample : wave) {
+        rumble = std::lerp(rumble, sample, kFollowing);
+        sample -= rumble;
+    }
+}
+
 /// Where the wave first comes near the strength of its opening.
 size_t FindAttack(std::span<const float> wave)
 {
@@ -151,6 +162,7 @@ public:
         fluid_synth_noteoff(m_synth.get(), channel, key);
         for (int i = 0; i < kLongestRelease && fluid_synth_get_active_voice_count(m_synth.get()) > 0; ++i)
             RenderBlock(wave);
+        RemoveRumble(wave);
         FadeOut(wave, kBlock);
 
         fluid_synth_all_sounds_off(m_synth.get(), channel);
