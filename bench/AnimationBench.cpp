@@ -1,8 +1,8 @@
 // Posing and skinning, as for the three performers of a song.
 
+#include "engine/objects/view/GMesh.h"
 #include "graphics/geometry/Geo.h"
 #include "graphics/render/hal/Skinning.h"
-#include "engine/objects/view/GMesh.h"
 #include "tests/support/TestFigure.h"
 #include "tests/support/TestStage.h"
 

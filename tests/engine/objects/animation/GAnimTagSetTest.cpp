@@ -127,11 +127,11 @@ TEST_F(AnimTagTest, ASiblingScopesListReplacesTheFirstOfTheOwn)
 
 TEST_F(AnimTagTest, ReadsItsBlockAndRefusesADamagedOne)
 {
-    const disc::Bytes block = {
-        0,   0,   0,   2,                                                                 // lists
-        'r', 'u', 'n', 0,   0xFF, 0xFF, 0xFF, 0xFF,                                       // no tags
-        'w', 'a', 'l', 'k', 0,    0,    0,    0,    0,   0,   0,   1,                     // one tag:
-        0,   0,   1,   2,   0,    0,    0,    5,    'c', 'o', 'u', 'n', 't', 0, 0, 0};  // frame, length, script
+    const disc::Bytes block = {0,   0,   0,   2,                                              // lists
+                               'r', 'u', 'n', 0,   0xFF, 0xFF, 0xFF, 0xFF,                    // no tags
+                               'w', 'a', 'l', 'k', 0,    0,    0,    0,    0,   0,   0,   1,  // one tag:
+                               0,   0,   1,   2,   0,    0,    0,    5,    'c', 'o', 'u', 'n',
+                               't', 0,   0,   0};  // frame, length, script
     Load({});
     GFn_AnimTagSet set(game.Obj("tags"));
 

@@ -1,7 +1,7 @@
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/core/transform/GTransform.h"
-#include "engine/services/render/SDrawStyle.h"
 #include "engine/script/Spawning.h"
+#include "engine/services/render/SDrawStyle.h"
 #include "graphics/geometry/ZRAnimationMgr.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestFigure.h"

@@ -172,8 +172,12 @@ TEST_F(AnimationStreamTest, DamageIsReportedOnceAndEndsTheStream)
         uint8_t value;
         const char* reason;
     } cases[] = {
-        {3, 9, "more than eight tracks"}, {5, 1, "impossible size"}, {6, 0x10, "cut short"},
-        {131, 1, "impossible size"},      {135, 3, "impossible size"}, {139, 0, "lacks keys"},
+        {3, 9, "more than eight tracks"},
+        {5, 1, "impossible size"},
+        {6, 0x10, "cut short"},
+        {131, 1, "impossible size"},
+        {135, 3, "impossible size"},
+        {139, 0, "lacks keys"},
         {91, 4, "cut.ani"},  // more bones than there are blocks
     };
     for (const auto& [offset, value, reason] : cases) {
