@@ -23,12 +23,11 @@ using testing::ElementsAreArray;
 constexpr const char* kStats = "RhythmGameStats_z1";
 constexpr double kFrame = 1 / 59.94;
 
-/// A disc of one song, which Down loads, Up sets going at time 0, and Plus pauses. It shows numbers as meters: a mark in a
-/// row of its own, as many pixels from the left as the number says.
+/// A disc of one song, which Down loads, Up sets going at time 0, and Plus pauses. It shows numbers as meters: a mark
+/// in a row of its own, as many pixels from the left as the number says.
 class Show {
 public:
-    explicit Show(int players = 1)
-        : game(players == 1 ? AddOnePlayerGame(stage, note) : AddTwoPlayerGame(stage, note))
+    explicit Show(int players = 1) : game(players == 1 ? AddOnePlayerGame(stage, note) : AddTwoPlayerGame(stage, note))
     {
         std::filesystem::copy(SampleDiscFolder(), run.folder.Path("disc"), std::filesystem::copy_options::recursive);
         run.arguments = {"-path", run.folder.Path("disc")};
@@ -45,11 +44,12 @@ public:
         const auto pressed = [](int bit) { return Ask("IF_BOP_BUTTON_PRESSED", bit); };
         director.Var("ends", 0).Var("one", 1);
         director.On("onLoad", {After(0.1f, {Do("WII_ENABLE_HOME_MENU", 1), Do("PAD_ENABLE_DISCONNECT", 1)})});
-        director.On("always", {
-            If(pressed(kDown), {Do("START_" + suffix, game, "")}),
-            If(pressed(kUp), {Call("begin")}),
-            If(pressed(kPlus), {If(Ask("IS_PAUSED"), {Do("RESUME_GAME")}).Else({Do("PAUSE_GAME", kMe)})}),
-        });
+        director.On("always",
+                    {
+                        If(pressed(kDown), {Do("START_" + suffix, game, "")}),
+                        If(pressed(kUp), {Call("begin")}),
+                        If(pressed(kPlus), {If(Ask("IS_PAUSED"), {Do("RESUME_GAME")}).Else({Do("PAUSE_GAME", kMe)})}),
+                    });
         stage.Add("camera").At(0, 0, 10).With("Camera");
 
         At(-kSongStart + 3, "tap Return");
@@ -67,7 +67,8 @@ public:
     {
         // The script has an object of its own, before the mark, so that the mark moves in the same frame.
         const std::string mark = "mark" + std::to_string(m_meters);
-        stage.Add(mark + "mover").On("always", {Do("NORMALIZE_RANGE", source, director["one"], Of(mark, "2Dtx"), kZero, kZero + 1 / unit)});
+        stage.Add(mark + "mover")
+            .On("always", {Do("NORMALIZE_RANGE", source, director["one"], Of(mark, "2Dtx"), kZero, kZero + 1 / unit)});
         const float top = 11.0f * static_cast<float>(m_meters++);  // ten pixels a row
         stage.Add(mark).At(kZero, top).Quad(0, 0, 3, 11, {{"shpclr", Rgba(0, 0, 255)}}).Set("2DPri", 9);
     }
@@ -345,8 +346,13 @@ TEST(Song, ProfilesOptionsAndScoresSurviveARestartAndACancelledSaveChangesNothin
 
     Show first;
     prepare(first, 345);
-    first.begin = {type, Do("SAVE_GAMER_TAG", 1, My("one")), Set(Of(kStats, "MusicV"), 8), Set(Of(kStats, "prof2P"), true),
-                   Do("BOP_SAVE_BUFFER", ObjectNamed(kStats), ScriptNamed("")), enter, Do("IO_SAVE_BUFFER")};
+    first.begin = {type,
+                   Do("SAVE_GAMER_TAG", 1, My("one")),
+                   Set(Of(kStats, "MusicV"), 8),
+                   Set(Of(kStats, "prof2P"), true),
+                   Do("BOP_SAVE_BUFFER", ObjectNamed(kStats), ScriptNamed("")),
+                   enter,
+                   Do("IO_SAVE_BUFFER")};
     first.stage.Add("listener").On("always", {when(3, {display})});
     for (int second = 1; second < 8; ++second)
         first.Tap(second, "Return");
