@@ -5,6 +5,7 @@
 #include "engine/core/transform/GAnchorPoint.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/GAssetZone.h"
+#include "engine/objects/GPathGroup.h"
 #include "engine/objects/animation/GAnimTagSet.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/objects/interface/GCursor.h"
@@ -16,6 +17,7 @@
 #include "engine/objects/interface/GShape.h"
 #include "engine/objects/interface/GTable.h"
 #include "engine/objects/interface/GText.h"
+#include "engine/objects/physical/GCollisionMesh.h"
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
 #include "engine/objects/view/GMesh.h"
@@ -39,6 +41,8 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Cursor, g_cursors>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
+        SRegistered_Set::Of<GFn_CollisionMesh, g_collisionMeshes>(),
+        SRegistered_Set::Of<GFn_PathGroup, g_pathGroups>(),
         SRegistered_Set::Of<GFn_AnimTagSet, g_animTagSet>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
     };

@@ -6,6 +6,8 @@
 #include "engine/services/IThreadMan.h"
 #include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/audio/IAudioMan.h"
+#include "engine/services/collision/ICollisionMan.h"
+#include "engine/services/collision/IPortalMan.h"
 #include "engine/services/input/IInputMan.h"
 #include "engine/services/render/IMesh.h"
 #include "engine/services/render/IRenderingEngine.h"
@@ -14,8 +16,10 @@
 namespace {
 
 IAnimationMan g_IAnimationMan;
+ICollisionMan g_ICollisionMan;
 IFontMan g_IFontMan;
 IMeshMan g_IMeshMan;
+IPortalMan g_IPortalMan;
 IRenderingEngine g_IReneringEngine;
 ITextureMan g_ITextureMan;
 IThreadMan g_IThreadMan;
@@ -32,6 +36,11 @@ IAudioMan& IMidLayer::connectToAudioMan()
     return g_IAudioMan;
 }
 
+ICollisionMan& IMidLayer::connectToCollisionMan()
+{
+    return g_ICollisionMan;
+}
+
 IFontMan& IMidLayer::connectToFontMan()
 {
     return g_IFontMan;
@@ -45,6 +54,11 @@ IInputMan& IMidLayer::connectToInputMan()
 IMeshMan& IMidLayer::connectToMeshMan()
 {
     return g_IMeshMan;
+}
+
+IPortalMan& IMidLayer::connectToPortalMan()
+{
+    return g_IPortalMan;
 }
 
 IRenderingEngine& IMidLayer::connectToRenderingEngine()

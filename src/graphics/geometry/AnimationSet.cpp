@@ -2,6 +2,7 @@
 
 #include "graphics/AssetFile.h"
 #include "platform/core/ZRApp.h"
+#include "platform/util/ReadFields.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -21,14 +22,6 @@ template <class T>
 bool Allocate(ByteReader& in, HeapArray<T>& items, size_t count)
 {
     return AllocateRecords(in, items, g_App->secondHeap, count);
-}
-
-Matrix4 ReadMatrix(ByteReader& in)
-{
-    Matrix4 matrix;
-    for (Vector& row : matrix.rows)
-        row = {in.F32(), in.F32(), in.F32(), in.F32()};
-    return matrix;
 }
 
 void ReadTrack(ByteReader& in, SAnimTrack& track)

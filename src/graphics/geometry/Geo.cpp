@@ -3,6 +3,7 @@
 #include "graphics/AssetFile.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
+#include "platform/util/ReadFields.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@ constexpr size_t kSkinSize = 24;
 constexpr size_t kTextureNameSize = 24;
 
 static_assert(sizeof(GeoVertex) == kVertexSize);
-
-Vector3 ReadVector3(ByteReader& in)
-{
-    return {in.F32(), in.F32(), in.F32()};
-}
 
 BBox ReadBox(ByteReader& in)
 {

@@ -3,7 +3,7 @@
 #include "engine/core/transform/GTransform.h"
 
 #include "engine/core/transform/EulerAngles.h"
-#include "platform/util/ByteReader.h"
+#include "platform/util/ReadFields.h"
 
 #include <algorithm>
 
@@ -12,14 +12,6 @@ namespace {
 constexpr const char* kPositionNames[] = {"tx", "ty", "tz"};
 constexpr const char* kAngleNames[] = {"rx", "ry", "rz"};
 constexpr const char* kScaleNames[] = {"sx", "sy", "sz"};
-
-Matrix4 ReadMatrix(ByteReader& in)
-{
-    Matrix4 matrix;
-    for (Vector& row : matrix.rows)
-        row = {in.F32(), in.F32(), in.F32(), in.F32()};
-    return matrix;
-}
 
 void GTransform_Register(GObject& object, GDataSet& set)
 {

@@ -4,6 +4,8 @@
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
+#include "engine/services/collision/ICollisionMan.h"
+#include "engine/services/scene/GOcttree.h"
 #include "platform/util/math/Math.h"
 
 #include <algorithm>
@@ -24,9 +26,9 @@ void GCamera_Register(GObject& object, GDataSet& set)
     GFn_Camera(object, set).Register();
 }
 
-void GCamera_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+void GCamera_Update(GObject& object, GDataSet& set, float dt, SEngineTime time, bool)
 {
-    GFn_Camera(object, set).Update(dt);
+    GFn_Camera(object, set).Update(dt, time);
 }
 
 }  // namespace
@@ -66,7 +68,7 @@ void GFn_Camera::Register()
     Bind("cBShad", camera.shadowDistance);
 }
 
-void GFn_Camera::Update(float dt)
+void GFn_Camera::Update(float dt, SEngineTime time)
 {
     const GCamera& camera = Data();
     const GFn_Transform transform(Object());
@@ -84,6 +86,7 @@ void GFn_Camera::Update(float dt)
     const Matrix4& world = transform.GetOrientation(GSpace::World);
     updateProjectionNFrustum();
     buildFrustum(world);
+    FindRoom(time);
     UpdateMotionBlur(world, dt);
 }
 
@@ -165,6 +168,23 @@ void GFn_Camera::buildFrustum(const Matrix4& world)
         camera.frustum.buildFrustumPlanes(world);
     else
         camera.frustum.buildFrustumPlanes_Ortho(world);
+}
+
+void GFn_Camera::FindRoom(SEngineTime time)
+{
+    GCamera& camera = Data();
+    const GFn_Transform transform(Object());
+    if (camera.roomTime && !(transform.GetTimeLastChanged() > *camera.roomTime))
+        return;
+
+    const ICollisionMan& collision = IMidLayer::connectToCollisionMan();
+    const GOcttree* octree = collision.GetCurrentOcttree();
+    if (octree && !octree->PointInTree(transform.GetWorldPos())) {
+        camera.room = ICollisionMan::kNoRoom;
+        return;
+    }
+    camera.room = collision.FindRoomBelow(transform.GetWorldPos());
+    camera.roomTime = time;
 }
 
 void GFn_Camera::UpdateMotionBlur(const Matrix4& world, float dt)

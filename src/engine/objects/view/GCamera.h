@@ -50,6 +50,9 @@ struct GCamera : GRecord {
     std::optional<Vector3> lastBlurPoint;  ///< None before the first update.
     float shadowDistance = 30.0f;          ///< "cBShad". It has no effect on this console.
 
+    int32_t room = -1;                    ///< Of the active scene, that it stands in.
+    std::optional<SEngineTime> roomTime;  ///< When that was looked up.
+
     GFrustum frustum;
     IRenderTarget target;
 
@@ -65,7 +68,7 @@ public:
     using GFunctionSetOf::GFunctionSetOf;
 
     void Register();
-    void Update(float dt);
+    void Update(float dt, SEngineTime time);
 
     /// Its 2D transform's scale, or else its render texture's size, or else the virtual screen's.
     Vector2 getViewportSize() const;
@@ -77,5 +80,6 @@ private:
     void ChooseBuffer();
     void updateProjectionNFrustum();
     void buildFrustum(const Matrix4& world);
+    void FindRoom(SEngineTime time);
     void UpdateMotionBlur(const Matrix4& world, float dt);
 };

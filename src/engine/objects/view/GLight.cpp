@@ -10,9 +10,10 @@ void GLight_Register(GObject& object, GDataSet& set)
     GFn_Light(object, set).Register();
 }
 
-bool GLight_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t, bool)
+bool GLight_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t,
+                   bool roomPass)
 {
-    return GFn_Light(object, set).Render(list, frustum);
+    return GFn_Light(object, set).Render(list, frustum, roomPass);
 }
 
 }  // namespace
@@ -32,14 +33,20 @@ void GFn_Light::Register()
     Bind("lActive", light.active);
 }
 
-bool GFn_Light::Render(IRenderingList& list, const GFrustum& frustum) const
+bool GFn_Light::Render(IRenderingList& list, const GFrustum& frustum, bool roomPass) const
 {
-    const GLight& light = Data();
+    GLight& light = Data();
     const GFn_Transform transform(Object());
     if (!transform)
         return false;
-    if (light.kind == GLightKind::Point && !frustum.sphereInFrustum(transform.GetWorldPos(), transform.GetScale().x))
-        return false;
+    if (light.kind == GLightKind::Point) {
+        const Vector3 centre = transform.GetWorldPos();
+        const float range = transform.GetScale().x;
+        if (!roomPass && light.rooms.AddToSceneRender_Sphere(transform, centre, range, *this))
+            return true;
+        if (!frustum.sphereInFrustum(centre, range))
+            return false;
+    }
     if (light.active)
         list.AddLight(*this, transform);
     return true;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GDataSetPool.h"
 #include "engine/core/GFunctionSet.h"
+#include "engine/services/collision/GRoom_Helper.h"
 
 /// Lights of any other kind shine on nothing.
 enum class GLightKind : int32_t {
@@ -18,6 +19,7 @@ struct GLight : GRecord {
     uint32_t color = 0xFFFFFFFF;          ///< "lColor".
     float intensity = 1.0f;               ///< "lInten". It has no effect on this console.
     GBool active = true;                  ///< "lActive".
+    GRoom_Helper rooms;
 };
 
 inline GPools<GLight, 2> g_lights;
@@ -28,5 +30,5 @@ public:
 
     void Register();
     /// False for a point light that reaches nothing in view, and for a light without a transform.
-    bool Render(IRenderingList& list, const GFrustum& frustum) const;
+    bool Render(IRenderingList& list, const GFrustum& frustum, bool roomPass) const;
 };

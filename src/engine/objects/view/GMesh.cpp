@@ -69,6 +69,9 @@ bool GFn_Mesh::add2RenderingList(IRenderingList& list, const GFrustum& frustum, 
 
     GMesh& mesh = Data();
     const Matrix4 world = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
+    if (!roomPass &&
+        mesh.rooms.AddToSceneRender_Box(transform, mesh.bounds.GetMin(), mesh.bounds.GetMax(), world, *this))
+        return true;
     if (!frustum.obbInFrustum(mesh.bounds.GetMin(), mesh.bounds.GetMax(), world))
         return false;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GDataSetPool.h"
 #include "engine/core/GFunctionSet.h"
+#include "engine/services/collision/GRoom_Helper.h"
 #include "engine/services/render/IMesh.h"
 
 /// Shows an object as up to nine geometries of the loaded sets, skinned if it has a Skeletal set with bones.
@@ -25,6 +26,7 @@ struct GMesh : GRecord {
     GBool castsShadow;                          ///< "mShad".
     GMaterial material = GMaterial::VertexLit;  ///< "meshMt".
     GLighting lighting = GLighting::Character;  ///< "meshLt".
+    GRoom_Helper rooms;
 };
 
 inline GPools<GMesh, 2> g_meshes;

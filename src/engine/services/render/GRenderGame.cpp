@@ -7,6 +7,7 @@
 #include "engine/objects/view/GCamera.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingEngine.h"
+#include "engine/services/scene/GSceneMan.h"
 
 namespace {
 
@@ -67,10 +68,12 @@ void GAddRenderingObjects(GCamera& camera)
         return;
 
     list->SetPostEffects(camera.effects);
+    gSceneMan.resetSetsForRender();
     if (camera.skybox)
         AddSky(*camera.skybox.Get(), *list, camera.frustum);
     for (GSceneRoot* root : g_scopes)
         root->Render(*list, camera.frustum, kScenePass);
+    gSceneMan.renderWithPortal(*list, camera.room, camera.frustum);
     list->EndList();
 }
 

@@ -1,12 +1,13 @@
 #include "engine/services/scene/GOcttree.h"
 
 #include "engine/core/GObject.h"
+#include "engine/objects/physical/GVolume.h"
 #include "engine/services/render/GPolyShapes.h"
 #include "platform/core/ZRApp.h"
+#include "platform/util/math/Math3D.h"
 #include "platform/util/math/Ray.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -49,44 +50,13 @@ bool Spans(const SOctNode& node, int axis, float coordinate)
     return coordinate >= node.min[axis] && coordinate <= node.max[axis];
 }
 
-/// The fraction of the ray's length at which it enters the box; 0 when it starts inside.
-std::optional<float> Entry(const SOctNode& node, const Ray& ray)
-{
-    const Vector3 reach = ray.direction * ray.length;
-
-    // It is inside once it has passed the last of the faces that are turned towards it.
-    float entry = -1.0f;
-    int entryAxis = -1;
-    for (const int axis : kAxes) {
-        const float origin = ray.origin[axis];
-        if (Spans(node, axis, origin))
-            continue;
-        const float face = origin < node.min[axis] ? node.min[axis] : node.max[axis];
-        const float fraction = (face - origin) / reach[axis];
-        if (!(fraction >= 0.0f && fraction <= 1.0f))
-            return std::nullopt;
-        if (fraction > entry) {
-            entry = fraction;
-            entryAxis = axis;
-        }
-    }
-    if (entryAxis < 0)
-        return 0.0f;
-
-    for (const int axis : kAxes) {
-        if (axis != entryAxis && !Spans(node, axis, ray.origin[axis] + reach[axis] * entry))
-            return std::nullopt;
-    }
-    return entry;
-}
-
 template <class Accept>
 void FindAlongRay(const SOctNode& node, Ray& ray, std::span<GObject*> found, int32_t& count, const Accept& accept)
 {
-    const std::optional<float> entry = Entry(node, ray);
+    const auto entry = Math3D::SegmentEntersAABox(ray.origin, ray.direction * ray.length, node.min, node.max);
     if (!entry)
         return;
-    ray.resultDistance = *entry * ray.length;
+    ray.resultDistance = entry->fraction * ray.length;
 
     for (const SOctNode& child : node.children)
         FindAlongRay(child, ray, found, count, accept);
@@ -146,6 +116,16 @@ void GOcttree::FindUniqueObjects(Ray& ray, std::span<GObject*> found, int32_t& c
     };
     if (m_root)
         FindAlongRay(*GetRoot(), ray, found, count, hasSet);
+}
+
+void GOcttree::FindUniqueObjects_CollisionOnly(Ray& ray, std::span<GObject*> found, int32_t& count) const
+{
+    const auto collides = [](GObject& object) {
+        const GFn_Volume volume(object);
+        return volume && volume.IsCollider();
+    };
+    if (m_root)
+        FindAlongRay(*GetRoot(), ray, found, count, collides);
 }
 
 void GOcttree_Helper::Init()

@@ -49,6 +49,9 @@ public:
     void FindUniqueObjects(Ray& ray, std::span<GObject*> found, int32_t& count, GSetType setType = GSetType::None,
                            bool useParent = false) const;
 
+    /// The same, of the objects whose volume is a collider.
+    void FindUniqueObjects_CollisionOnly(Ray& ray, std::span<GObject*> found, int32_t& count) const;
+
 private:
     static int32_t NextID();
 

@@ -1,8 +1,7 @@
 #include "engine/services/scene/GSceneInfo.h"
 
 #include "platform/core/ZRApp.h"
-#include "platform/util/ByteReader.h"
-#include "platform/util/String.h"
+#include "platform/util/ReadFields.h"
 
 namespace {
 
@@ -12,12 +11,6 @@ constexpr size_t kPlacementSize = 128;
 constexpr uint32_t kCacheInVRAM = 1 << 24;
 constexpr uint32_t kRenderModeMask = kCacheInVRAM - 1;
 
-template <size_t Size>
-void ReadName(ByteReader& in, std::array<char, Size>& name)
-{
-    in.Require(String::Copy(name, in.FixedString(Size)), "a name has no end");
-}
-
 template <class T>
 bool Allocate(ByteReader& in, HeapArray<T>& array, int32_t count)
 {
@@ -25,11 +18,6 @@ bool Allocate(ByteReader& in, HeapArray<T>& array, int32_t count)
         return in.Ok();
     array = HeapArray<T>(g_App->GetMainHeap(), count, kAlign64);
     return in.Require(static_cast<bool>(array), "there is no memory for it");
-}
-
-Vector ReadVector(ByteReader& in)
-{
-    return {in.F32(), in.F32(), in.F32(), in.F32()};
 }
 
 BBox ReadBox(ByteReader& in)
@@ -75,8 +63,7 @@ void ReadRooms(ByteReader& in, GSceneInfo& scene)
 
 void ReadPlacement(ByteReader& in, SPlacement& placement)
 {
-    for (Vector& row : placement.matrix.rows)
-        row = ReadVector(in);
+    placement.matrix = ReadMatrix(in);
     placement.bounds = ReadBox(in);
     placement.geoSet = in.I32();
     placement.geoIndex = in.I32();

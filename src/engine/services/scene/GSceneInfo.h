@@ -3,6 +3,7 @@
 // What a ".scn" file holds: the static world of one level or menu.
 
 #include "engine/core/GObjectRef.h"
+#include "engine/services/collision/IPortal.h"
 #include "platform/core/HeapArray.h"
 #include "platform/util/math/BBox.h"
 #include "platform/util/math/Matrix4.h"
@@ -37,6 +38,7 @@ struct SRoomInfo {
     int32_t index;       ///< Its own position among the scene's rooms.
     int32_t sceneIndex;  ///< The position of its scene in the scene table.
     std::span<SPlacement> placements;
+    std::span<IPortal> portals;  ///< Out of it. They belong to a collision mesh.
 };
 
 /// The names of the assets of one kind that a scene needs.

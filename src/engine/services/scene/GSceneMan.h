@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+class IRenderingList;
+
 /// The scene that is loaded at start-up and stays through every scene change.
 inline constexpr const char* kGlobalScene = "GLOBAL";
 
@@ -53,7 +55,42 @@ public:
     /// active one.
     void bindSceneModIDs(GScope scope);
 
+    // Rooms
+
+    /// Null unless that scene is loaded and has the room.
+    SRoomInfo* getRoomInfo(int32_t room, int32_t scene);
+
+    /// A negative `scene` is the active one. "SCENE.ROOM" names its scene itself.
+    SRoomInfo* getRoomInfo(std::string_view name, int32_t scene = GSceneStorage::kNoScene);
+
+    /// The index of that room, or -1.
+    int32_t getRoomID(std::string_view name, int32_t scene = GSceneStorage::kNoScene);
+
+    /// Gives a room its portals, looks up where they lead and opens them. False if there is no such room.
+    bool setPortal(std::string_view roomName, std::span<IPortal> portals, int32_t scene = GSceneStorage::kNoScene);
+
+    /// Takes their portals from the rooms of the active scene.
+    void clearPortal();
+
+    /// Takes these portals from whichever rooms have them, as their owner must before it frees them.
+    void forgetPortals(std::span<const IPortal> portals);
+
+    // For each camera: resetSetsForRender, the walk of the objects, in which sets enter rooms, then renderWithPortal.
+
+    void resetSetsForRender();
+
+    /// False if the active scene has no such room.
+    bool addRenderSetToRoom(int32_t room, GObject& object, GDataSet& set);
+
+    /// Draws the sets and the placements of the camera's room, of room 0, and of every room as far as it shows through
+    /// the portals. A camera in room 0, or in none, sees all the rooms of the active scene.
+    void renderWithPortal(IRenderingList& list, int32_t room, const GFrustum& frustum);
+
 private:
+    void resetPortalCheckedFlag();
+    void buildFrustums(GSceneStorage& slot, int32_t room, const Matrix4& camera, const GFrustum& frustum,
+                       int32_t fromRoom);
+
     template <class Contents>
     bool ReadFile(const char* fileName, Contents& contents) const;
 

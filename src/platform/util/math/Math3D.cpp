@@ -17,6 +17,33 @@ void Math3D::SphericalToWorld(Vector3& out, float radius, float elevation, float
     out.Set({level * std::cos(azimuth), radius * std::sin(elevation), level * std::sin(azimuth)});
 }
 
+std::optional<Math3D::BoxEntry> Math3D::SegmentEntersAABox(const Vector3& origin, const Vector3& reach,
+                                                           const Vector3& min, const Vector3& max)
+{
+    const auto spans = [&](int axis, float coordinate) { return coordinate >= min[axis] && coordinate <= max[axis]; };
+
+    // It is inside once it has passed the last of the faces that are turned towards it.
+    std::optional<BoxEntry> entry;
+    for (const int axis : {0, 1, 2}) {
+        if (spans(axis, origin[axis]))
+            continue;
+        const float face = origin[axis] < min[axis] ? min[axis] : max[axis];
+        const float fraction = (face - origin[axis]) / reach[axis];
+        if (!(fraction >= 0.0f && fraction <= 1.0f))
+            return std::nullopt;
+        if (!entry || fraction > entry->fraction)
+            entry = {fraction, axis};
+    }
+    if (!entry)
+        return BoxEntry{0.0f, 0};
+
+    for (const int axis : {0, 1, 2}) {
+        if (axis != entry->axis && !spans(axis, origin[axis] + reach[axis] * entry->fraction))
+            return std::nullopt;
+    }
+    return entry;
+}
+
 float Math3D::AABoxPlaneDistance(const Vector3& min, const Vector3& max, const Vector3& normal, float d)
 {
     return d + Dot(LowestCorner(min, max, normal), normal);

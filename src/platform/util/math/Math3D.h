@@ -2,6 +2,8 @@
 
 #include "platform/util/math/Matrix4.h"
 
+#include <optional>
+
 /// Operations on vectors, boxes and planes. Each `out` may also be an input, and the w of a Vector is left alone.
 class Math3D {
 public:
@@ -17,6 +19,21 @@ public:
 
     /// `elevation` is the angle above the x-z plane, `azimuth` the angle in it from x towards z; both in radians.
     static void SphericalToWorld(Vector3& out, float radius, float elevation, float azimuth);
+
+    /// How far a point lies in front of a plane that has its offset in w.
+    static constexpr float PlaneDistance(const Vector& plane, const Vector3& point)
+    {
+        return Dot(plane, point) + plane.w;
+    }
+
+    struct BoxEntry {
+        float fraction;  ///< Of the segment.
+        int axis;        ///< Across the face.
+    };
+
+    /// Where the segment from `origin` to `origin + reach` enters a box, bounds included. From inside: {0, 0}.
+    static std::optional<BoxEntry> SegmentEntersAABox(const Vector3& origin, const Vector3& reach, const Vector3& min,
+                                                      const Vector3& max);
 
     /// The least value of normal . p + d over a box: above 0 when all of it lies on the plane's positive side.
     static float AABoxPlaneDistance(const Vector3& min, const Vector3& max, const Vector3& normal, float d);

@@ -152,7 +152,7 @@ TEST(Camera, BlurFollowsItsMotionAndSurvivesAFrameWithoutTime)
     // 1000 units a second, and half of the way there in one frame.
     object.SetAttrib("tx", 25.0f);
     engine.Step(0.025f);
-    camera.Update(0.0f);
+    camera.Update(0.0f, {});
     EXPECT_THAT(camera.Data().effects.motionBlur, IsAt(-0.1f, 0, 0));
 }
 

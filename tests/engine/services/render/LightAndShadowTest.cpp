@@ -116,7 +116,7 @@ TEST(Lighting, APointLightThatReachesNothingInViewIsCulled)
     for (const auto& [z, taken] : {std::pair{40.0f, true}, {42.0f, false}}) {
         lamp.SetAttrib("tz", z);
         IRenderingList& list = stage.StartList();
-        EXPECT_EQ(GFn_Light(lamp).Render(list, GFn_Camera(stage.Obj("camera")).Data().frustum), taken) << z;
+        EXPECT_EQ(GFn_Light(lamp).Render(list, GFn_Camera(stage.Obj("camera")).Data().frustum, false), taken) << z;
     }
 }
 
