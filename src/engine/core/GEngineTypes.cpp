@@ -18,6 +18,9 @@
 #include "engine/objects/interface/GTable.h"
 #include "engine/objects/interface/GText.h"
 #include "engine/objects/physical/GCollisionMesh.h"
+#include "engine/objects/spline/GBSPatch.h"
+#include "engine/objects/spline/GPathSpline.h"
+#include "engine/objects/spline/GSplineBound.h"
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
 #include "engine/objects/view/GMesh.h"
@@ -30,7 +33,10 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Skeletal, g_skeletal>(),
         SRegistered_Set::Of<GFn_Camera, g_cameras>(),
         SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
+        SRegistered_Set::Of<GFn_PathSpline, g_pathSplines>(),
+        SRegistered_Set::Of<GFn_BSPatch, g_bspatches>(),
         SRegistered_Set::Of<GFn_SceneTransition, g_sceneTransitions>(),
+        SRegistered_Set::Of<GFn_SplineBound, g_splineBounds>(),
         SRegistered_Set::Of<GFn_Shape, g_shapes>(),
         SRegistered_Set::Of<GFn_Line, g_lines>(),
         SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
@@ -39,12 +45,13 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Table, g_tables>(),
         SRegistered_Set::Of<GFn_SelectableGroup, g_selectableGroups>(),
         SRegistered_Set::Of<GFn_Cursor, g_cursors>(),
+        SRegistered_Set::Of<GFn_BSPatch2D, g_bspatch2d>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
+        SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
         SRegistered_Set::Of<GFn_CollisionMesh, g_collisionMeshes>(),
         SRegistered_Set::Of<GFn_PathGroup, g_pathGroups>(),
         SRegistered_Set::Of<GFn_AnimTagSet, g_animTagSet>(),
-        SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
     };
     return kTypes;
 }

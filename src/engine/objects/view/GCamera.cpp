@@ -82,6 +82,8 @@ void GFn_Camera::Update(float dt, SEngineTime time)
         setViewType(camera.view);
     if (TakeChanged(camera.bufferIndex))
         ChooseBuffer();
+    if (camera.motion == GCameraMotion::Spring || camera.motion == GCameraMotion::Fixed)
+        Follow(dt);
 
     const Matrix4& world = transform.GetOrientation(GSpace::World);
     updateProjectionNFrustum();

@@ -43,6 +43,10 @@ struct GCamera : GRecord {
     float horizontalAngle = 0.0f;                ///< "cHAng", in degrees from the heading of what is followed.
     Vector3 tolerance{};                         ///< The dead zone of the look point. Its y is "cyTol".
     float smoothing = 0.0f;                      ///< "cSmooth".
+    Vector3 velocity{};
+    float heading = 0.0f;  ///< The fixed follow's, in radians. 0 stands for none yet.
+    float headingVelocity = 0.0f;
+    Vector3 lookPoint{};
 
     /// "cExposr", "cHDRadp" and "cBright", and the blur that follows from "cMBlur".
     IPostEffects effects{.exposure = 0.8f, .adaptation = 1.0f, .brightness = 2.0f};
@@ -78,6 +82,14 @@ private:
     void updateOrthoRotate();
     void Turn(const Vector3& degrees);
     void ChooseBuffer();
+
+    // In GCameraFollow.cpp.
+    void Follow(float dt);
+    Vector3 UpdateSpring(Vector3 position, const Vector3& target, const Vector3& direction, float dt);
+    Vector3 UpdateFixedMotion(const Vector3& target, const Vector3& direction, float dt);
+    Vector3 PlaceAround(const Vector3& target, float heading) const;
+    Vector3 CheckTolerance(Vector3 value, const Vector3& old) const;
+
     void updateProjectionNFrustum();
     void buildFrustum(const Matrix4& world);
     void FindRoom(SEngineTime time);

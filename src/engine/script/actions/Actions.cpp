@@ -12,6 +12,7 @@ void GRegisterActions(GTweakVSL& registry)
     registry.RegisterActions(g_spawnActions);
     registry.RegisterActions(g_animationActions);
     registry.RegisterActions(g_movieActions);
+    registry.RegisterActions(g_splineActions);
     registry.RegisterActions(g_interfaceActions);
     registry.RegisterActions(g_inputActions);
     registry.RegisterActions(g_audioActions);

@@ -17,6 +17,7 @@ extern const GActionTable g_sequenceActions;
 extern const GActionTable g_spawnActions;
 extern const GActionTable g_animationActions;
 extern const GActionTable g_movieActions;
+extern const GActionTable g_splineActions;
 extern const GActionTable g_interfaceActions;
 extern const GActionTable g_inputActions;
 extern const GActionTable g_audioActions;

@@ -2,7 +2,9 @@
 
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/view/GLight.h"
+#include "engine/services/render/GSplinePatch.h"
 #include "engine/services/render/IMesh.h"
+#include "graphics/texture/Texture.h"
 #include "platform/util/math/Matrix3.h"
 
 namespace {
@@ -121,6 +123,31 @@ bool IRenderingList::AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& worl
     return Submit(mesh, &world, {.firstTexture = texture.Get(), .bones = bones, .box = &box});
 }
 
+bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh,
+                                              const Matrix4& world, const ITexture& texture, Color color, bool& dirty)
+{
+    if (!m_inUse)
+        return false;
+    if (dirty) {
+        const auto vertexAt = [&](const Vector2& along) {
+            return IVertex{.position = patch.PositionAt(along), .normal = patch.NormalAt(along), .texCoords = along};
+        };
+        if (!Tessellate(mesh, divisions, kWithPosition | kWithTexCoords | kWithNormal, vertexAt))
+            return false;
+        mesh.setMaterialColor(color, 1.0f);
+        dirty = false;
+    }
+
+    Texture* picture = texture.Get();
+    SDrawStyle style = mesh.getMeshSpec();
+    style.lighting = GLighting::Widget;
+    style.mode =
+        picture && picture->HasAlphaChannel() ? GRenderMode::SortedNormalsTextured : GRenderMode::NormalsTextured;
+    (m_inSky ? m_skybox : m_main)
+        .AddRenderableItem_PrimList(*mesh.getMeshInfo(), mesh.getNumberOfPrimitives(), &world, picture, style);
+    return true;
+}
+
 bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
                                                int32_t priority)
 {
@@ -130,6 +157,15 @@ bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matri
     g_guiMan.AddMesh(*mesh.getMeshInfo(), mesh.getNumberOfVertices() / 3, matrix, priority, texture.Get(),
                      additive ? GGuiMan::Blend::Additive : GGuiMan::Blend::Alpha);
     return true;
+}
+
+bool IRenderingList::AddRenderingObject_Patch2D(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
+                                                int32_t priority)
+{
+    if (m_inUse)
+        g_guiMan.AddMesh(*mesh.getMeshInfo(), mesh.getNumberOfVertices() / 3, matrix, priority, texture.Get(),
+                         GGuiMan::Blend::Alpha);
+    return m_inUse;
 }
 
 bool IRenderingList::AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,

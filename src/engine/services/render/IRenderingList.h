@@ -7,6 +7,7 @@
 class GFn_Light;
 class GFn_Transform;
 class IMesh;
+struct GSplinePatch;
 
 /// How 2D submissions are to be blended.
 struct IRenderState {
@@ -69,12 +70,17 @@ public:
     /// It never glows. `box` bounds the pose, in the mesh's own space.
     bool AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                     std::span<const Matrix4> bones, const BBox& box);
+    /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False for a patch without cells.
+    bool AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh, const Matrix4& world,
+                                  const ITexture& texture, Color color, bool& dirty);
 
     // 2D, on the virtual screen
 
     /// A dynamic mesh of the kind Gui. It is additive if the render state on top of the stack has a source blend of
     /// kOne.
     bool AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture, int32_t priority);
+    /// The same, but blended by its alpha whatever the render state.
+    bool AddRenderingObject_Patch2D(IMesh& mesh, const Matrix3& matrix, const ITexture& texture, int32_t priority);
     /// False for an empty text.
     bool AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,
                                  const ITextStyle& style);

@@ -48,6 +48,13 @@ bool Matrix4::Invert()
     return true;
 }
 
+void Matrix4::Face(Vector3 z, Vector3 up)
+{
+    Axis(2) = z.Normalized();
+    Axis(0) = Cross(up, Axis(2)).Normalized();
+    Axis(1) = Cross(Axis(2), Axis(0)).Normalized();
+}
+
 Matrix4 Matrix4::Transposed() const
 {
     const auto& [a, b, c, d] = rows;

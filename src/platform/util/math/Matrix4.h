@@ -41,6 +41,10 @@ struct Matrix4 {
     /// False, with the matrix unchanged, if it is singular.
     bool Invert();
 
+    /// Makes the axes a unit frame whose Z points along `z`, and whose Y is as near to `up` as it then can be.
+    /// An axis that this leaves undefined becomes 0.
+    void Face(Vector3 z, Vector3 up);
+
     [[nodiscard]] Matrix4 Transposed() const;
 
     /// Neither of these reads column 3, so there is no perspective division.

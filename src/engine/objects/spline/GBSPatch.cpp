@@ -1,0 +1,198 @@
+#include "engine/objects/spline/GBSPatch.h"
+
+#include "engine/core/transform/G2DTransform.h"
+#include "engine/core/transform/GTransform.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/IRenderingList.h"
+#include "platform/util/ByteReader.h"
+#include "platform/util/String.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class View>
+void GBSPatch_Register(GObject& object, GDataSet& set)
+{
+    View(object, set).Register();
+}
+
+template <class View>
+void GBSPatch_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    View(object, set).Update();
+}
+
+template <class View>
+bool GBSPatch_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
+{
+    return View(object, set).Draw(list);
+}
+
+/// A spawned patch keeps the flat grid that it starts with.
+template <class View>
+void GBSPatch_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    int index = 0;
+    for (Vector& p : View(object, set).Data().patch.points) {
+        if (ByteReader* in = tag.readFrom)
+            p = {in->F32(), in->F32(), in->F32(), in->F32()};
+        else if (tag.printTo)
+            std::fprintf(tag.printTo, "\t%c%c: %.2f %.2f %.2f %.2f\n", 'A' + index / 4, 'A' + index % 4, p.x, p.y, p.z,
+                         p.w);
+        ++index;
+    }
+}
+
+template <class View>
+constexpr GDataSetCallbacks kPatchCallbacks = {
+    .Register = GBSPatch_Register<View>,
+    .Update = GBSPatch_Update<View>,
+    .Render = GBSPatch_Render<View>,
+    .GetPriority = View::GetPriority,
+    .HandleCustomTag = GBSPatch_HandleCustomTag<View>,
+};
+
+GSplinePatch FlatGrid(float outer, float inner)
+{
+    const float steps[] = {-outer, -inner, inner, outer};
+    GSplinePatch grid;
+    for (int i = 0; i < 16; ++i)
+        grid.points[i] = {steps[i / 4], -steps[i % 4], 0.0f, 1.0f};
+    return grid;
+}
+
+/// With no cells, or more than there is memory for, the mesh is left unbound and nothing is drawn.
+void CreateMesh(GPatchSurface& surface, IMeshKind kind)
+{
+    const float triangles = 2.0f * static_cast<float>(surface.divisions) * static_cast<float>(surface.divisions);
+    surface.mesh.createNewMesh(kind, Saturate(triangles), kWithPosition | kWithTexCoords | kWithNormal);
+}
+
+Color ColorOf(const GPatchSurface& surface)
+{
+    Color color = Color::FromPacked(surface.color);
+    color.a = static_cast<uint8_t>(Saturate(255.0f * surface.alpha));
+    return color;
+}
+
+}  // namespace
+
+const GDataSetCallbacks GBSPatch::m_callbacks = kPatchCallbacks<GFn_BSPatch>;
+const GDataSetCallbacks GBSPatch2D::m_callbacks = kPatchCallbacks<GFn_BSPatch2D>;
+
+void GFn_BSPatch::Register()
+{
+    GBSPatch& surface = Data();
+    surface.patch = FlatGrid(3.0f, 1.0f);
+    CreateMesh(surface, IMeshKind::Triangles);
+
+    surface.colorIndex = Bind("pcolor", surface.color);
+    surface.divisionsIndex = Bind("divs", surface.divisions);
+    surface.alphaIndex = Bind("palpha", surface.alpha);
+    surface.textureIndex = Bind("ptex", surface.textureName);
+}
+
+void GFn_BSPatch::Update()
+{
+    GBSPatch& surface = Data();
+    if (ITexture found;
+        TakeChanged(surface.textureIndex) && IMidLayer::connectToTextureMan().getTexture(surface.textureName, found))
+        surface.texture = found;
+    surface.dirty |= TakeChanged(surface.colorIndex);
+    surface.dirty |= TakeChanged(surface.alphaIndex);
+    if (TakeChanged(surface.divisionsIndex)) {
+        CreateMesh(surface, IMeshKind::Triangles);
+        surface.dirty = true;
+    }
+}
+
+bool GFn_BSPatch::Draw(IRenderingList& list) const
+{
+    GBSPatch& surface = Data();
+    const GFn_Transform transform(Object());
+    if (surface.alpha == 0.0f || !transform)
+        return false;
+
+    Matrix4 world = transform.GetOrientation(GSpace::World);
+    for (int axis = 0; axis < 3; ++axis)
+        world.Axis(axis) *= transform.GetScale()[axis];
+    return list.AddRenderingObject_Patch(surface.patch, surface.divisions, surface.mesh, world, surface.texture,
+                                         ColorOf(surface), surface.dirty);
+}
+
+void GFn_BSPatch2D::Register()
+{
+    GBSPatch2D& surface = Data();
+    surface.patch = FlatGrid(32.0f, 10.7f);
+    CreateMesh(surface, IMeshKind::Gui);
+
+    surface.colorIndex = Bind("pclr2D", surface.color);
+    surface.divisionsIndex = Bind("divs2D", surface.divisions);
+    surface.alphaIndex = Bind("palph2D", surface.alpha);
+    surface.textureIndex = Bind("ptex2D", surface.textureName);
+    surface.polledIndex[0] = Bind("pprojec", surface.projection);
+    surface.polledIndex[1] = Bind("pprior", surface.priority);
+    Bind("spcrfrm", surface.frame);
+    Bind("spfrmw", surface.frameSize.x);
+    Bind("spfrmh", surface.frameSize.y);
+    Bind("sphtxof", surface.textureOffset.x);
+    Bind("spvtxof", surface.textureOffset.y);
+}
+
+void GFn_BSPatch2D::Update()
+{
+    GBSPatch2D& surface = Data();
+    if (TakeChanged(surface.textureIndex))
+        setTexture(surface.textureName);
+    if (TakeChanged(surface.divisionsIndex))
+        CreateMesh(surface, IMeshKind::Gui);
+    for (const GAttributeIndex index :
+         {surface.colorIndex, surface.alphaIndex, surface.polledIndex[0], surface.polledIndex[1]})
+        TakeChanged(index);
+}
+
+bool GFn_BSPatch2D::Draw(IRenderingList& list) const
+{
+    GBSPatch2D& surface = Data();
+    const GFn_2DTransform transform(Object());
+    if (surface.alpha == 0.0f || !transform)
+        return false;
+
+    const Color color = ColorOf(surface);
+    const auto vertexAt = [&](const Vector2& along) {
+        const Vector3 position = surface.patch.PositionAt(along);
+        return IVertex{.position = position, .texCoords = CalculateUV(position, along), .color = color};
+    };
+    const Matrix3 world = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
+    return Tessellate(surface.mesh, surface.divisions, kWithPCU, vertexAt) &&
+           list.AddRenderingObject_Patch2D(surface.mesh, world, surface.texture, surface.priority);
+}
+
+void GFn_BSPatch2D::setTexture(const char* name)
+{
+    GBSPatch2D& surface = Data();
+    surface.texture.Init();
+    if (*name != '\0' && IMidLayer::connectToTextureMan().getTexture(name, surface.texture))
+        String::Copy(surface.textureName, name);
+}
+
+Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& along) const
+{
+    const GBSPatch2D& surface = Data();
+    Vector2 inFrame = along;
+    if (surface.projection != GBSPatch2D::Projection::Stretched) {
+        const auto flat = [](float place, int32_t texels, float offset) {
+            const auto size = static_cast<float>(std::max(texels, 1));
+            return (place + size * (0.5f + offset)) / size;
+        };
+        inFrame = {flat(position.x, surface.texture.GetWidth(), surface.textureOffset.x),
+                   flat(position.y, surface.texture.GetHeight(), surface.textureOffset.y)};
+    }
+
+    const auto [width, height] = surface.frameSize;
+    const int32_t perRow = std::max(Saturate(1.0f / width), 1);
+    const int32_t column = surface.frame % perRow;
+    const int32_t row = surface.frame / perRow;
+    return {width * column + width * inFrame.x, height * row + height * inFrame.y};
+}
