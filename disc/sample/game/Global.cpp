@@ -36,12 +36,9 @@ Code StartUp()
     };
 }
 
-Code FollowSaveFile()
+Statement ApplyLoadedSave()
 {
-    return {
-        If(Ask("IS_CALLBACK_TYPE", SaveTextOutcome::Loaded), {Do("LOAD_CONFIGS"), ApplyVolumes()}),
-        If(Ask("IS_CALLBACK_TYPE", SaveTextOutcome::Saved), {Set(kUnsaved, false)}),
-    };
+    return If(Ask("IS_CALLBACK_TYPE", SaveTextOutcome::Loaded), {Do("LOAD_CONFIGS"), ApplyVolumes()});
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ Scene MakeGlobalScene()
     global.Add(kStatsObject).With("Rhythmstat_BOP", {{"MusicV", kDefaultVolume}, {"SFXVol", kDefaultVolume}});
     global.Add(kDuetStatsObject).With("RhythmstatMulti_BOP");
     AddVariables(global);
-    global.Add("system").On("onLoad", StartUp()).On("always", FollowSaveFile());
+    global.Add("system").On("onLoad", StartUp()).On("always", {ApplyLoadedSave()});
     AddMiniEventRelay(global);
     return global;
 }
@@ -75,14 +72,8 @@ Statement TurnTo(Menu page)
 
 Statement ApplyVolumes()
 {
-    return Steps({Do("SET_AUDIO_VOL", kMusicCategory, Stat("MusicV")),
-                  Do("SET_AUDIO_VOL", kEffectCategory, Stat("SFXVol"))});
-}
-
-Statement SaveChanges()
-{
-    return If(kUnsaved == true,
-              {Do("BOP_SAVE_BUFFER", ObjectNamed(kStatsObject), ScriptNamed("")), Do("IO_SAVE_BUFFER")});
+    return Steps(
+        {Do("SET_AUDIO_VOL", kMusicCategory, Stat("MusicV")), Do("SET_AUDIO_VOL", kEffectCategory, Stat("SFXVol"))});
 }
 
 Statement ForChosenSong(const std::function<Code(const Song&)>& codeFor)

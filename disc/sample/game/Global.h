@@ -25,6 +25,7 @@ enum class Menu {
     DuetResults,
     HighScores,
     Options,
+    Saving,
     Quit,
     Count,
 };
@@ -64,10 +65,6 @@ Statement ChangeScene(std::string_view name);
 Statement TurnTo(Menu page);
 
 Statement ApplyVolumes();
-
-/// Offers to save, if there is anything new. The dialogs take the controllers, and no script waits for their outcome,
-/// so the game goes on alike after a save that was made, refused or failed.
-Statement SaveChanges();
 
 // Scripts for each value of an attribute.
 Statement ForChosenSong(const std::function<Code(const catalogue::Song&)>& codeFor);

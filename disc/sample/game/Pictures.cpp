@@ -125,11 +125,12 @@ void DrawComet(Canvas& canvas)
 
 Sprite NoteSprite(const LaneLook& look)
 {
-    return {NameOf("note", look), kLaneShapeSize, [=](Canvas& canvas, int) {
-                LaneShape(canvas, look).Stroke(WithAlpha(kMidnight, 170), 8);
-                LaneShape(canvas, look).Fill(Paint::Linear({0, -30}, {0, 14}, {{0, Lighter(look.color)}, {1, look.color}}));
-                LaneShape(canvas, look).Stroke(kWarmWhite, 3.5);
-            }};
+    return {
+        NameOf("note", look), kLaneShapeSize, [=](Canvas& canvas, int) {
+            LaneShape(canvas, look).Stroke(WithAlpha(kMidnight, 170), 8);
+            LaneShape(canvas, look).Fill(Paint::Linear({0, -30}, {0, 14}, {{0, Lighter(look.color)}, {1, look.color}}));
+            LaneShape(canvas, look).Stroke(kWarmWhite, 3.5);
+        }};
 }
 
 Sprite ZoneSprite(const LaneLook& look, int player)
@@ -219,7 +220,8 @@ Sprite Stars(catalogue::Difficulty difficulty)
         for (int star = 0; star < stars; ++star)
             DrawStar(canvas, {kPitch * (star - (stars - 1) / 2.0), 0.5}, 7.5, star < rating ? kAmber : kMidnight);
     };
-    return {"stars" + std::to_string(stars), {kPitch * kMostStars + 4, 24}, draw, TexelFormat::RGBA8, 3, kMostStars + 1};
+    return {
+        "stars" + std::to_string(stars), {kPitch * kMostStars + 4, 24}, draw, TexelFormat::RGBA8, 3, kMostStars + 1};
 }
 
 Sprite Turntable()

@@ -81,7 +81,7 @@ Widget Widget::Meter(const Attribute& value, float whole, Size size, Point at, C
 {
     constexpr double kRim = 3;
     const Size outside{size.width + 2 * kRim, size.height + 2 * kRim};
-    const Widget trough = Picture(Plate(outside, kRim + 1), at, palette::kMidnight, 0.8);
+    const Widget trough = Picture(Plate(outside, kRim + 1), at, palette::kLavender, 0.25);
     const Widget bar = trough.Box({0, -size.height / 2, size.width, size.height}, {-size.width / 2, 0}, color);
     bar->On("always", {SetInProportion(bar["2Dsx"], value, whole), If(bar["2Dsx"] < 0.0f, {Set(bar["2Dsx"], 0.0f)}),
                        If(bar["2Dsx"] > 1.0f, {Set(bar["2Dsx"], 1.0f)})});
@@ -103,7 +103,8 @@ Widget Widget::Number(const Attribute& value, Point at, const TextStyle& style, 
     child.m_isLabel = true;
     const Phrase phrase = prefix + Reference(m_screen->scene.Name(), child["shown"]);
     MakeLabel(child, phrase, style);
-    child->Var("shown", 0).On("always", {If(My("shown") != value, {Set(My("shown"), value), child.Say(phrase, style)})});
+    child->Var("shown", 0)
+        .On("always", {If(My("shown") != value, {Set(My("shown"), value), child.Say(phrase, style)})});
     return child;
 }
 
@@ -119,7 +120,7 @@ Statement Widget::Become(const Sprite& sprite) const
 
 Statement Widget::Say(const Phrase& phrase, const TextStyle& style) const
 {
-    return Do("SET_TEXT", *m_object, Assets::kStringBlock, m_screen->assets.Add(phrase, style));
+    return Set((*this)["strid"], m_screen->assets.Add(phrase, style));
 }
 
 Statement Widget::Animation(std::vector<Track> tracks) const
@@ -144,6 +145,12 @@ Statement Widget::Pop(double from, double visibleFor) const
         tracks.push_back(FadeOut(Opacity(), 1, visibleFor, 0.15));
     }
     return Animation(std::move(tracks));
+}
+
+const Widget& Widget::Scale(double x, double y) const
+{
+    m_object->Set({{"2Dsx", F(x)}, {"2Dsy", F(y)}});
+    return *this;
 }
 
 const Widget& Widget::Sway(std::string_view attribute, double amount, double period) const

@@ -47,7 +47,7 @@ public:
     Statement Hide() const { return Show(false); }
     Statement Become(const Sprite& sprite) const;
 
-    /// For a label: another text, in the size and alignment that it was made with.
+    /// For a label: lays out a text afresh, in the size and alignment that the label was made with.
     Statement Say(const Phrase& phrase, const TextStyle& style) const;
 
     /// Plays the tracks, from their start if they are still playing.
@@ -58,6 +58,10 @@ public:
 
     /// An animation that lands from a larger size; given a time, it is visible for only that long.
     Statement Pop(double from, double visibleFor = 0) const;
+
+    /// For a picture: the size that it starts at.
+    const Widget& Scale(double x, double y) const;
+    const Widget& Scale(double factor) const { return Scale(factor, factor); }
 
     /// For a picture: swings an attribute about its value, without end.
     const Widget& Sway(std::string_view attribute, double amount, double period) const;

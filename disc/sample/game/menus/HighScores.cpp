@@ -18,7 +18,7 @@ double ColumnOf(Difficulty difficulty)
 void AddRow(Page& page, const Song& song)
 {
     const Widget row = page.Picture(Plate({590, 84}), {0, -72.0 + 96 * song.id}, palette::kDusk, 0.9);
-    row.Picture(CoverOf(song), {-252, 0})->Set({{"2Dsx", 0.42f}, {"2Dsy", 0.42f}});
+    row.Picture(CoverOf(song), {-252, 0}).Scale(0.42);
     std::string title = song.title;
     title[title.find(' ')] = '\n';
     row.Label(title, {-208, 0}, {.size = 18, .align = Align::Left});

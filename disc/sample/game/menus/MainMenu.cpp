@@ -50,7 +50,7 @@ void AddMainMenu(const Widget& book)
     button(words::kTwoPlayers, {Accept(Menu::Join)});
     button(words::kHighScores, {Accept(Menu::HighScores)});
     button(words::kOptions, {Accept(Menu::Options)});
-    button(words::kQuit, {SaveChanges(), Accept(Menu::Quit)});
+    button(words::kQuit, {Sound(catalogue::effect::kAccept), SaveAndTurnTo(Menu::Quit)});
     page.OnBack({TurnTo(Menu::Profiles)});
     AddHints(page, MenuHints());
     page.Finish();

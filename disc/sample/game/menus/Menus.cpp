@@ -45,7 +45,7 @@ void DescribeMenus(Screen& screen)
 
     const Widget book = screen.Layer("book", Depth::Content);
     for (const auto add : {AddTitle, AddProfiles, AddNameEntry, AddMainMenu, AddSongChoice, AddResults, AddHighScores,
-                           AddOptions})
+                           AddOptions, AddSaving})
         add(book);
 
     // A page fades in from under a second sky.

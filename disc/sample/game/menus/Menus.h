@@ -21,6 +21,7 @@ void AddSongChoice(const Widget& book);
 void AddResults(const Widget& book);
 void AddHighScores(const Widget& book);
 void AddOptions(const Widget& book);
+void AddSaving(const Widget& book);
 
 // What the pages share
 
@@ -31,6 +32,9 @@ Page AddQuestion(const Widget& book, Menu id, const Phrase& question, Code yes, 
 
 /// Turns to a page, with the sound of a choice.
 Statement Accept(Menu next);
+
+/// Turns to a page by way of an offer to save, if there is anything new.
+Statement SaveAndTurnTo(Menu next);
 
 /// The hints of a page whose items are chosen with these arrows.
 std::vector<Hint> MenuHints(const std::string& arrows = "^v");

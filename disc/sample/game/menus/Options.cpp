@@ -59,7 +59,7 @@ void AddOptions(const Widget& book)
     };
     page.OnSideways({Switch(kOption, 0, std::size(rows), [&](int row) { return rows[row].left; })},
                     {Switch(kOption, 0, std::size(rows), [&](int row) { return rows[row].right; })});
-    page.OnBack({SaveChanges(), TurnTo(Menu::Main)});
+    page.OnBack({SaveAndTurnTo(Menu::Main)});
     AddHints(page, {{{"^v"}, words::kChoose}, {{"<>"}, words::kChange}, {{"Esc"}, words::kBack}});
     page.Finish();
 }

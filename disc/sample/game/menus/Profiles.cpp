@@ -12,7 +12,7 @@ void AddProfileItems(Page& page, const Phrase& unused, const std::function<Code(
 {
     for (int profile = 0; profile < kProfiles; ++profile) {
         const Widget item = page.Item({0, -106.0 + 76 * profile}, {340, 64}, chosen(profile));
-        item.Picture(NoteSprite(kLaneLooks[profile]), {-130, 0})->Set({{"2Dsx", 0.55f}, {"2Dsy", 0.55f}});
+        item.Picture(NoteSprite(kLaneLooks[profile]), {-130, 0}).Scale(0.55);
         const Widget name = item.Label(unused, {-92, 0}, kNameStyle);
         page.OnOpen({If(IsInUse(profile) == true, {name.Say(Live(NameOfProfile(profile)), kNameStyle)})
                          .Else({name.Say(unused, kUnusedStyle)})});
@@ -24,7 +24,8 @@ void AddChoice(const Widget& book)
     Page page = AddPage(book, Menu::Profiles);
     page.Heading(words::kWhoPlays);
     AddProfileItems(page, words::kNewProfile, [](int profile) -> Code {
-        return {Do("SET_PROFILES", profile), If(IsInUse(profile) == true, {Accept(Menu::Main)}).Else({Accept(Menu::Name)})};
+        return {Do("SET_PROFILES", profile),
+                If(IsInUse(profile) == true, {Accept(Menu::Main)}).Else({Accept(Menu::Name)})};
     });
     page.Button({0, 138}, words::kResetProfile, {Accept(Menu::Reset)});
     page.OnOpen({Set(page.Cursor(), Stat("Prof"))});
@@ -47,8 +48,9 @@ void AddReset(const Widget& book)
     const Statement reset = Switch(list.Cursor(), 0, kProfiles, [](int profile) -> Code {
         return {Do("RESET_PROFILE", ObjectNamed(kStatsObject), profile)};
     });
-    Page question = AddQuestion(book, Menu::ConfirmReset, words::kReallyReset,
-                                {reset, Set(kUnsaved, true), SaveChanges(), Accept(Menu::Profiles)}, Menu::Reset);
+    Page question = AddQuestion(
+        book, Menu::ConfirmReset, words::kReallyReset,
+        {reset, Set(kUnsaved, true), Sound(catalogue::effect::kAccept), SaveAndTurnTo(Menu::Profiles)}, Menu::Reset);
     constexpr TextStyle kStyle{.size = 34, .color = palette::kCoral};
     const Widget name = question.Label(Live(NameOfProfile(0)), {0, -124}, kStyle);
     question.OnOpen({Switch(list.Cursor(), 0, kProfiles,

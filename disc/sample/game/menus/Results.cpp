@@ -79,8 +79,8 @@ void AddRating(Page& page, const Widget& card, Point at)
 
 void FinishResults(Page& page)
 {
-    page.OnAccept({SaveChanges(), Accept(Menu::Songs)});
-    page.OnBack({SaveChanges(), TurnTo(Menu::Songs)});
+    page.OnAccept({Sound(effect::kAccept), SaveAndTurnTo(Menu::Songs)});
+    page.OnBack({SaveAndTurnTo(Menu::Songs)});
     AddHints(page, {{{"Enter"}, words::kContinue}});
     page.Finish();
 }
@@ -116,7 +116,8 @@ Statement WorkOutAccuracy(const Attribute& accuracy, const Figures& figure)
     constexpr int kQuarters[] = {4, 3, 2};
     Code sum{Set(accuracy, 0)};
     for (size_t judgement = 0; judgement < std::size(kQuarters); ++judgement)
-        sum.insert(sum.end(), kQuarters[judgement], Add(accuracy, figure(std::string(kFigurePrefixes[judgement]) + "Per")));
+        sum.insert(sum.end(), kQuarters[judgement],
+                   Add(accuracy, figure(std::string(kFigurePrefixes[judgement]) + "Per")));
     sum.push_back(SetInProportion(accuracy, accuracy, 400, 100));
     return Steps(sum);
 }

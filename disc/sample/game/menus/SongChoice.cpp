@@ -29,7 +29,8 @@ void AddSongs(const Widget& book)
 
 Code StartSong(const Widget& book, bool duet)
 {
-    const Statement change = ForChosenSong([=](const Song& song) -> Code { return {ChangeScene(SongSceneName(song, duet))}; });
+    const Statement change =
+        ForChosenSong([=](const Song& song) -> Code { return {ChangeScene(SongSceneName(song, duet))}; });
     return {Sound(effect::kAccept), ForParent(kMe, {Set(My("sgactv"), false)}), book.GetScreen().FadeOutThen({change})};
 }
 
@@ -47,7 +48,7 @@ void AddDifficulties(const Widget& book, const DifficultyPage& description)
 
     Page page = AddPage(book, description.id);
     page.Heading(description.heading);
-    AddChosenSong(page, {-190, -22});
+    AddChosenSong(page, {-190, -32});
     page.KeepCursorIn(kDifficultyOf[description.player], static_cast<int>(Difficulty::Easy));
     for (double y = -82; const Difficulty difficulty : kDifficulties) {
         const Widget item = page.Item({100, y}, {340, 64}, description.chosen);

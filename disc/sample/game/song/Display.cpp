@@ -22,8 +22,9 @@ void AddCaption(const Widget& bar, const Phrase& name, int player, double x, Ali
     const TextStyle style{.size = 14, .color = kLavender, .align = align};
     bar.Label(name, {x, -9}, {.size = 18, .align = align});
     const Widget label = bar.Label(NameOf(Difficulty::Easy), {x, 12}, style);
-    label->On("onLoad", {ForDifficultyOf(
-                            player, [&](Difficulty difficulty) -> Code { return {label.Say(NameOf(difficulty), style)}; })});
+    label->On("onLoad", {ForDifficultyOf(player, [&](Difficulty difficulty) -> Code {
+                  return {label.Say(NameOf(difficulty), style)};
+              })});
 }
 
 void AddSoloBar(const SongScene& scene, const Widget& bar, double edge)

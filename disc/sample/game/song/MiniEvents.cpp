@@ -59,7 +59,8 @@ public:
     MiniEventPanel(SongScene& scene, const Widget& layer)
         : m_scene(scene), m_game(scene.song.miniGame), m_instrument(kInstruments[static_cast<int>(m_game)]),
           m_panel(layer.Picture(Plate({500, 330}, 20), {0, 10}, kNight, 0.94)),
-          m_light(m_panel.Picture(Glow({230, 230}), {}, kAmber, 0)), m_pointer(m_panel.Picture(Pointer(), {0, 76}))
+          m_light(m_panel.Picture(Glow({1.2 * m_instrument.pitch + 60, 250}), {}, kAmber, 0)),
+          m_pointer(m_panel.Picture(Pointer(), {0, 76}))
     {
         m_panel->Var("beat", -1).Var("hits", 0).Var("lit", false).Inactive();
         m_pointer->Inactive();

@@ -58,7 +58,8 @@ void AddPauseMenu(SongScene& scene)
     layer->On("always", {If(wantsPause, {Do("PAUSE_GAME", kMe), Do("PAUSE_ALL_STREAM_AUDIO", true),
                                          Sound(effect::kBack), After(0.03f, {Page::Opening("pauseMenu")})})});
 
-    scene.screen.scene.Add("resumer").On("always", {Consume(scene.game["resumed"], {Do("PAUSE_ALL_STREAM_AUDIO", false)})});
+    scene.screen.scene.Add("resumer").On("always",
+                                         {Consume(scene.game["resumed"], {Do("PAUSE_ALL_STREAM_AUDIO", false)})});
     scene.game.Var("resumed", false);
 }
 

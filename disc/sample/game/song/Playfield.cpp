@@ -38,11 +38,6 @@ Layout LayoutOf(const SongScene& scene, const Player& player)
     return {{player.number ? quarter : -quarter, 6}, {quarter * 0.62, 128}, 0.85};
 }
 
-void Scale(const Widget& picture, double x, double y)
-{
-    picture->Set({{"2Dsx", static_cast<float>(x)}, {"2Dsy", static_cast<float>(y)}});
-}
-
 class Playfield {
 public:
     Playfield(SongScene& scene, const Player& player, const Widget& layer)
@@ -88,7 +83,7 @@ private:
         const auto [x, y] = ZoneOf(look);
         for (const Color color : {kMidnight, kMidnight, look.color}) {
             const Widget beam = m_field.Picture(Beam(), {x / 2, y / 2}, color);
-            Scale(beam, std::hypot(x, y) / Beam().size.width, m_layout.scale);
+            beam.Scale(std::hypot(x, y) / Beam().size.width, m_layout.scale);
             beam->Set("2Drot", static_cast<float>(-std::atan2(y, x) * 180 / std::numbers::pi));
         }
     }
@@ -97,7 +92,7 @@ private:
     {
         m_field.Picture(Glow({120, 120}), {}, kMidnight, 0.8);
         const Widget hub = m_field.Picture(Emblem());
-        Scale(hub, 0.3, 0.3);
+        hub.Scale(0.3);
         const Statement pulse = hub.Animation(hub.Zoom(0.39, 0.3, 0.3));
         m_scene.On(catalogue::Event::Beat, {pulse});
     }
@@ -156,8 +151,8 @@ private:
         const double scale = m_layout.scale;
         const Widget flare = m_field.Picture(Glow({180, 180}), ZoneOf(look), look.color, 0);
         const Widget zone = m_field.Picture(ZoneSprite(look, m_player.number), ZoneOf(look));
-        const Widget ring = m_field.Picture(RingSprite(look), ZoneOf(look), kWarmWhite, 0);
-        Scale(zone, scale, scale);
+        const Widget ring = m_field.Picture(RingSprite(look), ZoneOf(look), look.color, 0);
+        zone.Scale(scale);
 
         std::vector<Track> burst = ring.Zoom(scale, 1.8 * scale, 0.35);
         burst.push_back(EaseOut(ring["shpalph"], 1, 0, 0.35));

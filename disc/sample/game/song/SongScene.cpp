@@ -47,7 +47,9 @@ void SetUpGame(SongScene& scene)
 Statement ChooseChart(const SongScene& scene, const Player& player)
 {
     return ForDifficultyOf(player.number, [&](Difficulty difficulty) -> Code {
-        const auto chart = [&](bool withMiniEvent) { return Set(player.chart, ChartSuffix(difficulty, withMiniEvent)); };
+        const auto chart = [&](bool withMiniEvent) {
+            return Set(player.chart, ChartSuffix(difficulty, withMiniEvent));
+        };
         if (scene.duet)
             return {chart(false)};
         return {If(Stat("miEvent") == true, {chart(true)}).Else({chart(false)}),
@@ -72,8 +74,8 @@ Code Begin(const SongScene& scene)
 Code KeepSoloResult(Object& game)
 {
     game.Var("asRecord", false);
-    const Statement isNewBest = Ask("IS_HIGNEST_SCORE", kSong, kDifficultyOf[0], game["asRecord"], Stat("CScore"),
-                                    Stat("Rate"), Stat("Prof"));
+    const Statement isNewBest =
+        Ask("IS_HIGNEST_SCORE", kSong, kDifficultyOf[0], game["asRecord"], Stat("CScore"), Stat("Rate"), Stat("Prof"));
     return {
         Set(kIsNewBest, false),
         If(game["health"] <= 0, {Set(Stat("Rate"), 0)})
