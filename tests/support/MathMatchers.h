@@ -19,3 +19,9 @@ MATCHER_P3(IsAt, x, y, z, "")
 {
     return Vector3(x, y, z).DistanceSquared(arg) < 1e-6f;
 }
+
+/// The same within a twentieth, for what has come to rest against the world.
+MATCHER_P3(IsAbout, x, y, z, "")
+{
+    return Vector3(x, y, z).DistanceSquared(arg) < 0.0025f;
+}

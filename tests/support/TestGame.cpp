@@ -23,6 +23,14 @@ bool action_Trace(const GActionCall& call)
     return true;
 }
 
+bool action_Trace_Roles(const GActionCall& call)
+{
+    const auto nameOf = [](const GObject* object) { return std::string(object ? object->GetName() : ""); };
+    action_Trace(call);
+    g_trace += "(" + nameOf(call.My()) + "," + nameOf(call.Other()) + ")";
+    return true;
+}
+
 }  // namespace
 
 TestGame::TestGame(host::Settings settings) : TestScene(std::move(settings))
@@ -34,6 +42,7 @@ TestGame::TestGame(host::Settings settings) : TestScene(std::move(settings))
     CreateSaveText();
 
     g_actionRegistry.RegisterAction("TEST_TRACE", action_Trace);
+    g_actionRegistry.RegisterAction("TEST_TRACE_ROLES", action_Trace_Roles);
     g_trace.clear();
 }
 
@@ -78,6 +87,11 @@ bool TestGame::Run(const Scene& global, Statement statement, GObject* my)
 Statement TestGame::Trace(std::string_view word)
 {
     return Unchecked("TEST_TRACE", word);
+}
+
+Statement TestGame::TraceRoles(std::string_view word)
+{
+    return Unchecked("TEST_TRACE_ROLES", word);
 }
 
 std::string TestGame::TakeTrace()

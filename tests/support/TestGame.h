@@ -23,4 +23,7 @@ public:
     /// A statement that adds a word to the trace, and what has been added since the last call, between spaces.
     static disc::scene::Statement Trace(std::string_view word);
     static std::string TakeTrace();
+
+    /// Traces "word(my,other)", with the names of the two objects.
+    static disc::scene::Statement TraceRoles(std::string_view word);
 };

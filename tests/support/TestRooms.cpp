@@ -13,7 +13,7 @@ disc::CollisionWorld FlatFloor()
 
 std::vector<disc::StaticScene> ArenaScenes(const std::vector<std::string>& rooms)
 {
-    disc::StaticScene arena{.name = "ARENA", .bounds = {{-500, -500, -500}, {500, 500, 500}}};
+    disc::StaticScene arena{.name = "ARENA", .geoSets = {"props"}, .bounds = {{-500, -500, -500}, {500, 500, 500}}};
     for (const std::string& room : rooms)
         arena.rooms.push_back({room});
     arena.rooms.at(0).placements.emplace_back();  // A scene without one has no octree.

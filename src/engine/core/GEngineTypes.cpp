@@ -21,6 +21,10 @@
 #include "engine/objects/spline/GBSPatch.h"
 #include "engine/objects/spline/GPathSpline.h"
 #include "engine/objects/spline/GSplineBound.h"
+#include "engine/objects/physical/GDamage.h"
+#include "engine/objects/physical/GDestructible.h"
+#include "engine/objects/physical/GProjectile.h"
+#include "engine/objects/physical/GVolume.h"
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
 #include "engine/objects/view/GMesh.h"
@@ -34,9 +38,12 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Camera, g_cameras>(),
         SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
         SRegistered_Set::Of<GFn_PathSpline, g_pathSplines>(),
+        SRegistered_Set::Of<GFn_Volume, g_volumes>(),
         SRegistered_Set::Of<GFn_BSPatch, g_bspatches>(),
         SRegistered_Set::Of<GFn_SceneTransition, g_sceneTransitions>(),
         SRegistered_Set::Of<GFn_SplineBound, g_splineBounds>(),
+        SRegistered_Set::Of<GFn_Destructible, g_destructibles>(),
+        SRegistered_Set::Of<GFn_Projectile, g_projectiles>(),
         SRegistered_Set::Of<GFn_Shape, g_shapes>(),
         SRegistered_Set::Of<GFn_Line, g_lines>(),
         SRegistered_Set::Of<GFn_2DTransform, g_2dtransforms>(),
@@ -50,6 +57,7 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Light, g_lights>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),
         SRegistered_Set::Of<GFn_CollisionMesh, g_collisionMeshes>(),
+        SRegistered_Set::Of<GFn_Damage, g_damages>(),
         SRegistered_Set::Of<GFn_PathGroup, g_pathGroups>(),
         SRegistered_Set::Of<GFn_AnimTagSet, g_animTagSet>(),
     };

@@ -11,6 +11,7 @@ extern const GActionTable g_profileActions;
 extern const GActionTable g_scoreActions;
 extern const GActionTable g_valueActions;
 extern const GActionTable g_presentationActions;
+extern const GActionTable g_actorActions;
 
 /// Adds the game's keywords to the engine's registry, and frees the game's button polls.
 void bopRegisterActions();

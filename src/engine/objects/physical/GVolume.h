@@ -4,6 +4,8 @@
 #include "engine/services/scene/GOcttree.h"
 #include "platform/util/math/Matrix4.h"
 
+#include <optional>
+
 /// Scenes store these numbers. The sizes come from the scale of the object's transform.
 enum class GVolumeShape : int32_t {
     None,
@@ -38,8 +40,11 @@ struct GVolume : GRecord {
     GBool receivesDamage;
     GBool checksVisibility;
 
-    Vector3 lastPosition{};   ///< Where the next sweep against the world starts...
-    bool sweepAfresh = true;  ///< ...unless this makes the next update take the place at which it finds the object.
+    Vector3 lastPosition{};  ///< Where the next sweep against the world starts.
+
+    /// While this is set, an update takes the object's place as the last position. The first later update clears it.
+    std::optional<SEngineTime> restartSweepAfter = SEngineTime::Never();
+
     SEngineTime updateTime = SEngineTime::Never();
 
     GVolumeContact contacts[kContactCount];  ///< A ring of the latest ones.
@@ -67,6 +72,9 @@ public:
     bool IsCollider() const { return Data().collider; }
     bool ReceivesDamage() const { return Data().receivesDamage; }
 
+    /// Whether its object and that one's parent are both active.
+    bool IsAwake() const;
+
     /// Whether `other` is a piercer inside this volume.
     bool IsPiercing(const GObject* other) const;
 
@@ -85,8 +93,11 @@ public:
     /// slight to push then counts as none. Two cylinders are never pushed.
     bool isIntersectedWith(const GFn_Volume& other, bool resolve) const;
 
-    /// Sweeps from the last position to the present one, and slides along what is in the way. True if it is stuck.
+    /// Sweeps from the last position to the present one, and slides along what is in the way. True if the last try hit.
     bool WorldCollision() const;
+
+    /// Makes the next sweep start where the object is now.
+    void RememberPosition() const;
 
     /// Notes the contact, and moves the thing that the volume shapes by `push`, which is in world space.
     void ResolveCollision(const Vector3& push, GObject* other) const;
@@ -99,13 +110,14 @@ public:
 private:
     void FitToOcttree() const;
     void TakeChanges() const;
-    void RememberPosition() const;
+    void LinkAxes() const;
 
     // These run scripts, and answer false once one has removed the volume.
     bool Collide() const;
     bool DetectPiercers() const;
     bool _ExecuteScript(std::string_view behavior, GObject* other) const;
 
+    GObject* Neighbour(int32_t index) const;
     GObject* PushOutOfNextCollider() const;
     void RunSightBehaviors() const;
 };

@@ -10,6 +10,8 @@ void GRegisterActions(GTweakVSL& registry)
     registry.RegisterActions(g_behaviorActions);
     registry.RegisterActions(g_sequenceActions);
     registry.RegisterActions(g_spawnActions);
+    registry.RegisterActions(g_spatialActions);
+    registry.RegisterActions(g_damageActions);
     registry.RegisterActions(g_animationActions);
     registry.RegisterActions(g_movieActions);
     registry.RegisterActions(g_splineActions);

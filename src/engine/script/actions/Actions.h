@@ -15,6 +15,8 @@ extern const GActionTable g_attributeActions;
 extern const GActionTable g_behaviorActions;
 extern const GActionTable g_sequenceActions;
 extern const GActionTable g_spawnActions;
+extern const GActionTable g_spatialActions;
+extern const GActionTable g_damageActions;
 extern const GActionTable g_animationActions;
 extern const GActionTable g_movieActions;
 extern const GActionTable g_splineActions;

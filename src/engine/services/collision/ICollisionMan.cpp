@@ -15,12 +15,6 @@ namespace {
 constexpr size_t kMaxCandidates = 32;
 constexpr float kFloorSearchDepth = 500.0f;
 
-bool IsAwake(const GObject& object)
-{
-    const GObject* parent = object.GetParent();
-    return object.IsActive() && (!parent || parent->IsActive());
-}
-
 int16_t SceneRoomOf(const IBSP_TREE& tree, int32_t meshRoom)
 {
     return static_cast<int16_t>(tree.roomIDs.IsInUse(meshRoom) ? *tree.roomIDs.GetAt(meshRoom)
@@ -111,8 +105,13 @@ int32_t ICollisionMan::RayVolumesTest(Ray& ray, Vector& out, GObject*& nearest, 
 
 bool ICollisionMan::RayVolumeTest(Ray& ray, const GFn_Volume& volume, GObject& object, Vector* out) const
 {
+    return volume && volume.IsAwake() && RayBoxTest(ray, volume, object, out);
+}
+
+bool ICollisionMan::RayBoxTest(Ray& ray, const GFn_Volume& volume, GObject& object, Vector* out) const
+{
     const GFn_Transform transform(object);
-    if (!IsAwake(object) || !transform || !volume || volume.getType() != GVolumeShape::Box)
+    if (!transform || !volume || volume.getType() != GVolumeShape::Box)
         return false;
 
     const Matrix4& intoBox = transform.getInverseTransform();

@@ -39,6 +39,9 @@ public:
     /// writes nothing on a miss. `out` is the box's positive axis across the face, as a point in the world.
     bool RayVolumeTest(Ray& ray, const GFn_Volume& volume, GObject& object, Vector* out = nullptr) const;
 
+    /// The same, whether or not anything is active.
+    bool RayBoxTest(Ray& ray, const GFn_Volume& volume, GObject& object, Vector* out = nullptr) const;
+
     // The sweeps move a shape's centre along the ray, against the world alone. `out` is the plane that stops it.
 
     bool SphereSweepCollided(float radius, Ray& ray, Vector& out) const

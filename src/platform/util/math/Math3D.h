@@ -4,6 +4,12 @@
 
 #include <optional>
 
+/// How to part two shapes that overlap: move one of them by `depth` along the unit `normal`.
+struct Penetration {
+    Vector3 normal;
+    float depth;
+};
+
 /// Operations on vectors, boxes and planes. Each `out` may also be an input, and the w of a Vector is left alone.
 class Math3D {
 public:
@@ -41,4 +47,31 @@ public:
     /// The same for a box that `placement` puts into the plane's space.
     static float BoxPlaneDistance(const Vector3& min, const Vector3& max, const Matrix4& placement,
                                   const Vector3& normal, float d);
+
+    // Whether two solids overlap. A box or a cylinder is given in its own frame, with the unscaled `placement` that
+    // puts it into the world; `inverse` undoes that. Heights are full heights.
+
+    /// Touching does not count. `out` moves A.
+    static bool SphereSphereIntersect(const Vector3& centreA, float radiusA, const Vector3& centreB, float radiusB,
+                                      Penetration* out = nullptr);
+
+    /// Touching counts. `out` moves the sphere.
+    static bool SphereOBBoxIntersect(const Vector3& min, const Vector3& max, const Matrix4& placement,
+                                     const Matrix4& inverse, const Vector3& centre, float radius,
+                                     Penetration* out = nullptr);
+
+    /// The cylinder stands along its Y axis. `out` moves the sphere; without it, the rims count as square.
+    static bool SphereCylinderIntersect(float cylinderRadius, float height, const Matrix4& placement,
+                                        const Matrix4& inverse, const Vector3& centre, float radius,
+                                        Penetration* out = nullptr);
+
+    /// Misses boxes that overlap only near their ends. `out` moves A along an axis of one of them: away from B as seen
+    /// from above, so a vertical axis is taken as it is, whichever box is on top.
+    static bool OBBoxOBBoxIntersect(const Vector3& minA, const Vector3& maxA, const Matrix4& placementA,
+                                    const Vector3& minB, const Vector3& maxB, const Matrix4& placementB,
+                                    Penetration* out = nullptr);
+
+    /// Exact for parallel cylinders; others are taken to have round ends.
+    static bool CylinderCylinderIntersect(const Vector3& centreA, const Vector3& upA, float radiusA, float heightA,
+                                          const Vector3& centreB, const Vector3& upB, float radiusB, float heightB);
 };

@@ -9,6 +9,12 @@ struct Ray {
         return {.origin = {origin, 1.0f}, .direction = {direction, 0.0f}, .length = length};
     }
 
+    /// Its direction is zero if the two are the same.
+    static Ray Between(const Vector3& start, const Vector3& end)
+    {
+        return From(start, (end - start).Normalized(), (end - start).Length());
+    }
+
     constexpr Vector3 PointAt(float distance) const { return origin + direction * distance; }
 
     Vector origin{};
