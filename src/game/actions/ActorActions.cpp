@@ -67,8 +67,8 @@ bool action_Is_ActorState(const GActionCall& call)
 }
 
 constexpr GVSLCommand kActions[] = {
-    {"EQUIP_PICKUP", action_Equip_Pickup},     {"SPAWN_PICKUP", action_Spawn_Pickup},
-    {"USE_PICKUP", action_Use_Pickup},         {"SET_ACTORSTATE", action_Set_ActorState},
+    {"EQUIP_PICKUP", action_Equip_Pickup},   {"SPAWN_PICKUP", action_Spawn_Pickup},
+    {"USE_PICKUP", action_Use_Pickup},       {"SET_ACTORSTATE", action_Set_ActorState},
     {"IS_ACTORSTATE", action_Is_ActorState},
 };
 

@@ -4,8 +4,8 @@
 
 void bopRegisterActions()
 {
-    for (const GActionTable family :
-         {g_gameInputActions, g_songActions, g_profileActions, g_scoreActions, g_valueActions, g_presentationActions, g_actorActions})
+    for (const GActionTable family : {g_gameInputActions, g_songActions, g_profileActions, g_scoreActions,
+                                      g_valueActions, g_presentationActions, g_actorActions})
         g_actionRegistry.RegisterActions(family);
     bopResetButtonPolls();
 }

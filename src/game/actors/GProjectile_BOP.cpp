@@ -20,8 +20,8 @@ namespace {
 constexpr int32_t kAbsorbingFace = 2;  // the kind of world face in which a shot vanishes
 constexpr int32_t kFragileID = 9456;   // the "objID" of targets that a shot destroys in passing
 
-constexpr float kScatter = 0.14f;         // of the speed, in a random direction
-constexpr float kRestitution = 0.3333f;   // of the speed, kept in a bounce
+constexpr float kScatter = 0.14f;           // of the speed, in a random direction
+constexpr float kRestitution = 0.3333f;     // of the speed, kept in a bounce
 constexpr float kLeastBounceSpeed = 10.0f;  // for "pBnceB" to run
 constexpr float kLeastRayLength = 1e-6f;
 
@@ -61,7 +61,8 @@ bool TouchesAbsorbingFace(GObject& collider, const Vector3& normal)
         return false;
     const Matrix4 box = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
     const auto place = [&box](const Vector3& corner) { return box.TransformPoint(0.5f * corner); };
-    const Vector3 lowest = std::ranges::min(kCorners, {}, [&](const Vector3& corner) { return Dot(place(corner), normal); });
+    const Vector3 lowest =
+        std::ranges::min(kCorners, {}, [&](const Vector3& corner) { return Dot(place(corner), normal); });
 
     Ray probe = Ray::From(place(lowest) + kProbeLift * normal, -normal, kProbeLength);
     Vector plane;

@@ -5,7 +5,6 @@
 
 #include <optional>
 
-
 /// A shot that flies under gravity, and bounces off what it meets or stops there.
 struct GProjectile_BOP : GRecord {
     static constexpr const char* m_cSetName = "Projectile_BOP";
@@ -20,9 +19,9 @@ struct GProjectile_BOP : GRecord {
     /// It learns of contacts from the pushes that its volume gets. Otherwise it casts a ray along the way it has flown.
     GBool usesVolume = true;
 
-    std::optional<Vector3> lastPosition;                ///< Where the next ray ends.
+    std::optional<Vector3> lastPosition;                 ///< Where the next ray ends.
     SEngineTime lastContactTime = SEngineTime::Never();  ///< Earlier pushes have been dealt with.
-    bool dead = false;                                  ///< It still moves, but neither collides nor times out.
+    bool dead = false;                                   ///< It still moves, but neither collides nor times out.
 };
 
 inline GPools<GProjectile_BOP, 8> g_bprojectiles;

@@ -56,7 +56,8 @@ TEST(Intersections, ASphereLeavesABoxByTheShortestWay)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.centre));
         Penetration found;
-        const bool met = Math3D::SphereOBBoxIntersect({-1, -2, -3}, {1, 2, 3}, kOnItsSide, kInverse, c.centre, 1, &found);
+        const bool met =
+            Math3D::SphereOBBoxIntersect({-1, -2, -3}, {1, 2, 3}, kOnItsSide, kInverse, c.centre, 1, &found);
         ExpectPenetration(met, found, c.expected);
     }
 }
@@ -94,9 +95,12 @@ TEST(Intersections, BoxesPartSidewaysOrUpwardsAndMissEachOtherNearTheCorners)
         Vector3 b;
         Expected expected;
     } cases[] = {
-        {{1.5f, 0, 0}, {{{-1, 0, 0}, 0.5f}}}, {{0, 0, -1.75f}, {{{0, 0, 1}, 0.25f}}},
-        {{0, -1.5f, 0}, {{{0, 1, 0}, 0.5f}}}, {{0, 1.5f, 0}, {{{0, 1, 0}, 0.5f}}},
-        {{2.1f, 0, 0}, {}},                   {{1.9f, 1.9f, 0}, {}},
+        {{1.5f, 0, 0}, {{{-1, 0, 0}, 0.5f}}},
+        {{0, 0, -1.75f}, {{{0, 0, 1}, 0.25f}}},
+        {{0, -1.5f, 0}, {{{0, 1, 0}, 0.5f}}},
+        {{0, 1.5f, 0}, {{{0, 1, 0}, 0.5f}}},
+        {{2.1f, 0, 0}, {}},
+        {{1.9f, 1.9f, 0}, {}},
     };
     const Vector3 half(1, 1, 1);
     for (const auto& c : cases) {
@@ -166,9 +170,9 @@ TEST(Intersections, CylindersMeetUprightParallelOrAskew)
         Vector3 upA, centreB, upB;
         bool expected;
     } cases[] = {
-        {y, {2, 4, 0}, -y, true},    {y, {0, 4.1f, 0}, y, false},   {y, {1.5f, 0, 1.5f}, y, false},
-        {x, {4, 0, 2}, x, true},     {x, {4.1f, 0, 0}, -x, false},  {x, {0, 2.1f, 0}, x, false},
-        {y, {1, 1, 1.9f}, x, true},  {y, {1, 1, 2.1f}, x, false},   {y, {3.2f, 3.5f, 0}, x, true},
+        {y, {2, 4, 0}, -y, true},       {y, {0, 4.1f, 0}, y, false},  {y, {1.5f, 0, 1.5f}, y, false},
+        {x, {4, 0, 2}, x, true},        {x, {4.1f, 0, 0}, -x, false}, {x, {0, 2.1f, 0}, x, false},
+        {y, {1, 1, 1.9f}, x, true},     {y, {1, 1, 2.1f}, x, false},  {y, {3.2f, 3.5f, 0}, x, true},
         {y, {3.5f, 3.5f, 0}, x, false},
     };
     for (const auto& c : cases) {

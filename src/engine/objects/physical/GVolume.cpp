@@ -190,7 +190,8 @@ void GFn_Volume::TakeChanges() const
 void GFn_Volume::LinkAxes() const
 {
     const GVolumeShape shape = getType();
-    if (GFn_Transform transform{Object()}; transform && shape >= GVolumeShape::Sphere && shape <= GVolumeShape::Cylinder)
+    if (GFn_Transform transform{Object()};
+        transform && shape >= GVolumeShape::Sphere && shape <= GVolumeShape::Cylinder)
         transform.linkAxisScaling(shape == GVolumeShape::Sphere);
 }
 

@@ -23,8 +23,11 @@ TEST(Damage, AShotAlongTheZAxisHitsNearestFirstUntilItsHitPointsAreSpent)
     for (const auto& [name, z] : {std::pair{"third", 30.0f}, {"first", 10.0f}, {"fourth", 40.0f}, {"second", 20.0f}})
         AddTarget(scene, name, z, 0);
     TestArena::AddVolume(scene.Add("ghost").At(0, 0, 15).With("Destructible"), GVolumeShape::Box, {{"vColl", true}});
-    scene.Add("shot").At(0, 0, 1).With("Destructible", {{"cur_hp", 250}, {"max_hp", 250}}).With("Damage").On(
-        "dOnHit", {Trace("hit"), Do("APPLY_DAMAGE", 0, 30)});
+    scene.Add("shot")
+        .At(0, 0, 1)
+        .With("Destructible", {{"cur_hp", 250}, {"max_hp", 250}})
+        .With("Damage")
+        .On("dOnHit", {Trace("hit"), Do("APPLY_DAMAGE", 0, 30)});
     TestArena game(scene);
     game.Step();
     game.Move("shot", {0, 0, 100});
@@ -43,9 +46,9 @@ TEST(Damage, TheScriptsOfShotAndTargetSettleWhatAHitCosts)
         .On("OnTkDmg", {Trace("take"), Do("SCALE_DAMAGE", 0, 1.55f), Do("REDUCE_DAMAGE", 1, 5),
                         Do("AMPLIFY_DAMAGE", 31, 2), Do("AMPLIFY_DAMAGE", 7, 50), Do("SCALE_DAMAGE", 32, 2.0f)})
         .On("OnDmgAp", {Trace("applied")});
-    scene.Add("shot").At(0, 5, 0).With("Damage").On(
-        "dOnHit", {Do("APPLY_DAMAGE", 0, 4), Do("APPLY_DAMAGE", 0, 6), Do("APPLY_DAMAGE", 1, 3),
-                   Do("APPLY_DAMAGE", 31, 1), Do("APPLY_DAMAGE", 32, 9), Do("APPLY_DAMAGE", -1, 9)});
+    scene.Add("shot").At(0, 5, 0).With("Damage").On("dOnHit", {Do("APPLY_DAMAGE", 0, 4), Do("APPLY_DAMAGE", 0, 6),
+                                                               Do("APPLY_DAMAGE", 1, 3), Do("APPLY_DAMAGE", 31, 1),
+                                                               Do("APPLY_DAMAGE", 32, 9), Do("APPLY_DAMAGE", -1, 9)});
     TestArena game(scene);
     game.Step();
     game.Move("shot", {0, 5, 20});
@@ -86,8 +89,8 @@ TEST(Destructible, IsDestroyedOnceAndRevivedByHealing)
     const struct {
         int32_t written, kept;
         const char* runs;
-    } steps[] = {{120, 100, ""},     {60, 60, "OnDmgAp"},   {10, 10, "OnDest"}, {-5, 0, "OnDmgAp"}, {-9, 0, ""},
-                 {5, 5, "OnHlDmg"}, {150, 100, "OnHlDmg"}, {-1, 0, "OnDest"}};
+    } steps[] = {{120, 100, ""}, {60, 60, "OnDmgAp"}, {10, 10, "OnDest"},    {-5, 0, "OnDmgAp"},
+                 {-9, 0, ""},    {5, 5, "OnHlDmg"},   {150, 100, "OnHlDmg"}, {-1, 0, "OnDest"}};
     TestArena game(scene);
     for (const auto& step : steps) {
         game.Obj("crate").SetAttrib("cur_hp", step.written);
