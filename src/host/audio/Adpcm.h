@@ -22,10 +22,12 @@ constexpr int kCoefficientBits = 11;  ///< Coefficients count in 1/2048.
 /// For each predictor, the weight of the last sample and that of the one before.
 using Coefficients = std::array<int16_t, 2 * kPredictorCount>;
 
-struct History {
-    int16_t last = 0;
-    int16_t beforeLast = 0;
+template <class Sample>
+struct BasicHistory {
+    Sample last = 0;
+    Sample beforeLast = 0;
 };
+using History = BasicHistory<int16_t>;
 
 /// Out of line, so that the usual sample costs a well-predicted branch and the next one need not wait for a clamp.
 [[gnu::cold, gnu::noinline]] constexpr int16_t Clip(int64_t sample)
@@ -46,18 +48,22 @@ struct Predictor {
     {}
 
     /// The prediction plus `offset`, which joins the sum before the last sample does: that is the one to wait for.
-    constexpr int64_t Predict(History history, int64_t offset = 0) const
+    template <class Sample>
+    constexpr int64_t Predict(BasicHistory<Sample> history, int64_t offset = 0) const
     {
         const int64_t known = (offset << kCoefficientBits) + beforeLastWeight * history.beforeLast;
         return (known + lastWeight * history.last) >> kCoefficientBits;
     }
 
     /// The sample that a nibble of -8 to 7 stands for, which also enters the history.
-    constexpr int16_t Decode(int32_t nibble, History& history) const
+    template <class Sample>
+    constexpr int16_t Decode(int64_t nibble, BasicHistory<Sample>& history) const
     {
-        const int64_t sample = Predict(history, nibble * scale);
-        history = {sample == static_cast<int16_t>(sample) ? static_cast<int16_t>(sample) : Clip(sample), history.last};
-        return history.last;
+        int64_t sample = Predict(history, nibble * scale);
+        if (sample < INT16_MIN || sample > INT16_MAX)
+            sample = Clip(sample);
+        history = {static_cast<Sample>(sample), history.last};
+        return static_cast<int16_t>(sample);
     }
 };
 
@@ -87,19 +93,25 @@ constexpr size_t BytesForSamples(size_t samples)
 inline void DecodeWithinFrame(const uint8_t* data, uint32_t address, const Coefficients& coefficients, History& history,
                               std::span<int16_t> out)
 {
-    const Predictor predictor(coefficients, data[address / kFrameNibbles * kFrameBytes]);
-    History recent = history;  // a copy that `out` cannot alias stays in registers
-    const uint8_t* byte = data + address / 2;
-    size_t i = 0;
-    if (address % 2 && !out.empty())
-        out[i++] = predictor.Decode(LowNibble(*byte++), recent);
-    for (; i + 1 < out.size(); i += 2, ++byte) {
-        out[i] = predictor.Decode(HighNibble(*byte), recent);
-        out[i + 1] = predictor.Decode(LowNibble(*byte), recent);
+    const uint8_t* frame = data + address / kFrameNibbles * kFrameBytes;
+    const Predictor predictor(coefficients, frame[0]);
+
+    // Each sample waits for the one before: at full width, and in registers, they have nothing to convert in between.
+    BasicHistory<int64_t> recent{history.last, history.beforeLast};
+    if (out.size() == kFrameSamples) {
+#pragma GCC unroll 7
+        for (uint32_t i = 0; i < kFrameSamples / 2; ++i) {
+            const uint8_t byte = frame[1 + i];
+            out[2 * i] = predictor.Decode(HighNibble(byte), recent);
+            out[2 * i + 1] = predictor.Decode(LowNibble(byte), recent);
+        }
+    } else {
+        for (int16_t& sample : out) {
+            const uint8_t byte = data[address / 2];
+            sample = predictor.Decode(address++ % 2 ? LowNibble(byte) : HighNibble(byte), recent);
+        }
     }
-    if (i < out.size())
-        out[i] = predictor.Decode(HighNibble(*byte), recent);
-    history = recent;
+    history = {static_cast<int16_t>(recent.last), static_cast<int16_t>(recent.beforeLast)};
 }
 
 /// Fills `out` with the first samples of `data`.

@@ -1,6 +1,7 @@
 #include "host/audio/MixerVoice.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace host {
@@ -18,6 +19,25 @@ void AddScaled(const float* __restrict samples, float gain, float* __restrict bu
         return;
     for (uint32_t i = 0; i < kAudioFrameSamples; ++i)
         bus[i] += samples[i] * gain;
+}
+
+/// Fills a frame with silence, but for `count` samples from `first` on that step through `source` from `phase`.
+void Interpolate(const int16_t* source, uint32_t phase, uint32_t ratio, float* samples, uint32_t first, uint32_t count)
+{
+    // Only the fetching has to go one sample at a time.
+    int16_t pairs[kAudioFrameSamples][2] = {};
+    uint32_t position = phase;
+    for (auto& pair : std::span(pairs).subspan(first, count)) {
+        position += ratio;
+        std::memcpy(pair, source + position / AX_UNIT_RATIO, sizeof pair);
+    }
+
+    position = phase - first * ratio;
+    for (uint32_t i = 0; i < kAudioFrameSamples; ++i) {
+        position += ratio;
+        const float weight = static_cast<float>(position % AX_UNIT_RATIO) / AX_UNIT_RATIO;
+        samples[i] = pairs[i][0] + static_cast<float>(pairs[i][1] - pairs[i][0]) * weight;
+    }
 }
 
 }  // namespace
@@ -79,10 +99,8 @@ void MixerVoice::MixRange(MixerBuses& buses, uint32_t first, uint32_t count)
 {
     if (!m_running || count == 0)
         return;
-    int16_t resampled[kAudioFrameSamples] = {};
-    Resample({resampled + first, count});
     float samples[kAudioFrameSamples];
-    std::copy_n(resampled, kAudioFrameSamples, samples);
+    Resample(samples, first, count);
     MixRamp(buses, samples, first, count);
     AddScaled(samples, m_gains.left, buses.left);
     AddScaled(samples, m_gains.right, buses.right);
@@ -115,11 +133,11 @@ void MixerVoice::Decode(std::span<int16_t> out)
     std::fill(out.begin(), out.end(), int16_t{0});
 }
 
-void MixerVoice::Resample(std::span<int16_t> out)
+void MixerVoice::Resample(float* samples, uint32_t first, uint32_t count)
 {
     const uint32_t ratio =
         m_settings.resampling == AXSrcType::None ? AX_UNIT_RATIO : std::min(m_settings.ratio, kMaxRatio);
-    const uint32_t end = m_phase + ratio * static_cast<uint32_t>(out.size());
+    const uint32_t end = m_phase + ratio * count;
     const uint32_t needed = (end - 1) / AX_UNIT_RATIO;
 
     int16_t source[3 + kAudioFrameSamples * kMaxRatio / AX_UNIT_RATIO];
@@ -129,15 +147,11 @@ void MixerVoice::Resample(std::span<int16_t> out)
     source[2 + needed] = 0;  // read only with a weight of 0
 
     if (ratio == AX_UNIT_RATIO && m_phase == AX_UNIT_RATIO) {
-        std::copy_n(source + 2, out.size(), out.begin());
+        int16_t frame[kAudioFrameSamples] = {};
+        std::copy_n(source + 2, count, frame + first);
+        std::copy_n(frame, kAudioFrameSamples, samples);
     } else {
-        uint64_t phase = m_phase;
-        for (int16_t& sample : out) {
-            phase += ratio;
-            const int16_t* pair = source + phase / AX_UNIT_RATIO;
-            sample =
-                static_cast<int16_t>(pair[0] + ((pair[1] - pair[0]) * int64_t{static_cast<uint16_t>(phase)} >> 16));
-        }
+        Interpolate(source, m_phase, ratio, samples, first, count);
     }
     m_previous = source[needed];
     m_current = source[needed + 1];

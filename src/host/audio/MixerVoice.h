@@ -50,7 +50,9 @@ private:
     void Apply(const VoiceUpdate& update);
     void MixRange(MixerBuses& buses, uint32_t first, uint32_t count);
     void Decode(std::span<int16_t> out);
-    void Resample(std::span<int16_t> out);
+
+    /// Fills a whole frame: the voice's next `count` samples from `first` on, and silence around them.
+    void Resample(float* samples, uint32_t first, uint32_t count);
 
     /// Mixes the samples that fall into a change of gain, and takes them out of `samples`.
     void MixRamp(MixerBuses& buses, float* samples, uint32_t first, uint32_t count);
