@@ -29,10 +29,11 @@ bool ZRApp::Shutdown()
 {
     memCard->Shutdown();  // It may be writing the save text.
     fmv->Stop();
-    DestroySaveText();
     GDestroy();
     bopDestroy();
+    DestroySaveText();  // Not before the objects' "onUnld" scripts have run.
     animationMgr->UnloadAll();
+
     font->Shutdown();
     debugOut->Shutdown();
     exception->Shutdown();
@@ -49,6 +50,7 @@ bool ZRApp::Shutdown()
     system->UnloadDrivers();
     display->Shutdown();
     audio->Shutdown();
+
     SystemClosedownModules();
     SystemClosedownMemory();
     return true;

@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/SaveText.h"
 #include "game/actions/GameActions.h"
+#include "graphics/Color.h"
 #include "graphics/display/ZRDisplay.h"
 #include "platform/app/Controllers.h"
 #include "platform/app/Drawing.h"
@@ -34,6 +35,10 @@ namespace {
 constexpr uint32_t kMainHeapSize = 17 << 20;
 constexpr uint32_t kSecondHeapSize = 50 << 20;
 constexpr int32_t kPreparedSpawnSlots = 256;
+constexpr uint32_t kSmallDmaBufferSize = 0x2000;
+constexpr uint32_t kLargeDmaBufferSize = 0x4000;
+constexpr uint32_t kCameraTargetFlags = 0;
+constexpr Color kBackground{254, 206, 96};
 
 void StartDebugAids(ZRApp& app)
 {
@@ -86,23 +91,26 @@ bool ZRApp::Init()
 {
     IMidLayer::connectToRenderingEngine().Init();
     system->SetLanguage();
-    dma->Init(0x2000, 0x4000);
+    dma->Init(kSmallDmaBufferSize, kLargeDmaBufferSize);
     StartDisplay(*this);
     StartDebugAids(*this);
     StartFiles(*this);
     StartInput(*inputManager);
     StartDrawingServices(*this);
     system->ShowWristStrapScreen(true);
+
     StartText(*this);
     loadScreen->Init();
     popups->Init();
     audio->Init(kDiscDevice);
     ui->Init();
     fmv->Init();
+
     fileIO->keepLoadScreenAlive = true;
+    GRenderMan::InitEnvironmentDefaults(kCameraTargetFlags);
+    display->SetBackgroundColour(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     GRegisterDataSets(kPreparedSpawnSlots);
-    GRenderMan::InitEnvironmentDefaults(0);
-    display->SetBackgroundColour(254, 206, 96, 255);
+
     fileIO->keepInputAlive = true;
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
@@ -111,6 +119,7 @@ bool ZRApp::Init()
     LoadFirstScenes();
     EndInputStartup(*inputManager);
     fileIO->keepInputAlive = false;
+
     MapActionButtons();
     GUpdateRandomizer(timer->GetTimeInMicroseconds());
     ui->SetFlags(0);

@@ -105,7 +105,6 @@ void SystemClosedownModules()
     Delete(app.profiling);
     Delete(app.system);
     Delete(app.random);
-    Delete(app.spriteListMgr);  // any lists that are left go back through the render service
     Delete(app.render);
     Delete(app.renderTarget);
     Delete(app.textureMgr);
@@ -114,6 +113,7 @@ void SystemClosedownModules()
     Delete(app.animationMgr);
     Delete(app.geoMgr);
     Delete(app.dma);
+    Delete(app.spriteListMgr);
     Delete(app.render2D);
     Delete(app.ui);
     Delete(app.network);

@@ -160,7 +160,7 @@ void ZRAudio::UpdateFade(_CategoryFade* fade)
 
     const double travelled = elapsed / fade->duration;
     float volume = fade->target;
-    if (elapsed > fade->duration)
+    if (!(elapsed <= fade->duration))  // also ends one whose duration is no number
         fade->kind = FadeKind::Finished;
     else if (fade->kind == FadeKind::Out)
         volume = std::max(static_cast<float>(fade->offset - travelled), 0.0f);

@@ -7,10 +7,12 @@
 #include "platform/core/ZRSystem.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -56,6 +58,24 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
     EXPECT_EQ(app.system, nullptr);
     EXPECT_EQ(app.memoryManager, nullptr);
     EXPECT_EQ(app.mainHeap, nullptr);
+    g_App = nullptr;
+}
+
+TEST(Application, ScriptsThatRunOnTheWayOutStillHaveTheSaveText)
+{
+    using namespace disc::scene;
+    const TempFolder folder;
+    std::filesystem::copy(SampleDiscFolder(), folder.Path("disc"), std::filesystem::copy_options::recursive);
+    Scene global("G_Start");
+    global.On("onLoad", {Do("SHUTDOWN")});
+    global.Add("options").On("onUnld", {Do("LOAD_CONFIGS"), Do("IO_SAVE_BUFFER")});
+    WriteWorld(disc::DiscFolder(folder.Path("disc")), {{"GLOBAL"}, {"A"}}, {global});
+
+    const TestHost console({.discFolder = folder.Path("disc")});
+    ZRApp app;
+    host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
+    skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
+    EXPECT_EQ(host::Run([&] { RunApplication(app); }).cause, host::Ending::Cause::Returned);
     g_App = nullptr;
 }
 

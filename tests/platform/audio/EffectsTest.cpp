@@ -287,6 +287,10 @@ TEST_F(SoundEffects, FadesMoveAtOneOverTheirDurationAndComeBackToTheSavedVolume)
     audio->Update();
     EXPECT_EQ(Volume("sfx"), 0.25f);
     EXPECT_FLOAT_EQ(Volume("ambience"), 0.1f);
+
+    audio->FadeOutCategory("sfx", NAN, 0.125f);
+    audio->Update();
+    EXPECT_EQ(Volume("sfx"), 0.125f) << "a fade that could never end does so at once";
 }
 
 TEST_F(SoundEffects, ShutdownWhilePlayingLeavesAHarmlessService)
