@@ -110,17 +110,17 @@ bool SweepHits(const Solid& solid, Ray& path, Vector& surface)
 }
 
 /// Takes out of the rest of the path what goes into the first surface; or gives `retreat`, if there is one.
-Vector3 SlidingPush(const Solid& solid, Ray path, const std::optional<Vector3>& retreat)
+Vector3 SlidingPush(const Solid& solid, Ray path, const Vector3* retreat)
 {
     const float length = path.length;
     Vector surface;
     if (!SweepHits(solid, path, surface))
         return Vector3::ZERO;
-    return retreat.value_or(-Dot((length - path.resultDistance) * path.direction, surface) * surface);
+    return retreat ? *retreat : -Dot((length - path.resultDistance) * path.direction, surface) * surface;
 }
 
 /// Lifts the corners of a box out of the world one by one; or gives `retreat`, if there is one and a corner is deep.
-Vector3 CornerPush(const Solid& box, const Vector3& centre, const std::optional<Vector3>& retreat)
+Vector3 CornerPush(const Solid& box, const Vector3& centre, const Vector3* retreat)
 {
     constexpr Vector3 kCorners[] = {{1, -1, 1}, {-1, -1, 1}, {1, -1, -1}, {-1, -1, -1},
                                     {1, 1, 1},  {-1, 1, 1},  {1, 1, -1},  {-1, 1, -1}};
@@ -220,7 +220,8 @@ bool GFn_Volume::WorldCollision() const
             return false;
 
         // What has not slid free by the last pass goes back to where it was.
-        const std::optional<Vector3> retreat = pass == kSweepPasses ? std::optional(start - end) : std::nullopt;
+        const Vector3 wayBack = start - end;
+        const Vector3* retreat = pass == kSweepPasses ? &wayBack : nullptr;
         const Vector3 push = still ? CornerPush(solid, end, retreat) : SlidingPush(solid, path, retreat);
         hit = push != Vector3::ZERO;
         if (hit) {
