@@ -42,6 +42,8 @@ std::string Complaint(const Use& use, const GObject& object)
     const GAttribute* attribute = object.GetAttribute(use.name);
     if (!attribute)
         return "is no attribute";
+    if (use.beforeSharing && attribute->flags & kAttributeShared)
+        return "is shared too late for this: name the set's owner";
     if (use.kind != Kind::Attribute && !AreAlike(use.kind, KindOf(*attribute)))
         return std::string("is ") + Describe(KindOf(*attribute)) + ", not " + Describe(use.kind);
     if (use.textLength > attribute->value.GetTextCapacity())

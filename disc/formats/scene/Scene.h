@@ -61,7 +61,7 @@ public:
     /// Adds a data set, by its set name, and gives values to its attributes. Sets update in the order they are added.
     Object& With(std::string_view set, const Properties& values = {});
     /// Uses another object's set instead of one of its own. Two objects that share a transform need the same parent,
-    /// or each puts it where the other would not.
+    /// or each puts it where the other would not. The set's values, and tracks that name an object, go to the owner.
     Object& Sharing(std::string_view set, std::string_view owner);
     /// Gives one of the object's sets its custom block, in the layout of that set's type.
     Object& CustomBlock(std::string_view set, std::vector<uint8_t> bytes);
@@ -159,6 +159,7 @@ struct Use {
     bool isBehavior = false;
     Value::Kind kind = Value::Kind::Attribute;  ///< what it is taken for; Attribute when any kind will do
     size_t textLength = 0;                      ///< of a text that it is given
+    bool beforeSharing = false;                 ///< looked up so early that one of a shared set is not found
 };
 
 /// A scene, which is also its own root object.

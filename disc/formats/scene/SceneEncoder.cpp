@@ -89,12 +89,12 @@ void SceneEncoder::FindHolders(const Object& object, size_t zone, std::vector<Ho
 // A record can only name objects whose records came before it: its children and its carrier.
 void SceneEncoder::Order(const Object& object)
 {
-    Enter(object);
-    if (!m_reached.insert(&object).second) {
-        if (std::ranges::find(m_order, &object) == m_order.end())
-            m_index.Refuse("an object cannot be attached to itself or to what it lies under");
+    if (m_ordered.contains(&object))
         return;
-    }
+    if (std::ranges::find(m_waiting, &object) != m_waiting.end())
+        RefuseCircularOrder(object);
+    m_waiting.push_back(&object);
+    Enter(object);
 
     const auto carrier = std::ranges::find_if(object.m_values, NamesCarrier);
     if (carrier != object.m_values.end() && carrier->value.kind == Kind::Object) {
@@ -104,7 +104,18 @@ void SceneEncoder::Order(const Object& object)
     }
     for (const Object& child : object.m_children)
         Order(child);
+    m_waiting.pop_back();
+    m_ordered.insert(&object);
     m_order.push_back(&object);
+}
+
+void SceneEncoder::RefuseCircularOrder(const Object& object) const
+{
+    std::string circle;
+    for (auto waiting = std::ranges::find(m_waiting, &object); waiting != m_waiting.end(); ++waiting)
+        circle += Quoted((*waiting)->Name()) + " after ";
+    m_index.Refuse("a file lists an object after its children and its carrier, so it cannot list " + circle +
+                   Quoted(object.Name()) + "; let a script set one of the carriers");
 }
 
 /// Returns a reference to the object.
@@ -136,7 +147,8 @@ void SceneEncoder::WriteObject(const Object& object)
     Properties values = object.m_values;
     for (const Properties* list : {&object.m_variables, &object.m_values})
         for (const Property& attribute : *list)
-            m_index.NoteAttribute(self, attribute.name, attribute.value);
+            m_index.NoteAttribute(self, attribute.name, attribute.value,
+                                  IsLink(attribute) ? Lookup::AfterSharing : Lookup::BeforeSharing);
     std::erase_if(values, IsLink);
     std::ranges::stable_partition(values, NamesCarrier);
 

@@ -27,6 +27,7 @@ private:
     static void FindHolders(const Object& object, size_t zone, std::vector<Holder>& holders);
 
     void Order(const Object& object);
+    [[noreturn]] void RefuseCircularOrder(const Object& object) const;
     std::string Enter(const Object& object);
     void CheckSets(const Object& object) const;
     void WriteObject(const Object& object);
@@ -41,7 +42,8 @@ private:
     SceneIndex m_index;
     ByteWriter m_out;
     std::vector<const Object*> m_order;
-    std::set<const Object*> m_reached;
+    std::set<const Object*> m_ordered;
+    std::vector<const Object*> m_waiting;  ///< While ordering: the record of each has to follow that of the next.
 };
 
 }  // namespace disc::scene

@@ -59,9 +59,11 @@ std::string SceneIndex::Reference(Kind kind, std::string_view name) const
         if (m_names.contains(KeyOf(kind, reference)))
             return reference;
     }
-    if (colon != name.npos && std::ranges::find(m_scenes, name.substr(0, colon)) == m_scenes.end())
-        return std::string(name);
-    Refuse(Quoted(name) + " is not the name of " + Describe(kind));
+    if (colon == name.npos || std::ranges::find(m_scenes, name.substr(0, colon)) != m_scenes.end())
+        Refuse(Quoted(name) + " is not the name of " + Describe(kind));
+    if (name.starts_with("World_"))
+        Refuse(Quoted(name) + " lies in a scene that is not loaded when this one's names are bound");
+    return std::string(name);
 }
 
 const Object* SceneIndex::FindObject(const std::string& reference) const
@@ -76,7 +78,7 @@ void SceneIndex::CheckMemberName(std::string_view name) const
         Refuse(Quoted(name) + " cannot name an attribute or a behaviour, whose names have 1 to 8 characters");
 }
 
-void SceneIndex::NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor)
+void SceneIndex::NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor, Lookup lookup)
 {
     CheckMemberName(name);
     const Object* owner = FindObject(object);
@@ -85,8 +87,12 @@ void SceneIndex::NoteAttribute(const std::string& object, std::string_view name,
 
     const Kind kind = takenFor.kind;
     const size_t textLength = kind == Kind::Text ? takenFor.text.size() : 0;
-    const Use use{
-        .where = m_place, .object = object, .name = std::string(name), .kind = kind, .textLength = textLength};
+    const Use use{.where = m_place,
+                  .object = object,
+                  .name = std::string(name),
+                  .kind = kind,
+                  .textLength = textLength,
+                  .beforeSharing = lookup == Lookup::BeforeSharing && object.starts_with(m_scenes.front() + ":")};
     m_uses.push_back(use);
     if (kind == Kind::Attribute)
         return;

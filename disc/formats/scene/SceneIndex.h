@@ -8,6 +8,9 @@ namespace disc::scene {
 
 std::string Quoted(std::string_view name);
 
+/// When the engine looks an attribute up. A scene's objects get their shared sets only at the end of its file.
+enum class Lookup { BeforeSharing, AfterSharing };
+
 /// The names of a scene that is being written: resolves references, and remembers what each attribute is taken for.
 /// Every complaint is thrown as a std::invalid_argument that names the scene and the place last entered.
 class SceneIndex {
@@ -28,7 +31,8 @@ public:
 
     /// Refuses an attribute that is taken for two kinds. The object is a reference, or empty if it is not known.
     /// `takenFor` is a value that the attribute is given or compared with; an attribute there tells nothing.
-    void NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor);
+    void NoteAttribute(const std::string& object, std::string_view name, const Value& takenFor,
+                       Lookup lookup = Lookup::AfterSharing);
     void NoteBehavior(const std::string& object, std::string_view name);
     const std::vector<Use>& Uses() const { return m_uses; }
 

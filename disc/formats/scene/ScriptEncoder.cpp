@@ -261,7 +261,8 @@ void ScriptEncoder::WriteTrack(const Track& track)
 {
     const std::string& name = track.target.name;
     const auto refuse = [&](const char* reason) { m_index.Refuse("the keys of " + Quoted(name) + reason); };
-    m_index.NoteAttribute(OwnerOf(track.target), name, track.keys.empty() ? track.target : track.keys[0].value);
+    m_index.NoteAttribute(OwnerOf(track.target), name, track.keys.empty() ? track.target : track.keys[0].value,
+                          Lookup::BeforeSharing);
     if (!std::ranges::is_sorted(track.keys, {}, &Keyframe::frame))
         refuse(" are out of order");
 

@@ -1,9 +1,22 @@
 #include "engine/core/GFunctionSet.h"
 
+#include "platform/util/Report.h"
+
+namespace {
+
+/// Stands for an attribute that there was no memory for. It is "objID", which every object has and no type watches.
+constexpr GAttributeIndex kSpareAttribute{1};
+
+}  // namespace
+
 GAttributeIndex GFunctionSet::BindValue(std::string_view name, const GVariant& field, uint32_t flags) const
 {
     m_object->RegisterAttribute(name, m_set->setName, field);
     const GAttributeIndex index = m_object->GetAttribute_Lookup(name.substr(0, kMemberNameLength));
+    if (index == GAttributeIndex::None) {
+        Report("there is no memory for an attribute of %s's %s set", m_object->GetName(), m_set->setName);
+        return kSpareAttribute;
+    }
     GAttribute& attribute = m_object->GetAttribute(index);
 
     // A copy from a shared set goes when that set's owner does, and the index has to last as long as this record.

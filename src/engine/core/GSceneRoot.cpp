@@ -86,9 +86,15 @@ void GSceneRoot::Render(IRenderingList& list, const GFrustum& frustum, int32_t p
 GObject* GSceneRoot::CreateNewObject(std::string_view name, GSlotLists lists)
 {
     GObject* object = m_objects.Add();
-    if (object) {
-        GiveName(*object, name);
-        object->Init(*this, lists);
+    if (!object)
+        return nullptr;
+    GiveName(*object, name);
+    object->Init(*this, lists);
+
+    // Without memory for its lists it lacks the last of its built-in members, which the walks take for granted.
+    if (!object->HasAttribute("objSky") || !object->GetBehavior("onUnld")) {
+        RemoveObject(object, GOrphans::Detach, GSlotLists::Release);
+        return nullptr;
     }
     return object;
 }

@@ -40,16 +40,13 @@ void CreateRoots()
     }
 }
 
-/// Makes "spawns", the parent of whatever scripts spawn, and readies the slots that those will take.
-void PrepareSpawning(int32_t slots)
+/// Makes "spawns", the parent of whatever scripts spawn.
+void CreateSpawnsObject(GSceneRoot& root)
 {
-    GSceneRoot& root = *g_pSpawnableRoot;
     GObject& spawns = *root.CreateNewObject("spawns");
     spawns.AllocLists(root, kSpawnsObject);
     spawns.AddParent(*root.GetRootObject());
     spawns.AddDataSet(GSetType::AssetZone);
-
-    root.PrepareSlots(slots, kSpawnedObject);
 }
 
 /// One scope's "onUnld" may use the scripts and objects of another, so they all run before anything is taken apart.
@@ -95,7 +92,7 @@ void GRegisterDataSets(int32_t spawnSlots)
     GRegisterTypes(GEngineTypes());
     for (const GScope scope : kScopes)
         GReset(scope);
-    PrepareSpawning(spawnSlots);
+    g_pSpawnableRoot->PrepareSlots(spawnSlots, kSpawnedObject);
 
     g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet);
     GRenderMan::AllocateManagedContexts();
@@ -117,9 +114,12 @@ void GResetDelete(GScope scope)
 
 void GResetCreate(GScope scope)
 {
-    g_scopes[scope]->ResetCreate();
+    GSceneRoot& root = *g_scopes[scope];
+    root.ResetCreate();
     GCreatePools(GEngineTypes(), scope);
-    g_scopes[scope]->AllocateRootDataSets();
+    root.AllocateRootDataSets();
+    if (root.IsSpawnable())
+        CreateSpawnsObject(root);
 }
 
 void GReset(GScope scope)

@@ -80,7 +80,7 @@ void GFn_PathGroup::HandleCustomTag(const GCustomTag& tag)
 
 void GFn_PathGroup::Activate()
 {
-    for (auto& pool : g_pathGroups) {
+    for (auto& pool : g_pathgroups) {
         for (GPathGroup& group : pool)
             group.active = &group == &Data();
     }

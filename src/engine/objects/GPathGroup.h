@@ -36,7 +36,7 @@ struct GPathGroup : GRecord {
     GAttributeIndex activeIndex;
 };
 
-inline GPools<GPathGroup, 2> g_pathGroups;
+inline GPools<GPathGroup, 2> g_pathgroups;
 
 class GFn_PathGroup : public GFunctionSetOf<GPathGroup, GSetType::PathGroup, 1> {
 public:

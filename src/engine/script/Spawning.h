@@ -7,8 +7,7 @@ struct GSpawnOptions {
     bool activate = true;  ///< Otherwise the copy keeps its template's "objActv", as the copies of children always do.
 };
 
-/// The object "spawns" of the Spawnable root, under which copies usually go.
-/// It is made at start-up, and the engine does not reset that root again.
+/// The object "spawns" of the Spawnable root, under which copies usually go. Every reset of that scope makes it anew.
 GObject& GetSpawnsObject();
 
 /// Copies a template into the Spawnable root, as a child of `parent`: its sets, attributes, behaviours and custom

@@ -44,6 +44,32 @@ TEST_F(SceneRoots, StartWithTheirRootObjectsAndSpawns)
     EXPECT_TRUE(spawns.HasSet(GSetType::AssetZone));
 }
 
+TEST_F(SceneRoots, AFullHeapCostsObjectsAndAttributesButCorruptsNothing)
+{
+    GObject& early = engine.Add("early");
+    std::vector<void*> ballast;
+    for (size_t size = size_t{1} << 30; size > 0; size /= 2) {
+        while (void* block = Malloc_Helper(size))
+            ballast.push_back(block);
+    }
+
+    EXPECT_EQ(world.CreateNewObject("late"), nullptr);
+    EXPECT_EQ(world.GetObj("late"), nullptr);
+
+    // The pool has a free record, but the object has room for only four of the set's attributes.
+    testing::internal::CaptureStderr();
+    early.AddDataSet(GSetType::Transform);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no memory for an attribute of early"), std::string::npos);
+    early.SetAttrib("tx", 3.0f);
+    engine.Step();
+    EXPECT_EQ(GFn_Transform(early).GetWorldPos().x, 3.0f);
+    EXPECT_FALSE(early.HasAttribute("sz"));
+
+    for (void* block : ballast)
+        Free_Helper(block);
+    EXPECT_NE(world.CreateNewObject("late"), nullptr);
+}
+
 TEST_F(SceneRoots, ObjectNamesIgnoreCaseButRootNamesDoNot)
 {
     GObject* first = world.CreateNewObject("Crowd_z1");

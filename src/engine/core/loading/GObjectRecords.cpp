@@ -101,8 +101,8 @@ void ReadAttribute(ByteReader& in, GObject& object)
     const bool create = in.U32() != 0;
     const std::string_view name = in.PaddedString();
     const Letter letter = ReadLetter(in);
-    if (create)
-        object.RegisterAttribute(name, nullptr, NewAttributeValue(letter));
+    if (create && !object.RegisterAttribute(name, nullptr, NewAttributeValue(letter)))
+        in.Require(object.HasAttribute(name.substr(0, kMemberNameLength)), "there is no room for an attribute");
 
     switch (letter) {
     case Letter::Float:
@@ -129,7 +129,7 @@ void ReadChild(ByteReader& in, GObject& object)
     const GSceneRoot& root = *object.GetRoot();
     if (GObject* child = root.GetObj(in.PaddedString())) {
         const bool adopted = child != root.GetRootObject() && object.AddChild(*child, GKeepPose::Local);
-        in.Require(adopted, "an object lies under itself");
+        in.Require(adopted, "an object lies under itself, or there is no room for it");
     }
 }
 

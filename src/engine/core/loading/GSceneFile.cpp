@@ -47,7 +47,7 @@ void ReadObjects(ByteReader& in, GSceneRoot& root, uint32_t count)
     in.Require(count > 0, "there is no root object");
     for (uint32_t i = 1; i < count && in.Ok(); ++i) {
         GObject* object = root.CreateNewObject(PeekName(in));
-        if (in.Require(object, "there are more objects than a scope holds"))
+        if (in.Require(object, "there are more objects than the scope has room for"))
             object->LoadFromFile_Bin(in);
     }
     root.GetRootObject()->LoadFromFile_Bin(in);

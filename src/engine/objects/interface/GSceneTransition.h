@@ -17,7 +17,7 @@ struct GSceneTransition : GRecord {
     GWipe wipeType = GWipe::TopAndBottom;    ///< "stWipeT".
 };
 
-inline GPools<GSceneTransition, 1> g_sceneTransitions;
+inline GPools<GSceneTransition, 1> g_scetrans;
 
 class GFn_SceneTransition : public GFunctionSetOf<GSceneTransition, GSetType::SceneTransition, 2> {
 public:

@@ -60,7 +60,7 @@ void GFn_SelectableGroup::Update()
 
 void GFn_SelectableGroup::DeactivateOthers() const
 {
-    for (auto& pool : g_selectableGroups) {
+    for (auto& pool : g_selgroups) {
         for (const GSelectableGroup& group : pool) {
             if (group.active && &group != &Data())
                 group.owner->SetAttrib_Bool("sgactv", false);

@@ -17,7 +17,7 @@ struct GSelectableGroup : GRecord {
     GAttributeIndex activeIndex;
 };
 
-inline GPools<GSelectableGroup, 2> g_selectableGroups;
+inline GPools<GSelectableGroup, 2> g_selgroups;
 
 class GFn_SelectableGroup : public GMenuSet<GSelectableGroup, GSetType::SelectableGroup> {
 public:

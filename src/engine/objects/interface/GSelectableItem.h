@@ -20,7 +20,7 @@ struct GSelectableItem : GRecord {
     GAttributeIndex enabledIndex;
 };
 
-inline GPools<GSelectableItem, 2> g_selectableItems;
+inline GPools<GSelectableItem, 2> g_selectableitems;
 
 class GFn_SelectableItem : public GMenuSet<GSelectableItem, GSetType::SelectableItem> {
 public:

@@ -24,7 +24,7 @@ struct GShape : GRecord {
     GAttributeIndex textureNameIndex;
 };
 
-inline GPools<GShape, 64> g_shapes;
+inline GPools<GShape, 64> g_shape;
 
 /// With a Transform the quad is drawn upright where that point of the world appears on the screen. Otherwise it needs
 /// a 2DTransform.

@@ -21,7 +21,7 @@ struct GText : GRecord {
     GAttributeIndex alphaIndex;
 };
 
-inline GPools<GText, 2> g_texts;
+inline GPools<GText, 2> g_text;
 
 class GFn_Text : public GFunctionSetOf<GText, GSetType::Text, 2> {
 public:

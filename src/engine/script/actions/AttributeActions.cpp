@@ -21,11 +21,10 @@ bool IsFloat(const GAttribute& attribute)
     return attribute.GetKind() == GAttributeType::Float;
 }
 
-/// Bools and enumerations count.
-bool IsInteger(const GAttribute& attribute)
+/// Bools and enumerations can be added to, but colours cannot.
+bool IsSummable(const GAttribute& attribute)
 {
-    const GAttributeType kind = attribute.GetKind();
-    return kind == GAttributeType::Int || kind == GAttributeType::Bool || kind == GAttributeType::Enum;
+    return IsFloat(attribute) || attribute.value.IsInteger();
 }
 
 /// For a number or a colour.
@@ -41,7 +40,7 @@ void MoveTo(GAttribute& target, int32_t bits, float seconds)
 void SetToNumber(GAttribute& target, int32_t bits, float seconds)
 {
     const bool alreadyThere = IsFloat(target) ? target.GetFloat() == std::bit_cast<float>(bits)
-                                              : IsInteger(target) && target.GetInt() == bits;
+                                              : target.value.IsInteger() && target.GetInt() == bits;
     if (!alreadyThere)
         MoveTo(target, bits, seconds);
 }
@@ -101,7 +100,7 @@ int32_t Sum(const GAttribute& target, Sign sign, int32_t amount)
 bool AddLiteral(GAttribute* target, Sign sign, const GActionCall& call, float seconds)
 {
     std::optional<int32_t> amount = call.Param(kValue).GetBits();
-    if (!target || !amount || !(IsFloat(*target) || IsInteger(*target)))
+    if (!target || !amount || !IsSummable(*target))
         return true;
     if (seconds < 0.0f && IsFloat(*target))
         amount = std::bit_cast<int32_t>(call.Float(kValue) * g_App->frameStep);
@@ -111,7 +110,7 @@ bool AddLiteral(GAttribute* target, Sign sign, const GActionCall& call, float se
 
 void AddAttribute(GAttribute& target, const GAttribute& source, float seconds)
 {
-    if (source.value.IsNumber() && (IsFloat(target) || IsInteger(target)))
+    if (source.value.IsNumber() && IsSummable(target))
         MoveTo(target, Sum(target, Sign::Plus, source.GetInt()), seconds);
     target.flags |= kAttributeChanged;
 }

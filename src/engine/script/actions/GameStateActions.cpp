@@ -3,6 +3,7 @@
 #include "engine/core/GTweak.h"
 #include "engine/script/GActionCall.h"
 #include "engine/script/actions/Actions.h"
+#include "platform/core/IdleServices.h"
 #include "platform/core/ZRApp.h"
 
 namespace {
@@ -13,10 +14,9 @@ bool action_Shutdown(const GActionCall&)
     return true;
 }
 
-/// Whether the network service is showing a screen of its own, which it never does.
 bool action_Is_Sys_UI(const GActionCall&)
 {
-    return false;
+    return g_App->network->IsSystemUIShowing();
 }
 
 bool action_Is_Paused(const GActionCall&)

@@ -90,15 +90,20 @@ TEST(SceneInEngine, MisusedAttributesAndBehavioursAreFound)
 {
     Scene scene("World_Test");
     scene.Add("o").With("Transform", {{"tx", 1}, {"tw", 1.0f}, {"ty", 1.0f}, {"subObj", std::string(32, 'x')}});
-    scene.On("onHit", {Set(Of("o", "objID"), 1.0f)});
+    scene.On("onHit", {Set(Of("o", "objID"), 1.0f), Set(Of("twin", "tz"), 1.0f)});
+    scene.Add("twin").Sharing("Transform", "o").Set("tz", 1.0f).Set("rotObj", ObjectNamed("o"));
+    scene.Sequence("lift", {Track(Of("twin", "ty"), {{0, 1.0f}})});
     TestScene game;
     game.LoadUnchecked(scene);
-    EXPECT_THAT(FindMisuses(scene),
-                testing::ElementsAre(R"(object "o": World_Test:o.tx is a float, not an integer)",
-                                     R"(object "o": World_Test:o.tw is no attribute)",
-                                     R"(object "o": World_Test:o.subObj holds only 31 characters)",
-                                     R"(script "World_Test.onHit": World_Test:o.objID is an integer, not a float)",
-                                     R"(object "World_Test": World_Test:World_Test.onHit is no behaviour)"));
+    EXPECT_THAT(
+        FindMisuses(scene),
+        testing::ElementsAre(R"(object "o": World_Test:o.tx is a float, not an integer)",
+                             R"(object "o": World_Test:o.tw is no attribute)",
+                             R"(object "o": World_Test:o.subObj holds only 31 characters)",
+                             R"(object "twin": World_Test:twin.tz is shared too late for this: name the set's owner)",
+                             R"(sequence "lift": World_Test:twin.ty is shared too late for this: name the set's owner)",
+                             R"(script "World_Test.onHit": World_Test:o.objID is an integer, not a float)",
+                             R"(object "World_Test": World_Test:World_Test.onHit is no behaviour)"));
 }
 
 TEST(SceneInEngine, TheVocabularyHasEveryTypeAndKeywordOfTheEngine)

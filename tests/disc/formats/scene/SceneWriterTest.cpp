@@ -77,7 +77,13 @@ TEST(SceneWriter, RefusesWhatTheEngineWouldMisread)
         {[](Scene& s) { s.Add("b").At(0, 0, 0).Sharing("Transform", "a"); }, "would hide"},
         {[](Scene& s) { s.CustomBlock("Transform", {}); }, "no such set"},
         {[](Scene& s) { s.With("Mesh").CustomBlock("Mesh", {}); }, "has no custom block"},
-        {[](Scene& s) { s.Add("b").Add("c").AttachedTo("b"); }, "cannot be attached"},
+        {[](Scene& s) { s.Add("b").Add("c").AttachedTo("b"); }, R"(cannot list "b" after "c" after "b")"},
+        {[](Scene& s) {
+             s.Add("left").Add("b").AttachedTo("right");
+             s.Add("right").Add("c").AttachedTo("left");
+         },
+         R"(cannot list "left" after "b" after "right" after "c" after "left")"},
+        {script(Set(Of("World_Later:a", "n"), 1)), "a scene that is not loaded"},
         {[](Scene& s) { s.Graph("g", {{{.links = {1}}}}); }, "no block 1"},
         {[](Scene& s) {
              for (int i = 0; i < 699; ++i)

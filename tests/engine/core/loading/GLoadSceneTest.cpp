@@ -211,6 +211,18 @@ TEST_F(DamagedScene, FailsAtEveryLengthAndLeavesAUsableScope)
     EXPECT_EQ(game.Int("lift", "arrived"), 1);
 }
 
+TEST_F(DamagedScene, AnEmptyOrMissingFileIsReportedAndOnlyRenamesTheRoot)
+{
+    game.Write("World_Empty", {});
+    for (const char* name : {"World_Empty", "World_Missing"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(GLoadScene(GScope::World, name));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("is missing or empty"));
+        EXPECT_STREQ(g_pWorldRoot->GetName(), name);
+    }
+    EXPECT_EQ(Complaint(whole), "");
+}
+
 TEST_F(DamagedScene, SaysWhichCountOrLinkIsWrong)
 {
     const size_t trailer = whole.size() - 16;

@@ -84,8 +84,8 @@ TEST_F(QuadShape, ASpawnedCopyHasItsTemplatesCornersAndTexture)
     stage.Execute("spawn", &stage.Obj("spawner"));
     stage.Step();
 
-    ASSERT_EQ(g_shapes[GScope::Spawnable].GetCount(), 1);
-    const GShape& copy = *g_shapes[GScope::Spawnable].GetAt(0);
+    ASSERT_EQ(g_shape[GScope::Spawnable].GetCount(), 1);
+    const GShape& copy = *g_shape[GScope::Spawnable].GetAt(0);
     EXPECT_EQ(copy.corners[kBottomRight], Vector2(40, 20));
     EXPECT_TRUE(copy.surface.IsTextured());
 }

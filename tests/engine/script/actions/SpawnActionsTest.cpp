@@ -77,6 +77,19 @@ TEST(SpawnActions, SpawningStopsAtAFullPoolAtAResetAndWhenAScriptRemovesTheCopy)
     EXPECT_EQ(SpawnedCount(), 698);
 }
 
+TEST(SpawnActions, SpawningGoesOnAfterTheSpawnableScopeIsReset)
+{
+    Scene scene("World_Test");
+    scene.Script("spawn", {Do("SPAWN_OBJ", scene.Add("spark").At(0, 0, 0), kNobody, false)});
+    ProbedScene game(scene);
+
+    game.Execute("spawn");
+    GReset(GScope::Spawnable);
+    EXPECT_EQ(Spawned("spark"), nullptr);
+    game.Execute("spawn");
+    EXPECT_STREQ(Spawned("spark")->GetParent()->GetName(), "spawns");
+}
+
 TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
 {
     const Statement kill = Do("KILL_OBJ", kMe);
@@ -178,6 +191,13 @@ TEST(SpawnActions, BindingToAPartKeepsThePoseAndThenFollowsThePart)
     GFn_Arm(body).Data().hand = {2, 0, 0};
     game.Step();
     EXPECT_EQ(cup.GetWorldPos(), Vector3(7, 10, 0));
+
+    // Below a plate that has no arm, the part is the grandparent's. The plate's scale of 1 applies to it.
+    GObject& plate = game.Add("plate", {GSetType::Transform}, &body);
+    GObject& spoon = game.Add("spoon", {GSetType::Transform}, &plate);
+    game.Execute("hand", &spoon);
+    EXPECT_TRUE(GFn_Transform(spoon).IsBound());
+    EXPECT_EQ(game.Float("spoon", "tx"), -2.0f);
 
     GReset(GScope::World);
     kArmType.destroyPool(GScope::World);
