@@ -166,8 +166,10 @@ void GOcttree_Helper::BuildUniqueList()
     FollowRebuild();
     m_neighbours.Clear();
     for (const SOctNode* leaf : m_leaves) {
+        // No leaf holds an object twice, so the first one needs no search. In a small scene it is the only one.
+        const bool first = m_neighbours.IsEmpty();
         for (GObject* object : leaf->objects) {
-            if (m_neighbours.IndexOf(object) < 0)
+            if (first || m_neighbours.IndexOf(object) < 0)
                 m_neighbours.Append(object);
         }
     }
