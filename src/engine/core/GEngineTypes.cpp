@@ -8,6 +8,11 @@
 #include "engine/objects/GPathGroup.h"
 #include "engine/objects/animation/GAnimTagSet.h"
 #include "engine/objects/animation/GSkeletal.h"
+#include "engine/objects/effects/GDecalSystem.h"
+#include "engine/objects/effects/GEmitter.h"
+#include "engine/objects/effects/GEmitter2D.h"
+#include "engine/objects/effects/GParticleSystem.h"
+#include "engine/objects/effects/GParticleSystem2D.h"
 #include "engine/objects/interface/GCursor.h"
 #include "engine/objects/interface/GLine.h"
 #include "engine/objects/interface/GSceneMod.h"
@@ -36,6 +41,9 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Mesh, g_meshes>(),
         SRegistered_Set::Of<GFn_Skeletal, g_skeletal>(),
         SRegistered_Set::Of<GFn_Camera, g_cameras>(),
+        SRegistered_Set::Of<GFn_Emitter, g_emitters>(),
+        SRegistered_Set::Of<GFn_ParticleSystem, g_particleSystems>(),
+        SRegistered_Set::Of<GFn_DecalSystem, g_decalSystems>(),
         SRegistered_Set::Of<GFn_AssetZone, g_zones>(),
         SRegistered_Set::Of<GFn_PathSpline, g_pathSplines>(),
         SRegistered_Set::Of<GFn_Volume, g_volumes>(),
@@ -53,6 +61,8 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_SelectableGroup, g_selgroups>(),
         SRegistered_Set::Of<GFn_Cursor, g_cursors>(),
         SRegistered_Set::Of<GFn_BSPatch2D, g_bspatch2d>(),
+        SRegistered_Set::Of<GFn_ParticleSystem2D, g_particleSystems2D>(),
+        SRegistered_Set::Of<GFn_Emitter2D, g_emitters2D>(),
         SRegistered_Set::Of<GFn_AnchorPoint, g_anchorPts>(),
         SRegistered_Set::Of<GFn_Light, g_lights>(),
         SRegistered_Set::Of<GFn_SceneMod, g_sceneMods>(),

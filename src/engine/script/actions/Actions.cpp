@@ -13,6 +13,7 @@ void GRegisterActions(GTweakVSL& registry)
     registry.RegisterActions(g_spatialActions);
     registry.RegisterActions(g_damageActions);
     registry.RegisterActions(g_animationActions);
+    registry.RegisterActions(g_particleActions);
     registry.RegisterActions(g_movieActions);
     registry.RegisterActions(g_splineActions);
     registry.RegisterActions(g_interfaceActions);

@@ -18,6 +18,7 @@ extern const GActionTable g_spawnActions;
 extern const GActionTable g_spatialActions;
 extern const GActionTable g_damageActions;
 extern const GActionTable g_animationActions;
+extern const GActionTable g_particleActions;
 extern const GActionTable g_movieActions;
 extern const GActionTable g_splineActions;
 extern const GActionTable g_interfaceActions;

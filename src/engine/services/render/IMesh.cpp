@@ -8,6 +8,7 @@
 #include "graphics/render/ZRRender.h"
 #include "platform/core/ZRApp.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -134,10 +135,20 @@ bool IMesh::addVertex(const IVertex& vertex, uint32_t components)
 
 bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
 {
-    bool written = false;
-    for (const IVertex& vertex : vertices)
-        written = addVertex(vertex, kWithPCU);
-    return written;
+    if (m_lockCount == 0 || vertices.empty())
+        return false;
+
+    // Particles come through here by the thousand. Unlike the record, a copy need not be read again after each write.
+    RenderListInfo list = *m_list;
+    uint32_t slot = m_vertexCount;
+    const size_t fitting = std::min<size_t>(vertices.size(), list.vertexCapacity - slot);
+    for (const IVertex& vertex : vertices.first(fitting)) {
+        list.SetPosition(slot, vertex.position);
+        list.SetColor(slot, vertex.color);
+        list.SetTexCoords(slot++, vertex.texCoords);
+    }
+    m_vertexCount = static_cast<int32_t>(slot);
+    return fitting == vertices.size();
 }
 
 void IMesh::setMaterialColor(Color color, float value)
