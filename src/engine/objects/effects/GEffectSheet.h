@@ -41,7 +41,10 @@ struct GEffectSheet {
     void ClampFrameSize();
 
     /// The whole texture, unless it is a flip-book.
-    GEffectCell CellOf(float frame) const { return present && frameCount > 1 ? LocateFrame(Saturate(frame)) : GEffectCell{}; }
+    GEffectCell CellOf(float frame) const
+    {
+        return present && frameCount > 1 ? LocateFrame(Saturate(frame)) : GEffectCell{};
+    }
     GEffectCell LocateFrame(int32_t frame) const;
 
     char name[33] = {};

@@ -15,8 +15,8 @@ struct GEmission {
     /// A random share of a new particle's velocity along one axis.
     float Spread() const;
 
-    float force;  ///< The speed along the emitter's own up direction.
-    float burst;  ///< The most that Spread gives, either way.
+    float force;         ///< The speed along the emitter's own up direction.
+    float burst;         ///< The most that Spread gives, either way.
     float rate = 20.0f;  ///< Particles a second.
     float carry = 0.0f;
     GBool active = true;

@@ -31,9 +31,7 @@ struct Placement {
 Vector3 StartPosition(const GEmitter& emitter, const Placement& placement, const GFn_PathSpline& path)
 {
     const Matrix4& frame = placement.frame;
-    const auto axis = [&](int index) {
-        return GEmissionAxis{frame.Axis(index), placement.scale[index]};
-    };
+    const auto axis = [&](int index) { return GEmissionAxis{frame.Axis(index), placement.scale[index]}; };
     Vector3 position = frame.Position();
     switch (emitter.shape) {
     case GEmitterShape::Rectangle:
@@ -120,7 +118,8 @@ void GFn_Emitter::Update(float dt)
     FollowSpline();
 
     const GFn_PathSpline path{emitter.spline.Get()};
-    const bool pushes = emitter.shape == GEmitterShape::Spline ? path.hasValidDataSet() : emitter.shape != GEmitterShape::Point;
+    const bool pushes =
+        emitter.shape == GEmitterShape::Spline ? path.hasValidDataSet() : emitter.shape != GEmitterShape::Point;
     const Vector3 push = pushes ? placement.frame.Axis(1) * emission.force : Vector3::ZERO;
 
     system.Data().particles.Emit(emission.TakeDue(dt), [&] {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kSimulationStep = 0.1f;   // seconds
+constexpr float kSimulationStep = 0.1f;         // seconds
 constexpr int32_t kMostSimulationSteps = 6000;  // any system has settled by then, and the game must go on
 
 /// Emitter, seconds. Makes it look as if the emitter had been running for that long.

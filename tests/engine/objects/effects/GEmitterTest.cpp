@@ -14,10 +14,7 @@ using namespace disc::scene;
 
 /// A stage with a "system" at (10, 0, 0), and an "emitter" at (10, 5, 0) that feeds it.
 struct Fountain : EffectStage {
-    explicit Fountain(const Properties& values = {})
-    {
-        emitter.Set(values);
-    }
+    explicit Fountain(const Properties& values = {}) { emitter.Set(values); }
 
     /// Updates the emitter alone, as if a camera had seen it, and gives the number of particles.
     static int32_t Emit(float dt)
@@ -82,9 +79,12 @@ TEST(Emitter, EachShapeFillsItsSpaceInTheSystemsFrame)
 
 TEST(Emitter, ASplineGivesWorldPositionsAndDrawsTheEmitterToItOnce)
 {
-    Fountain stage({{"typ", GEmitterShape::Spline}, {"spline", ObjectNamed("path")}, {"splnmin", 0.25f}, {"splnmax", 0.75f}});
-    stage.scene.Add("path").At(0, -3, 0).With("PathSpline").CustomBlock(
-        "PathSpline", disc::Path::Straight({{0, 0, 0}, {8, 0, 0}}).Block());
+    Fountain stage(
+        {{"typ", GEmitterShape::Spline}, {"spline", ObjectNamed("path")}, {"splnmin", 0.25f}, {"splnmax", 0.75f}});
+    stage.scene.Add("path")
+        .At(0, -3, 0)
+        .With("PathSpline")
+        .CustomBlock("PathSpline", disc::Path::Straight({{0, 0, 0}, {8, 0, 0}}).Block());
     stage.Show();
     stage.Emit(20);
 
@@ -180,8 +180,12 @@ TEST(ParticleActions, SimulateRunsTenthsOfASecondAndClearEmpties)
 TEST(Emitter2D, EachShapeFillsItsSpaceInTheSystemsScaledFrame)
 {
     EffectStage stage;
-    Object& system = stage.scene.Add("system2D").At(100, 0).Set("2Dsx", 2.0f).With("ParticleSystem2D", {{"mxprt2D", 2000}});
-    stage.scene.Add("emitter").At(300, 50).Set({{"2Dsx", 40.0f}, {"2Dsy", 10.0f}}).With("Emitter2D", {{"sys2D", system}, {"act2D", false}});
+    Object& system =
+        stage.scene.Add("system2D").At(100, 0).Set("2Dsx", 2.0f).With("ParticleSystem2D", {{"mxprt2D", 2000}});
+    stage.scene.Add("emitter")
+        .At(300, 50)
+        .Set({{"2Dsx", 40.0f}, {"2Dsy", 10.0f}})
+        .With("Emitter2D", {{"sys2D", system}, {"act2D", false}});
     stage.Show(10);
     EXPECT_TRUE(stage.System2D().particles.IsEmpty());
     stage.Obj("emitter").SetAttrib("act2D", 1);

@@ -41,7 +41,8 @@ TEST(ParticleSystem, ColourSizeAndMotionFollowTheLife)
         uint32_t color;
         float size;
         Vector3 position;
-    } halfSeconds[] = {{0x7f7f00bf, 4, {0, 5, 2}}, {0x00ff007f, 3, {0.5f, 8.75f, 4}}, {0x007f7f3f, 2, {1.5f, 11.25f, 6}}};
+    } halfSeconds[] = {
+        {0x7f7f00bf, 4, {0, 5, 2}}, {0x00ff007f, 3, {0.5f, 8.75f, 4}}, {0x007f7f3f, 2, {1.5f, 11.25f, 6}}};
     for (const auto& expected : halfSeconds) {
         stage.Step(0.5f);
         EXPECT_EQ(particle.color.Packed(), expected.color);
@@ -143,8 +144,16 @@ TEST(ParticleSystem, ParticlesBounceOffTheWorldAndRestWhenNoComponentReachesTwo)
 
 TEST(ParticleSystem, AttributesAreBroughtIntoRange)
 {
-    Sparks stage({kWeightless, kWhite, {"szs", 3.0f}, {"szmmax", 101.0f}, {"szemax", 100.0f}, {"blur", true},
-                  {"frmwdth", 0.0f}, {"frmht", 2.0f}, {"smp", 0.0f}, {"tex", "a-missing-name-of-32-characters!"}});
+    Sparks stage({kWeightless,
+                  kWhite,
+                  {"szs", 3.0f},
+                  {"szmmax", 101.0f},
+                  {"szemax", 100.0f},
+                  {"blur", true},
+                  {"frmwdth", 0.0f},
+                  {"frmht", 2.0f},
+                  {"smp", 0.0f},
+                  {"tex", "a-missing-name-of-32-characters!"}});
     stage.Start();
     stage.Put({0, 0, 0});
     EXPECT_TRUE(IsNearRgb(stage.At(stage.Shoot(), 0, 0), {255, 255, 255}));
@@ -183,8 +192,11 @@ TEST(ParticleSystem, EachCameraHasItsOwnMeshEvenIfTheFirstNeverSeesIt)
 TEST(ParticleSystem2D, QuadsCarryTheirTextureAQuarterTurnRoundInTheObjectsScaledFrame)
 {
     EffectStage stage;
-    stage.scene.Add("system2D").At(100, 100).Set("2Dsx", 2.0f).With(
-        "ParticleSystem2D", {{"mxprt2D", 1}, {"gravy2D", 0.0f}, {"tex2D", "sheet"}, {"cols2D", Rgba(255, 255, 255)}});
+    stage.scene.Add("system2D")
+        .At(100, 100)
+        .Set("2Dsx", 2.0f)
+        .With("ParticleSystem2D",
+              {{"mxprt2D", 1}, {"gravy2D", 0.0f}, {"tex2D", "sheet"}, {"cols2D", Rgba(255, 255, 255)}});
     stage.Show();
     stage.Put2D({50, 30});
 
@@ -216,8 +228,8 @@ TEST(ParticleSystem2D, TrailsSwitchedOnLaterKeepTheParticlesAndFitTheMesh)
 {
     EffectStage stage;
     const Value white = Rgba(255, 255, 255);
-    stage.scene.Add("system2D").With("ParticleSystem2D",
-                                     {{"mxprt2D", 2}, {"gravy2D", 0.0f}, {"cols2D", white}, {"colm2D", white}});
+    stage.scene.Add("system2D")
+        .With("ParticleSystem2D", {{"mxprt2D", 2}, {"gravy2D", 0.0f}, {"cols2D", white}, {"colm2D", white}});
     stage.Show();
     stage.Put2D({260, 100}, {2400, 0}).life = 0.5f;
     stage.Put2D({260, 200}, {2400, 0});
