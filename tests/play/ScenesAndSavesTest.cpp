@@ -65,6 +65,55 @@ TEST_F(OwnGame, ASecondRunReadsBackWhatTheFirstSaved)
     EXPECT_TRUE(IsNearRgb(LoadPng(game.folder.Path("end.png")).At(320, 200), {0, 200, 0, 255}));
 }
 
+/// A game that asks to save its buffer a tenth of a second after Minus is pressed. It is ready for that from 4.5 s on.
+struct GameThatSaves : OwnGame {
+    GameThatSaves()
+    {
+        constexpr int kMinus = 11;
+        Scene global("G_Start");
+        global.On("onLoad", {After(0.1f, {Do("WII_ENABLE_HOME_MENU", 1), Do("PAD_ENABLE_DISCONNECT", 1)})});
+        global.On("always", {If(Ask("IF_BUTTON_PRESSED", kMinus), {After(0.1f, {Do("IO_SAVE_BUFFER")})})});
+        WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
+    }
+
+    /// Answers whether there is a save afterwards.
+    bool Play(const std::string& script) const
+    {
+        const Playthrough::Result result = game.Play("3 tap Return\n" + script);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, "");
+        return std::filesystem::exists(game.folder.Path("saves/GAMEDATA"));
+    }
+
+    /// Closes the window at `seconds`, and expects the program to be gone a fifth of a second later.
+    bool CloseAt(double seconds, const std::string& script) const
+    {
+        const bool saved =
+            Play(script + std::to_string(seconds) + " power\n" + std::to_string(seconds + 0.2) + " shot late.png\n");
+        EXPECT_FALSE(std::filesystem::exists(game.folder.Path("late.png")));
+        return saved;
+    }
+};
+
+TEST_F(GameThatSaves, ClosingTheWindowFinishesASaveThatWasAgreedTo)
+{
+    ASSERT_TRUE(CloseAt(5.3, "4.5 tap Escape\n5 tap Return\n"));
+    EXPECT_EQ(std::filesystem::file_size(game.folder.Path("saves/GAMEDATA")), 16384u);
+}
+
+TEST_F(GameThatSaves, ClosingTheWindowAtAQuestionUnderAnAlertEndsAtOnce)
+{
+    EXPECT_FALSE(CloseAt(5.3, "4.5 tap Escape\n5 unplug 1\n"));
+}
+
+TEST_F(GameThatSaves, AQuestionThatComesWhileTheHomeMenuOpensWaitsForIt)
+{
+    // The A that leaves the menu must not count as a Yes, and the question must still take one afterwards.
+    const std::string throughTheMenu = "4.5 tap Escape\n4.53 tap H\n5.2 tap Return\n";
+    EXPECT_FALSE(CloseAt(6.2, throughTheMenu));
+    EXPECT_TRUE(CloseAt(6.5, throughTheMenu + "6.2 tap Return\n"));
+}
+
 TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)
 {
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});

@@ -86,8 +86,8 @@ void Remote::Connect()
 {
     if (std::exchange(m_link, Link::Connected) == Link::Connected)
         return;
-    m_pressed = m_sampled = 0;
-    m_leftHand = m_rightHand = {};
+    ForgetPresses();
+    m_sampled = 0;
     Report(connectCallback, WPADResult::Ok);
 }
 
@@ -143,6 +143,12 @@ void Remote::SetControls(ControlSource source, uint32_t controls, bool down)
     WorkLane(m_leftHand, Lane::Upper, pressed & kLaneUpperLeft, released & kLaneUpperLeft);
     WorkLane(m_rightHand, Lane::Lower, pressed & kLaneLowerRight, released & kLaneLowerRight);
     WorkLane(m_rightHand, Lane::Upper, pressed & kLaneUpperRight, released & kLaneUpperRight);
+}
+
+void Remote::ForgetPresses()
+{
+    m_pressed = 0;
+    m_leftHand = m_rightHand = {};
 }
 
 KPADButtons Remote::SampleButtons()

@@ -54,7 +54,7 @@ public:
 
     /// The buttons and the motion of the next frame.
     KPADStatus Sample();
-    void ForgetPresses() { m_pressed = 0; }
+    void ForgetPresses();
 
     void SetMotor(bool on);
     bool IsMotorOn() const { return m_motorOn; }

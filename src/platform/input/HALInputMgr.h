@@ -23,6 +23,7 @@ public:
     void RestoreCallbacks();
 
     void Update(ZRInput& focus);
+    void ForgetPresses() { KPADReset(); }
 
     /// These two change at interrupt time.
     PadDevice GetDevice(uint32_t pad) const { return m_remotes[pad].device; }

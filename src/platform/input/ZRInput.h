@@ -72,6 +72,7 @@ public:
 
 private:
     friend class HALInputMgr;
+    friend class ZRInputManager;
 
     struct Rumble {
         uint32_t leftStrength = 0;
@@ -84,6 +85,7 @@ private:
     bool Query(uint32_t Pad::*buttons, uint32_t pad, uint32_t mask, int32_t* outPad);
 
     char m_name[32];
+    ZRInput* m_lender = nullptr;  ///< While this focus has borrowed the controllers: who is to get them back.
     std::array<Pad, kPadCount> m_pads;
     std::array<Rumble, kPadCount> m_rumbles;
     std::array<bool, kPadCount> m_rumbleEnabled = {true, true, true, true};

@@ -8,6 +8,7 @@
 #include "platform/util/String.h"
 
 #include <algorithm>
+#include <utility>
 
 ZRInputManager::ZRInputManager() = default;
 
@@ -109,6 +110,27 @@ void ZRInputManager::StopMotorsOf(const ZRInput& focus)
     }
 }
 
+void ZRInputManager::BorrowFocus(const char* name)
+{
+    ZRInput* const lender = m_current;
+    if (SetFocus(name) && m_current != lender)
+        m_current->m_lender = lender;
+}
+
+void ZRInputManager::ReturnFocus(const char* name)
+{
+    const auto found = Find(name);
+    ZRInput* const lender = found == m_focuses.end() ? nullptr : std::exchange((*found)->m_lender, nullptr);
+    if (!lender)
+        return;
+
+    const auto nextBorrower = std::ranges::find(m_focuses, found->get(), &ZRInput::m_lender);
+    if (nextBorrower != m_focuses.end())
+        (*nextBorrower)->m_lender = lender;
+    else
+        SetFocus(lender->GetName());
+}
+
 bool ZRInputManager::SetDefaultInput(const char* name)
 {
     const auto found = Find(name);
@@ -130,6 +152,11 @@ bool ZRInputManager::IsControllerConnected(uint32_t pad) const
 PadDevice ZRInputManager::GetDevice(uint32_t pad) const
 {
     return m_hal && pad < kPadCount ? m_hal->GetDevice(pad) : PadDevice::None;
+}
+
+void ZRInputManager::ForgetPresses()
+{
+    m_hal->ForgetPresses();
 }
 
 void ZRInputManager::DisconnectPad(int32_t pad)

@@ -53,6 +53,11 @@ public:
     bool SetFocus(const char* name);
     bool SetDefaultInput(const char* name);
 
+    /// SetFocus for a while. The borrowers may finish in any order: one that has been borrowed from in its turn leaves
+    /// the controllers where they are, and passes its debt on.
+    void BorrowFocus(const char* name);
+    void ReturnFocus(const char* name);
+
     /// The name of the current focus. These three may be null.
     const char* GetFocus() const { return m_current ? m_current->GetName() : nullptr; }
     ZRInput* GetCurrentInput() const { return m_current; }
@@ -66,6 +71,9 @@ public:
 
     bool IsControllerConnected(uint32_t pad) const;
     PadDevice GetDevice(uint32_t pad) const;
+
+    /// Drops what was pressed and let go while nobody was reading, which the next Update would otherwise report.
+    void ForgetPresses();
 
     /// The remote comes back when one of its buttons is pressed.
     void DisconnectPad(int32_t pad);

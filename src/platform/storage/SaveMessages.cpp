@@ -86,11 +86,11 @@ constexpr LocalisedText kConfirmLoad = {
 // This one is shown without an argument, so each wording has to read well with nothing in its place.
 constexpr LocalisedText kConfirmSave = {
     "Save %s to Wii system memory?",
-    "Sauvegarder %s dans la mémoire de la console Wii\u00A0?"_latin1,
-    "Im Speicher der Wii-Konsole %s speichern?",
-    "¿Guardar %s en la memoria de la consola Wii?"_latin1,
-    "Salvare %s nella memoria della console Wii?",
-    "Do you want to save %s to Wii system memory?",
+    "Sauvegarder%s dans la mémoire de la console Wii\u00A0?"_latin1,
+    "Im Speicher der Wii-Konsole%s speichern?",
+    "¿Guardar%s en la memoria de la consola Wii?"_latin1,
+    "Salvare%s nella memoria della console Wii?",
+    "Do you want to save%s to Wii system memory?",
 };
 
 constexpr LocalisedText kConfirmDelete = {

@@ -10,6 +10,7 @@
 #include "platform/storage/HALMemCard.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRPopups.h"
+#include "platform/ui/ZRUI.h"
 #include "platform/util/String.h"
 
 #include <cstdio>
@@ -178,6 +179,10 @@ void ZRMemCard::OperationHandler()
 
 void ZRMemCard::StartOperation(Request request)
 {
+    // The game runs on while the Home menu fades in. A question asked then would be answered by the menu's presses.
+    if (!g_App->ui->IsClosed())
+        return;
+
     const bool waitsForAlerts = request != Request::GetHeader && request != Request::ControllerCheck;
     if (waitsForAlerts && !g_App->inputManager->alerts.IsIdle())
         return;

@@ -79,8 +79,7 @@ void HALUI::Open()
 {
     ZRInputManager& input = *g_App->inputManager;
     input.alertChecksEnabled = false;
-    m_previousFocus = input.GetFocus();
-    input.SetFocus(HALHomeBtn::kFocusName);
+    input.BorrowFocus(HALHomeBtn::kFocusName);
 
     m_wasPausedAlready = g_App->IsEnginePaused();
     if (m_wasPausedAlready) {
@@ -107,7 +106,7 @@ void HALUI::EndFade()
 
 void HALUI::Close()
 {
-    g_App->inputManager->SetFocus(m_previousFocus);
+    g_App->inputManager->ReturnFocus(HALHomeBtn::kFocusName);
     g_App->inputManager->alertChecksEnabled = true;
     m_state = State::Closed;
 }

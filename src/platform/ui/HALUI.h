@@ -33,7 +33,6 @@ private:
     State m_state = State::Closed;
     bool m_menuAllowed = true;
     bool m_wasPausedAlready = false;
-    const char* m_previousFocus = nullptr;
     AudioHold m_heldStreams{};
 
     bool m_showBanIcon = false;

@@ -54,7 +54,6 @@ private:
 
     const char* m_name;
     const char* m_focusName;
-    const char* m_previousFocusName = nullptr;
     ZRInput* m_focus = nullptr;
     Sprite* m_backdrop = nullptr;
     Sprite* m_cursor = nullptr;

@@ -37,16 +37,15 @@ bool ZRPopups::SetFocus(const char* name)
     PopupItem* popup = Find(name);
     if (!popup)
         return false;
-    popup->m_previousFocusName = g_App->inputManager->GetFocus();
-    g_App->inputManager->SetFocus(popup->m_focusName);
+    g_App->inputManager->BorrowFocus(popup->m_focusName);
     return true;
 }
 
 bool ZRPopups::RestoreFocus(const char* name)
 {
     const PopupItem* popup = Find(name);
-    if (popup && popup->m_previousFocusName)
-        g_App->inputManager->SetFocus(popup->m_previousFocusName);
+    if (popup)
+        g_App->inputManager->ReturnFocus(popup->m_focusName);
     return popup != nullptr;
 }
 

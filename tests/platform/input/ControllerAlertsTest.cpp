@@ -1,3 +1,5 @@
+#include "host/os/Clock.h"
+#include "host/os/Interrupt.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/storage/ZRMemCard.h"
@@ -97,7 +99,7 @@ TEST(Alerts, TooFarLastsUntilThePlayerIsWithinReach)
     ExpectPlaying();
 }
 
-TEST(Alerts, ALowBatteryIsMentionedOnceAndOnlyTheFirstPadIsAsked)
+TEST(Alerts, ALowBatteryIsMentionedEveryThreeMinutesAndOnlyTheFirstPadIsAsked)
 {
     TestControllers game;
     g_App->memCard->controllerCheckPassed = true;
@@ -111,6 +113,10 @@ TEST(Alerts, ALowBatteryIsMentionedOnceAndOnlyTheFirstPadIsAsked)
     EXPECT_THAT(Shown(), HasSubstr("Player 1, the battery"));
     game.Do("tap Return", 100);
     ExpectPlaying();
+
+    host::Sleep(180 * host::kTicksPerSecond);
+    game.Step(8);
+    EXPECT_THAT(Shown(), HasSubstr("Player 1, the battery"));
 }
 
 TEST(Alerts, SpeakTheGamesLanguageOrElseEnglish)

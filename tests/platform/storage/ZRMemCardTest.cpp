@@ -3,6 +3,7 @@
 #include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Clock.h"
+#include "host/pad/Remote.h"
 #include "host/storage/DiscDrive.h"
 #include "host/storage/NAND.h"
 #include "host/storage/SystemMemory.h"
@@ -376,6 +377,38 @@ TEST_F(Saves, TheControllerCheckInsistsOnARemote)
     Frame();
     EXPECT_EQ(Run(Operation::ControllerCheck, {{"interrupted", "Ok"}}), MC_RESULT::ControllerCheckPassed);
     EXPECT_TRUE(saves.controllerCheckPassed);
+}
+
+TEST_F(Saves, TheControllerCheckInsistsOnANunchuk)
+{
+    g_App->inputManager->pads[0].active = true;
+    Frame();
+    host::GetRemote(0).SetExtension(WPADDevice::Core);
+    Frame();
+    saves.SetOperation(Operation::ControllerCheck);
+    Expect({"Player 1, Please Connect the Nunchuk", "Ok"});
+    Expect({"Connect the Nunchuk"});
+
+    host::GetRemote(0).SetExtension(WPADDevice::Nunchuk);
+    EXPECT_EQ(Run(Operation::ControllerCheck, {{"Connect the Nunchuk", "Ok"}}), MC_RESULT::ControllerCheckPassed);
+    EXPECT_FALSE(g_App->inputManager->pads[0].extensionCheck);
+}
+
+TEST_F(Saves, AnAlertThatOutlastsAnOperationKeepsTheControllers)
+{
+    ZRInputManager& input = *g_App->inputManager;
+    input.SetControllerPopupInfo(app.frame, app.cursor);
+    input.alertChecksEnabled = true;
+    saves.SetOperation(Operation::GetHeader);
+    Frame();
+    input.SetNumberJoypadsInUse(2);  // and there is no second player yet
+    ASSERT_TRUE(RunUntil([&] { return saves.GetOperation() == Operation::None; }));
+    ASSERT_FALSE(input.alerts.IsIdle());
+
+    host::RunCommand("plug 2");
+    Tap("Space");
+    EXPECT_TRUE(RunUntil([&] { return input.alerts.IsIdle(); }));
+    EXPECT_STREQ(input.GetFocus(), "Main");
 }
 
 TEST_F(Saves, TheDialogsAreInTheGamesLanguageOrElseInEnglish)

@@ -4,6 +4,7 @@
 #include "graphics/sprite/SpriteList.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "host/Script.h"
+#include "host/pad/Remote.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/util/String.h"
 #include "tests/support/TestPopups.h"
@@ -102,9 +103,13 @@ TEST_F(Popups, TheResultStaysUntilItIsClearedAndTheFocusGoesBack)
 
 TEST_F(Popups, WithThePointerOnlyAnOptionThatIsPointedAtIsAccepted)
 {
+    Frame();  // the remote connects, which sets its mode
     g_App->inputManager->SetPointerSamplingOn(0, true);
     Offer(2, 10);
     EXPECT_EQ(Press("Return"), kNoPopupResult);
+
+    host::GetRemote(0).pointer = KPADVec2{0.0f, -0.23f};  // a little above the middle, on the second option
+    EXPECT_EQ(Press("Return"), 20);
 }
 
 TEST_F(Popups, TheBackdropAndCursorFitTheText)

@@ -55,7 +55,10 @@ bool action_Check_Button_Poll(const GActionCall& call)
 
 bool action_ToggleInputOnOff(const GActionCall& call)
 {
-    g_App->inputManager->inputEnabled = static_cast<uint8_t>(call.Int(0)) != 0;
+    ZRInputManager& manager = *g_App->inputManager;
+    if (!manager.inputEnabled)
+        manager.ForgetPresses();
+    manager.inputEnabled = static_cast<uint8_t>(call.Int(0)) != 0;
     if (call.Bool(0))
         Input().ClearInputs(kFirstPad);
     return true;

@@ -142,6 +142,7 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
     case State::SaveBuffer:
         Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
         Service().dataSize = m_customBuffer.size();
+        Service().skipLoadConfirmation = false;  // for a scene load, which asks or not as the last request left this
         return StartOperation(Operation::Save, File::GameData(SaveType::Game));
     case State::ControllerCheck:
         return Service().SetOperation(Operation::ControllerCheck);

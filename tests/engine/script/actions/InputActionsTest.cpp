@@ -73,7 +73,10 @@ TEST_F(InputActions, ThePressThatSwitchesInputOffCountsOnce)
     game.Tap("Return");
     EXPECT_TRUE(Run(Ask("CHECK_BUTTON_POLL", +kA, +kEqual, 1)));
 
+    // A press made while it was off does not arrive late either.
+    game.Tap("Left");
     Run(Steps({Do("TOGGLE_INPUT_ONOFF", 1), Do("START_BUTTON_POLL", +kLeft)}));
+    game.Live(2);
     game.Tap("Left");
     EXPECT_TRUE(Run(Ask("CHECK_BUTTON_POLL", +kLeft, +kEqual, 1)));
 }
