@@ -34,7 +34,7 @@ struct GDecalSystem : GRecord {
     GAttributeIndex textureNameIndex;
 };
 
-inline GPools<GDecalSystem, 2> g_decalSystems;
+inline GPools<GDecalSystem, 2> g_decalSys;
 
 class GFn_DecalSystem : public GFunctionSetOf<GDecalSystem, GSetType::DecalSystem, 0> {
 public:

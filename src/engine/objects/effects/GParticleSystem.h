@@ -44,7 +44,7 @@ struct GParticleSystem : GRecord {
     GAttributeIndex blurIndex;
 };
 
-inline GPools<GParticleSystem, 2> g_particleSystems;
+inline GPools<GParticleSystem, 2> g_particleSys;
 
 class GFn_ParticleSystem : public GFunctionSetOf<GParticleSystem, GSetType::ParticleSystem, 1> {
 public:

@@ -28,7 +28,7 @@ struct GParticleSystem2D : GRecord {
     GAttributeIndex blurIndex;
 };
 
-inline GPools<GParticleSystem2D, 2> g_particleSystems2D;
+inline GPools<GParticleSystem2D, 2> g_particleSys2D;
 
 class GFn_ParticleSystem2D : public GFunctionSetOf<GParticleSystem2D, GSetType::ParticleSystem2D, 1> {
 public:

@@ -35,7 +35,7 @@ bool action_Simulate_PSystem(const GActionCall& call)
 /// The 2D systems keep theirs.
 bool action_Clear_All_PSystems(const GActionCall&)
 {
-    for (auto& pool : g_particleSystems) {
+    for (auto& pool : g_particleSys) {
         for (GParticleSystem& system : pool)
             GFn_ParticleSystem(system.owner).Reset();
     }
