@@ -80,30 +80,6 @@ public:
     }
 };
 
-struct Onset {
-    double offset = 0.0;
-    double rise = 0.0;  ///< In decibels.
-};
-
-/// Where, within 40 ms of `time`, the treble rises most from one 15 ms to the next.
-Onset FindOnset(const Signal& signal, double time)
-{
-    constexpr int kMillisecond = host::kSampleRate / 1000;
-    const int16_t* const moment = &signal.samples[std::lround(time * host::kSampleRate)];
-    const auto energy = [&](int from, int to) {
-        double sum = 1.0;
-        for (const int16_t* x = moment + from * kMillisecond; x < moment + to * kMillisecond; ++x)
-            sum += double(x[0] - x[-1]) * (x[0] - x[-1]);
-        return sum;
-    };
-    Onset best;
-    for (int at = -40; at <= 40; ++at) {
-        if (const double rise = 10.0 * std::log10(energy(at, at + 15) / energy(at - 15, at)); rise > best.rise)
-            best = {at / 1000.0, rise};
-    }
-    return best;
-}
-
 class SampleSong : public testing::TestWithParam<size_t> {
 protected:
     const Song& song = kSongs[GetParam()];

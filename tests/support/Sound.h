@@ -44,6 +44,14 @@ struct Sound {
     static Sound ReadWav(const std::string& path);
 };
 
+struct Onset {
+    double offset = 0.0;
+    double rise = 0.0;  ///< In decibels.
+};
+
+/// Where, within 40 ms of `time`, the treble rises most from one 15 ms to the next.
+Onset FindOnset(const Signal& signal, double time);
+
 Samples Tone(double hertz, double seconds, double amplitude, double sampleRate = host::kSampleRate);
 
 /// In decibels, over the length of `clean`.

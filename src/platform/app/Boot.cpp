@@ -28,16 +28,7 @@ void PowerCallback()
     g_App->powerRequested = true;
 }
 
-void RunFrames(ZRApp& app)
-{
-    app.frameTime = app.timer->GetTime();
-    app.mainHeap->StartMemTrace();
-    do {
-        const double now = app.timer->GetTime();
-        app.frameStep = static_cast<float>(now - app.frameTime);
-        app.frameTime = now;
-    } while (app.Update(app.frameStep, app.frameTime));
-}
+
 
 }  // namespace
 
@@ -54,7 +45,7 @@ void CreateApplication(ZRApp& app)
                          settings.secondHeapSize != 0 ? settings.secondHeapSize : kDefaultSecondHeapSize);
 }
 
-void RunApplication(ZRApp& app)
+void StartApplication(ZRApp& app)
 {
     DVDInit();
     VIInit();
@@ -62,6 +53,22 @@ void RunApplication(ZRApp& app)
     CreateApplication(app);
     StartControllerLibraries();
     app.Init();
-    RunFrames(app);
+    app.frameTime = app.timer->GetTime();
+    app.mainHeap->StartMemTrace();
+}
+
+bool RunFrame(ZRApp& app)
+{
+        const double now = app.timer->GetTime();
+        app.frameStep = static_cast<float>(now - app.frameTime);
+        app.frameTime = now;
+return app.Update(app.frameStep, app.frameTime);
+}
+
+void RunApplication(ZRApp& app)
+{
+StartApplication(app);
+while (RunFrame(app)) {
+}
     app.Shutdown();
 }

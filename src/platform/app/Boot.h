@@ -8,3 +8,7 @@ void CreateApplication(ZRApp& app);
 /// The game's whole life on a running host: start-up, frames until it quits, and shutdown.
 /// The reset and power buttons leave it by way of host::Run instead.
 void RunApplication(ZRApp& app);
+
+/// The steps of RunApplication, for whoever runs the frames itself. RunFrame is false once the game quits.
+void StartApplication(ZRApp& app);
+bool RunFrame(ZRApp& app);

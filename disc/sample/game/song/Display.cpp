@@ -64,10 +64,21 @@ void AddCountIn(SongScene& scene, const Widget& layer)
     const Widget rule = layer.Picture(Plate({340, 84}), {0, 6}, kMidnight, 0.9);
     rule.Label(words::kHowToPlay, {}, {.room = 310});
 
-    const auto show = AddCountdown(layer);
+    const auto show = AddCountdown(scene, layer);
     layer->Var("clicks", kClicks);
     scene.On(Event::Count, {rule.Hide(), Subtract(layer["clicks"], 1),
                             Switch(layer["clicks"], 0, kClicks, [&](int count) -> Code { return {show(count)}; })});
+}
+
+/// While the last chord rings out.
+void AddApplause(SongScene& scene, const Widget& layer)
+{
+constexpr float kAfterLastNote = 0.7f;
+constexpr double kUntilTheEnd = Song::kRingOut;
+const Widget banner = layer.Picture(Plate({340, 84}), {0, 6}, kMidnight);
+const Widget label = banner.Label(words::kCleared, {}, {.size = 36, .color = kAmber, .room = 310});
+const Statement show = After(kAfterLastNote, {banner.Pop(0.6, kUntilTheEnd), label.Pop(0.6, kUntilTheEnd)});
+scene.On(Event::Ending, {show});
 }
 
 }  // namespace
@@ -81,18 +92,19 @@ void AddDisplay(SongScene& scene)
     (scene.duet ? AddDuetBar : AddSoloBar)(scene, bar, width / 2 - 24);
     AddProgress(scene, bar);
     AddCountIn(scene, layer);
+AddApplause(scene, layer);
 
     layer.Picture(Glow({220, 60}), {0, 218}, kMidnight, 0.8);
     AddHints(layer, {{{"Esc"}, words::kPause}});
 }
 
-// It stands above the middle, which the first notes may be leaving already.
-std::function<Statement(int)> AddCountdown(const Widget& parent)
+// It stands clear of the lanes, where notes may be on their way already.
+std::function<Statement(int)> AddCountdown(const SongScene& scene, const Widget& parent)
 {
     constexpr TextStyle kStyle{.size = 60};
-    constexpr Point kPlace{0, -112};
-    const Statement shade = parent.Picture(Glow({260, 160}), kPlace, kMidnight).Pop(1, 0.25);
-    const Widget label = parent.Label(words::kGo, kPlace, kStyle);
+    const Point place{0, scene.duet ? 6.0 : -112.0};
+    const Statement shade = parent.Picture(Glow({260, 160}), place, kMidnight).Pop(1, 0.25);
+    const Widget label = parent.Label(words::kGo, place, kStyle);
     const Statement pop = label.Pop(1.5, 0.25);
     return [=](int count) {
         return Steps({label.Say(count ? Phrase(std::to_string(count)) : words::kGo, kStyle), shade, pop});

@@ -80,9 +80,10 @@ public:
         return Steps({m_panel.Show(), m_panel.Animation({EaseOut(m_panel["2Dty"], 60, 10, 0.4)})});
     }
 
-    Statement Start() const
+    /// The beat of this moment has been announced already.
+Statement Start() const
     {
-        Code code{Do("MINIEVENT_START", m_game), Send(Command::Start), Set(m_panel["beat"], 0)};
+        Code code{Do("MINIEVENT_START", m_game), Send(Command::Start), Set(m_panel["beat"], 0), Beat()};
         if (m_game == MiniGame::Drum)
             code.push_back(HandOver());
         return Steps(code);

@@ -17,7 +17,7 @@ Statement CountBackIn(const SongScene& scene, const Widget& layer)
 {
     constexpr int kCounts = 3;
     const auto beats = [&](int count) { return static_cast<float>(count * scene.song.BeatLength()); };
-    const auto show = AddCountdown(layer);
+    const auto show = AddCountdown(scene, layer);
 
     Code cues;
     for (int beat = 0; beat < kCounts; ++beat)

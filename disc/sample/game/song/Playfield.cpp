@@ -33,7 +33,7 @@ struct Layout {
 Layout LayoutOf(const SongScene& scene, const Player& player)
 {
     if (!scene.duet)
-        return {{0, 6}, {176, 128}, 1};
+        return {{0, 6}, {scene.screen.shape == Shape::Wide ? 220.0 : 176.0, 128}, 1};
     const double quarter = scene.screen.FullWidth() / 4;
     return {{player.number ? quarter : -quarter, 6}, {quarter * 0.62, 128}, 0.85};
 }

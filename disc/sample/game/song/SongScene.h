@@ -44,6 +44,6 @@ void AddDisplay(SongScene& scene);
 void AddPauseMenu(SongScene& scene);
 
 /// The large figure of a count-in: gives the statement that shows 3, 2, 1, or for 0 the word to start.
-std::function<Statement(int count)> AddCountdown(const Widget& parent);
+std::function<Statement(int count)> AddCountdown(const SongScene& scene, const Widget& parent);
 
 }  // namespace disc::game

@@ -1,0 +1,176 @@
+#include "tests/play/SampleGame.h"
+
+#include "disc/sample/game/Pictures.h"
+#include "engine/objects/view/GCamera.h"
+#include "game/rhythm/GNote_BOP.h"
+#include "host/Script.h"
+#include "host/os/Clock.h"
+#include "platform/app/Boot.h"
+#include "platform/core/AppSettings.h"
+#include "platform/core/ZRApp.h"
+#include "platform/storage/ZRMemCard.h"
+#include "tests/support/Playthrough.h"
+#include "tests/support/TestScene.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using namespace disc::catalogue;
+
+constexpr double kFrame = 1 / 59.94;
+constexpr const char* kLeaveStrapScreen = "3 tap Return\n";
+
+ZRApp g_app;
+
+host::Settings WithSampleDisc(host::Settings settings)
+{
+    settings.discFolder = SampleDiscFolder();
+    settings.script = std::string(kLeaveStrapScreen) + "10000 power";
+    return settings;
+}
+
+bool IsSaveServiceBusy()
+{
+    return g_App->memCard->GetOperation() != _MEMCARD_OPERATION::None;
+}
+
+template <class View>
+void GatherNote(GObject& object, std::vector<SampleGame::Note>& notes)
+{
+    if (const View view{object}; view && view.Data().hittable) {
+        const NoteRecord& note = view.Data();
+        notes.push_back({note.player, note.track, g_App->frameTime + (1.0 - note.progress) * kLeadTime});
+    }
+}
+
+}  // namespace
+
+SampleGame::SampleGame(host::Settings settings)
+    : console(WithSampleDisc(settings)), m_drawn(!settings.unattended), m_script(kLeaveStrapScreen)
+{
+    StartApplication(g_app);
+    Wait(1);
+
+    // Whatever comes before the title, a save's dialog included, ends with this key.
+    for (int press = 0; press < 20 && (!Shows(Menu::Title) || IsSaveServiceBusy()); ++press) {
+        Tap("Return");
+        Wait(0.8);
+    }
+}
+
+SampleGame::~SampleGame()
+{
+    g_app.Shutdown();
+    g_app = {};
+    g_App = nullptr;
+    g_AppSettings = {};
+}
+
+void SampleGame::Frame()
+{
+    for (auto& pool : g_cameras) {
+        for (GCamera& camera : pool)
+            camera.renders = camera.renders && m_drawn;
+    }
+    RunFrame(g_app);
+}
+
+void SampleGame::Wait(double seconds)
+{
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool SampleGame::WaitUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double end = Now() + seconds; !condition() && Now() < end;)
+        Frame();
+    return condition();
+}
+
+void SampleGame::Press(const std::string& key)
+{
+    host::RunCommand("tap " + key);
+    m_script += std::to_string(Now() - kFrame / 4) + " tap " + key + "\n";
+}
+
+void SampleGame::Tap(const std::string& keys)
+{
+    std::istringstream list(keys);
+    for (std::string key; list >> key; Wait(0.25))
+        Press(key);
+}
+
+void SampleGame::GoToMainMenu()
+{
+    Tap("Return Return Return");
+    EXPECT_TRUE(Shows(Menu::Main));
+}
+
+void SampleGame::StartSong(const Song& song, std::initializer_list<Difficulty> difficulties)
+{
+    ASSERT_TRUE(Shows(Menu::Songs));
+    const auto choose = [this](const disc::scene::Attribute& choice, int value, const char* key) {
+        for (int press = 0; press < 3 && Read(choice) != value; ++press)
+            Tap(key);
+        Tap("Return");
+    };
+    choose(disc::game::kSong, song.id, "Right");
+    for (int player = 0; const Difficulty difficulty : difficulties)
+        choose(disc::game::kDifficultyOf[player++], static_cast<int>(difficulty), "Down");
+
+    ASSERT_TRUE(WaitUntil([] { return IsInSong() && TestScene::Int("game", "pActive"); }, 5));
+    m_songStart = g_App->frameTime;
+}
+
+void SampleGame::PlayUntil(double songTime)
+{
+    for (; IsInSong() && Now() < m_songStart + songTime; Frame()) {
+        for (const Note& note : Notes()) {
+            if (const double wait = note.arrival + lateness[note.player] - Now(); wait >= -kFrame / 2 && wait < kFrame / 2)
+                Press(disc::game::kLaneLooks[note.lane].keys[note.player]);
+        }
+    }
+    if (!IsInSong())
+        Wait(0.5);
+}
+
+void SampleGame::AcceptSave()
+{
+    ASSERT_TRUE(Shows(Menu::Saving));
+    Tap("Return");
+    Wait(2.5);
+    Tap("Return");
+}
+
+double SampleGame::Now()
+{
+    return host::TicksToSeconds(host::Now());
+}
+
+int SampleGame::Read(const disc::scene::Attribute& attribute)
+{
+    return TestScene::Int(attribute.object, attribute.name);
+}
+
+bool SampleGame::IsInSong()
+{
+    return g_pWorldRoot->GetObj("game") != nullptr;
+}
+
+bool SampleGame::Shows(Menu page)
+{
+    return g_pWorldRoot->GetObj("book") && TestScene::Int("book", "shown") == static_cast<int>(page);
+}
+
+std::vector<SampleGame::Note> SampleGame::Notes()
+{
+    std::vector<Note> notes;
+    for (GObject& object : g_pSpawnableRoot->GetObjectList()) {
+        GatherNote<GFn_Note_BOP>(object, notes);
+        GatherNote<GFn_NoteMulti_BOP>(object, notes);
+    }
+    return notes;
+}
