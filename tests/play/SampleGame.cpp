@@ -24,6 +24,7 @@ constexpr double kFrame = 1 / 59.94;
 constexpr const char* kLeaveStrapScreen = "3 tap Return\n";
 
 ZRApp g_app;
+double g_frameStart = 0;
 
 host::Settings WithSampleDisc(host::Settings settings)
 {
@@ -42,7 +43,7 @@ void GatherNote(GObject& object, std::vector<SampleGame::Note>& notes)
 {
     if (const View view{object}; view && view.Data().hittable) {
         const NoteRecord& note = view.Data();
-        notes.push_back({note.player, note.track, g_App->frameTime + (1.0 - note.progress) * kLeadTime});
+        notes.push_back({note.player, note.track, g_frameStart + (1.0 - note.progress) * kLeadTime});
     }
 }
 
@@ -75,6 +76,7 @@ void SampleGame::Frame()
         for (GCamera& camera : pool)
             camera.renders = camera.renders && m_drawn;
     }
+    g_frameStart = Now();
     RunFrame(g_app);
 }
 
@@ -122,14 +124,15 @@ void SampleGame::StartSong(const Song& song, std::initializer_list<Difficulty> d
         choose(disc::game::kDifficultyOf[player++], static_cast<int>(difficulty), "Down");
 
     ASSERT_TRUE(WaitUntil([] { return IsInSong() && TestScene::Int("game", "pActive"); }, 5));
-    m_songStart = g_App->frameTime;
+    m_songStart = g_frameStart;
 }
 
 void SampleGame::PlayUntil(double songTime)
 {
     for (; IsInSong() && Now() < m_songStart + songTime; Frame()) {
         for (const Note& note : Notes()) {
-            if (const double wait = note.arrival + lateness[note.player] - Now(); wait >= -kFrame / 2 && wait < kFrame / 2)
+            if (const double wait = note.arrival + lateness[note.player] - Now();
+                wait >= -kFrame / 2 && wait < kFrame / 2)
                 Press(disc::game::kLaneLooks[note.lane].keys[note.player]);
         }
     }

@@ -207,8 +207,9 @@ TEST(SampleGameSongs, TwoPlayersPlayTheirOwnChartsAndTheMixNeverClips)
     EXPECT_EQ(TestScene::Int(kDuetStatsObject, "CScore0"), PerfectScore(203));
     EXPECT_EQ(TestScene::Int(kDuetStatsObject, "CScore1"), PerfectScore(155) * 3 / 4) << "all Great";
 
-    const Sound sound = recording.Finish();
-    EXPECT_THAT(std::max(sound.left.Peak(), sound.right.Peak()), testing::AllOf(testing::Gt(10000), testing::Lt(32767)));
+    const ::Sound sound = recording.Finish();
+    EXPECT_THAT(std::max(sound.left.Peak(), sound.right.Peak()),
+                testing::AllOf(testing::Gt(10000), testing::Lt(32767)));
 }
 
 TEST(SampleGameSongs, EachMiniEventCanBeWon)
@@ -269,15 +270,17 @@ TEST(SampleGameSongs, NotesArriveOnTheBeatAtTheStartAtTheEndAndAfterPauses)
         game.Frame();
         watchNextNote();
     }
-    game.PlayUntil(kComet.TimeOfBar(kComet.lastBar) + 7);
-    watchNextNote();
-    game.PlayUntil();
+    arrivals.emplace_back();
+    for (double time = 40; game.IsInSong(); game.PlayUntil(time += 0.5)) {
+        if (!game.Notes().empty())
+            arrivals.back() = game.Notes().front().arrival;
+    }
     EXPECT_EQ(ReadStat("MHit"), 0);
 
     const Signal sound = recording.Finish().left;
     for (const double arrival : arrivals) {
         const Onset onset = FindOnset(sound, arrival - recordingStart);
-        std::printf("FIG %f %f %f\n", arrival, onset.offset, onset.rise);
+
         EXPECT_NEAR(onset.offset, 0.0, 0.02) << arrival;
         EXPECT_GT(onset.rise, 3.0) << arrival;
     }
@@ -328,7 +331,10 @@ TEST(SampleGameRuns, RealKeysInARealWindowLeadIntoASongAndPauseIt)
     // The halo of "Resume".
     constexpr Color kHalo = disc::palette::kAmber;
     EXPECT_TRUE(game.WaitUntil(
-        [&]() -> bool { return IsNearRgb(server.ReadScreen().At(170, 210), {kHalo.r, kHalo.g, kHalo.b, 255}, 8); }, 10));
+        [&]() -> bool {
+            return IsNearRgb(server.ReadScreen().At(170, 210), {kHalo.r, kHalo.g, kHalo.b, 255}, 8);
+        },
+        10));
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ void PowerCallback()
     g_App->powerRequested = true;
 }
 
-
-
 }  // namespace
 
 void CreateApplication(ZRApp& app)
@@ -59,16 +57,16 @@ void StartApplication(ZRApp& app)
 
 bool RunFrame(ZRApp& app)
 {
-        const double now = app.timer->GetTime();
-        app.frameStep = static_cast<float>(now - app.frameTime);
-        app.frameTime = now;
-return app.Update(app.frameStep, app.frameTime);
+    const double now = app.timer->GetTime();
+    app.frameStep = static_cast<float>(now - app.frameTime);
+    app.frameTime = now;
+    return app.Update(app.frameStep, app.frameTime);
 }
 
 void RunApplication(ZRApp& app)
 {
-StartApplication(app);
-while (RunFrame(app)) {
-}
+    StartApplication(app);
+    while (RunFrame(app)) {
+    }
     app.Shutdown();
 }

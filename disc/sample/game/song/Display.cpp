@@ -73,12 +73,12 @@ void AddCountIn(SongScene& scene, const Widget& layer)
 /// While the last chord rings out.
 void AddApplause(SongScene& scene, const Widget& layer)
 {
-constexpr float kAfterLastNote = 0.7f;
-constexpr double kUntilTheEnd = Song::kRingOut;
-const Widget banner = layer.Picture(Plate({340, 84}), {0, 6}, kMidnight);
-const Widget label = banner.Label(words::kCleared, {}, {.size = 36, .color = kAmber, .room = 310});
-const Statement show = After(kAfterLastNote, {banner.Pop(0.6, kUntilTheEnd), label.Pop(0.6, kUntilTheEnd)});
-scene.On(Event::Ending, {show});
+    constexpr float kAfterLastNote = 0.7f;
+    constexpr double kUntilTheEnd = Song::kRingOut;
+    const Widget banner = layer.Picture(Plate({340, 84}), {0, 6}, kMidnight);
+    const Widget label = banner.Label(words::kCleared, {}, {.size = 36, .color = kAmber, .room = 310});
+    const Statement show = After(kAfterLastNote, {banner.Pop(0.6, kUntilTheEnd), label.Pop(0.6, kUntilTheEnd)});
+    scene.On(Event::Ending, {show});
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ void AddDisplay(SongScene& scene)
     (scene.duet ? AddDuetBar : AddSoloBar)(scene, bar, width / 2 - 24);
     AddProgress(scene, bar);
     AddCountIn(scene, layer);
-AddApplause(scene, layer);
+    AddApplause(scene, layer);
 
     layer.Picture(Glow({220, 60}), {0, 218}, kMidnight, 0.8);
     AddHints(layer, {{{"Esc"}, words::kPause}});

@@ -81,7 +81,7 @@ public:
     }
 
     /// The beat of this moment has been announced already.
-Statement Start() const
+    Statement Start() const
     {
         Code code{Do("MINIEVENT_START", m_game), Send(Command::Start), Set(m_panel["beat"], 0), Beat()};
         if (m_game == MiniGame::Drum)
