@@ -37,8 +37,8 @@ public:
         Polygons surface;
         for (int32_t index = 0; index < std::ssize(triangles); ++index) {
             const auto& [a, b, c] = triangles[index];
-            if (const Vector3 area = Cross(b - a, c - a); area.Length() > kThickness * kThickness) {
-                const Vector3 normal = area.Normalized();
+            if (HasArea(triangles[index])) {
+                const Vector3 normal = Cross(b - a, c - a).Normalized();
                 surface.push_back({{index, AddPlane({normal, -Dot(normal, a)})}, {a, b, c}});
             }
         }
@@ -209,6 +209,13 @@ private:
 };
 
 }  // namespace
+
+bool HasArea(const Triangle& triangle)
+{
+    const auto& [a, b, c] = triangle;
+    const float longestEdge = std::max({(b - a).Length(), (c - b).Length(), (a - c).Length()});
+    return Cross(b - a, c - a).Length() > kThickness * longestEdge;
+}
 
 BspTree BuildBspTree(const std::vector<Triangle>& triangles)
 {

@@ -11,6 +11,9 @@ namespace disc {
 /// Counter-clockwise as seen from the empty side.
 using Triangle = std::array<Vector3, 3>;
 
+/// False for a sliver that is too thin to tell which way it faces.
+bool HasArea(const Triangle& triangle);
+
 struct BspTree {
     enum class Kind { Empty = 0, Solid = 1, Split = 2 };
 

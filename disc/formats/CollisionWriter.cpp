@@ -38,7 +38,7 @@ CollisionWorld& CollisionWorld::Add(const Mesh& mesh, const std::string& room, i
     for (size_t first = 0; first + 2 < mesh.Strip().size(); ++first) {
         const size_t odd = first % 2;  // every other triangle of a strip runs the other way round
         const Triangle triangle{point(first + odd), point(first + 1 - odd), point(first + 2)};
-        if (Cross(triangle[1] - triangle[0], triangle[2] - triangle[0]) != Vector3::ZERO)
+        if (HasArea(triangle))
             Add(triangle, room, kind);
     }
     return *this;

@@ -26,6 +26,9 @@
 #include "engine/objects/physical/GDamage.h"
 #include "engine/objects/physical/GDestructible.h"
 #include "engine/objects/physical/GProjectile.h"
+#include "engine/objects/physical/GRagDoll.h"
+#include "engine/objects/physical/GVPhysSpring.h"
+#include "engine/objects/physical/GVPhysics.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/objects/spline/GBSPatch.h"
 #include "engine/objects/spline/GPathSpline.h"
@@ -49,8 +52,11 @@ GTypeTable GEngineTypes()
         SRegistered_Set::Of<GFn_Volume, g_volumes>(),
         SRegistered_Set::Of<GFn_BSPatch, g_bspatches>(),
         SRegistered_Set::Of<GFn_SceneTransition, g_scetrans>(),
+        SRegistered_Set::Of<GFn_RagDoll, g_ragdolls>(),
         SRegistered_Set::Of<GFn_SplineBound, g_splineBounds>(),
         SRegistered_Set::Of<GFn_Destructible, g_destructibles>(),
+        SRegistered_Set::Of<GFn_VPhysics, g_vphysics>(),
+        SRegistered_Set::Of<GFn_VPhysSpring, g_vphyssprings>(),
         SRegistered_Set::Of<GFn_Projectile, g_projectiles>(),
         SRegistered_Set::Of<GFn_Shape, g_shape>(),
         SRegistered_Set::Of<GFn_Line, g_lines>(),

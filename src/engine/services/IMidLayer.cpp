@@ -9,6 +9,7 @@
 #include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/collision/IPortalMan.h"
 #include "engine/services/input/IInputMan.h"
+#include "engine/services/physics/IVPhysMan.h"
 #include "engine/services/render/IMesh.h"
 #include "engine/services/render/IRenderingEngine.h"
 #include "engine/services/text/IStringMan.h"
@@ -23,6 +24,7 @@ IPortalMan g_IPortalMan;
 IRenderingEngine g_IReneringEngine;
 ITextureMan g_ITextureMan;
 IThreadMan g_IThreadMan;
+IVPhysMan g_IVPhysMan;
 
 }  // namespace
 
@@ -79,6 +81,11 @@ ITextureMan& IMidLayer::connectToTextureMan()
 IThreadMan& IMidLayer::connectToThreadMan()
 {
     return g_IThreadMan;
+}
+
+IVPhysMan& IMidLayer::connectToVPhysMan()
+{
+    return g_IVPhysMan;
 }
 
 const GDatabaseTable* IMidLayer::GetDatabaseTable(std::string_view name)

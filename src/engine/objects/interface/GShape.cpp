@@ -3,6 +3,9 @@
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/interface/GLine.h"
+#include "engine/script/GInterpolator.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/render/GFrustum.h"
 #include "engine/services/render/IRenderingList.h"
 #include "platform/util/ByteReader.h"
@@ -10,6 +13,9 @@
 namespace {
 
 constexpr int32_t kTextureTries = 2;
+
+constexpr float kAimRange = 150.0f;
+constexpr float kAimSeconds = 0.1f;  // for the marker to reach its target
 
 /// Of a quad that follows a point of the world.
 constexpr int32_t kScreenModePriority = 500;
@@ -106,6 +112,26 @@ void GFn_Shape::Register()
 void GFn_Shape::Update()
 {
     FollowTextureName();
+    if (Data().aimMarker)
+        MarkAim();
+}
+
+void GFn_Shape::MarkAim()
+{
+    const GFn_Transform aimer(Object().GetParent());
+    if (!aimer)
+        return;
+    const Matrix4& pose = aimer.GetOrientation(GSpace::World);
+    Ray ray = Ray::From(pose.Position(), pose.Axis(2), kAimRange);
+    Vector plane;
+    GObject* target = nullptr;
+    if (!IMidLayer::connectToCollisionMan().RayCollided(ray, plane, nullptr, nullptr, &target))
+        return;
+
+    const bool destructible = target && target->HasSet(GSetType::Destructible);
+    Object().SetAttrib_Color("shpclr", (destructible ? Color::Red : Color::White).Packed());
+    if (GAttribute* distance = Object().GetAttribute("tz"))
+        g_interpolator.Interpolate(*distance, std::bit_cast<int32_t>(ray.resultDistance), kAimSeconds);
 }
 
 // A name that is found stays marked as changed, so the quad follows its texture while sets come and go. Each search

@@ -41,4 +41,7 @@ public:
 
 private:
     void FollowTextureName();
+
+    /// Moves out to what the parent points at, and turns red if that can be destroyed.
+    void MarkAim();
 };

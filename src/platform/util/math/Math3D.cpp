@@ -17,6 +17,12 @@ void Math3D::SphericalToWorld(Vector3& out, float radius, float elevation, float
     out.Set({level * std::cos(azimuth), radius * std::sin(elevation), level * std::sin(azimuth)});
 }
 
+Matrix4 Math3D::PoseFromUpAt(const Vector3& up, const Vector3& at, const Vector3& position)
+{
+    const Vector3 side = Cross(up, at).Normalized();
+    return {{{side, 0.0f}, {up, 0.0f}, {Cross(side, up).Normalized(), 0.0f}, {position, 1.0f}}};
+}
+
 std::optional<Math3D::BoxEntry> Math3D::SegmentEntersAABox(const Vector3& origin, const Vector3& reach,
                                                            const Vector3& min, const Vector3& max)
 {

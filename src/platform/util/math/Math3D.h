@@ -26,6 +26,12 @@ public:
     /// `elevation` is the angle above the x-z plane, `azimuth` the angle in it from x towards z; both in radians.
     static void SphericalToWorld(Vector3& out, float radius, float elevation, float azimuth);
 
+    /// False if any component is NaN.
+    static constexpr bool IsNumber(const Vector3& v) { return v.x == v.x && v.y == v.y && v.z == v.z; }
+
+    /// The pose whose Y axis is the unit vector `up`, and whose Z axis is as near to `at` as that allows.
+    static Matrix4 PoseFromUpAt(const Vector3& up, const Vector3& at, const Vector3& position);
+
     /// How far a point lies in front of a plane that has its offset in w.
     static constexpr float PlaneDistance(const Vector& plane, const Vector3& point)
     {

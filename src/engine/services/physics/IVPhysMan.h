@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/services/physics/IVPhysObject.h"
+
+/// Moves bodies by position Verlet integration. One step of a body is, in this order: the forces, Integrate,
+/// ApplyConstraints as often as its stiffness calls for, and CleanUpPhysics.
+class IVPhysMan {
+public:
+    static constexpr Vector3 kGravity{0.0f, -50.0f, 0.0f};
+    static constexpr float kDamping = 0.01f;  ///< The share of its velocity that a particle loses in each step.
+
+    void ApplyEnvironmentalForces(IVPhysObject& body) const;
+    void ApplyContactForces(IVPhysObject& body) const;
+
+    /// Works out the next positions, and uses up the accelerations.
+    void Integrate(IVPhysSet& set, float dt) const;
+
+    /// Corrects the next positions, once for each constraint.
+    void ApplyConstraints(IVPhysObject& body) const;
+
+    /// The next positions become the current ones.
+    void CleanUpPhysics(IVPhysObject& body) const;
+};

@@ -1,0 +1,186 @@
+#include "engine/services/physics/IVPhysObject.h"
+
+#include "platform/util/math/Math3D.h"
+
+namespace {
+
+using Kind = SVPhysConstraint::Kind;
+
+constexpr float kGreatestMass = 10000.0f;
+constexpr float kGreatestInverseMass = 10000.0f;
+constexpr float kUnreadable = 4294967296.0f;  // a coordinate for which there was no memory
+
+bool Breaks(const SVPhysConstraint& constraint, const Vector3& correction)
+{
+    return constraint.breakLimit > 0.0f && correction.LengthSquared() > constraint.breakLimit;
+}
+
+}  // namespace
+
+void IVPhysObject::Init()
+{
+    m_values.Init();
+    m_particles.Init();
+    m_constraints.Init();
+}
+
+int32_t IVPhysObject::CreateParticle(const Vector3& position, float mass)
+{
+    const auto add = [this](float value) { return AddValue(value, 0.0f); };
+    return m_particles.Append({{add(position.x), add(position.y), add(position.z)}, mass, true});
+}
+
+void IVPhysObject::RemoveParticle(int32_t particle)
+{
+    if (SVPhysParticle* found = FindParticle(particle)) {
+        found->active = false;
+        m_particles.Trim();
+    }
+}
+
+int32_t IVPhysObject::GetParticleCount() const
+{
+    return static_cast<int32_t>(std::ranges::count(m_particles, true, &SVPhysParticle::active));
+}
+
+std::optional<Vector3> IVPhysObject::GetParticlePosition(int32_t particle) const
+{
+    const SVPhysParticle* found = FindParticle(particle);
+    return found ? std::optional(Read(*found, &SVPhysValue::current)) : std::nullopt;
+}
+
+std::optional<Vector3> IVPhysObject::GetParticleNextPosition(int32_t particle) const
+{
+    const SVPhysParticle* found = FindParticle(particle);
+    return found ? std::optional(Read(*found, &SVPhysValue::next)) : std::nullopt;
+}
+
+void IVPhysObject::SetParticlePosition(int32_t particle, const Vector3& position)
+{
+    if (const SVPhysParticle* found = FindParticle(particle)) {
+        for (const Generation generation : {&SVPhysValue::previous, &SVPhysValue::current, &SVPhysValue::next})
+            Write(*found, generation, position);
+    }
+}
+
+void IVPhysObject::SetParticleCurrPosition(int32_t particle, const Vector3& position)
+{
+    if (const SVPhysParticle* found = FindParticle(particle))
+        Write(*found, &SVPhysValue::current, position);
+}
+
+bool IVPhysObject::SetParticleMass(int32_t particle, float inverseMass)
+{
+    SVPhysParticle* found = FindParticle(particle);
+    if (found)
+        found->mass = inverseMass == 0.0f ? kGreatestMass : inverseMass > kGreatestInverseMass ? 0.0f : 1 / inverseMass;
+    return found != nullptr;
+}
+
+bool IVPhysObject::ApplyAcceleration(int32_t particle, const Vector3& acceleration)
+{
+    const SVPhysParticle* found = FindParticle(particle);
+    if (found)
+        Write(*found, &SVPhysValue::acceleration, Read(*found, &SVPhysValue::acceleration) + acceleration);
+    return found != nullptr;
+}
+
+int32_t IVPhysObject::CreateConstraint(int32_t a, int32_t b, float restLength)
+{
+    if (!FindParticle(a) || !FindParticle(b))
+        return kNone;
+    if (restLength < 0.0f)
+        restLength = (*GetParticlePosition(b) - *GetParticlePosition(a)).Length();
+    return m_constraints.Append({.kind = Kind::Stick, .a = a, .b = b, .restLength = restLength});
+}
+
+int32_t IVPhysObject::CreateConstraint(int32_t particle, const Vector3& point)
+{
+    if (!FindParticle(particle) || !Math3D::IsNumber(point))
+        return kNone;
+    return m_constraints.Append({.kind = Kind::Anchor, .a = particle, .point = point});
+}
+
+void IVPhysObject::RemoveConstraint(int32_t constraint)
+{
+    if (SVPhysConstraint* found = GetConstraintPtr(constraint)) {
+        found->active = false;
+        m_constraints.Trim();
+    }
+}
+
+int32_t IVPhysObject::GetConstraintCount() const
+{
+    return static_cast<int32_t>(std::ranges::count(m_constraints, true, &SVPhysConstraint::active));
+}
+
+SVPhysConstraint* IVPhysObject::GetConstraintPtr(int32_t constraint) const
+{
+    SVPhysConstraint* found = m_constraints.Find(constraint);
+    return found && found->active ? found : nullptr;
+}
+
+SVPhysParticle* IVPhysObject::FindParticle(int32_t particle) const
+{
+    SVPhysParticle* found = m_particles.Find(particle);
+    return found && found->active ? found : nullptr;
+}
+
+Vector3 IVPhysObject::Read(const SVPhysParticle& particle, Generation generation) const
+{
+    const auto read = [&](int axis) {
+        const SVPhysValue* value = m_values.Find(particle.values[axis]);
+        return value ? value->*generation : kUnreadable;
+    };
+    return {read(0), read(1), read(2)};
+}
+
+void IVPhysObject::Write(const SVPhysParticle& particle, Generation generation, const Vector3& vector)
+{
+    for (const int axis : {0, 1, 2}) {
+        if (SVPhysValue* value = m_values.Find(particle.values[axis]))
+            value->*generation = vector[axis];
+    }
+}
+
+void IVPhysObject::applyStickConstraint(SVPhysConstraint& stick)
+{
+    const SVPhysParticle* a = FindParticle(stick.a);
+    const SVPhysParticle* b = FindParticle(stick.b);
+    stick.active = a && b;
+    if (!stick.active)
+        return;
+
+    const Vector3 from = Read(*a, &SVPhysValue::next);
+    const Vector3 to = Read(*b, &SVPhysValue::next);
+    const float length = (to - from).Length();
+    const Vector3 excess = (to - from) * (length == 0.0f ? 0.0f : (length - stick.restLength) / length);
+    stick.active = !Breaks(stick, excess * 0.5f);
+    if (!stick.active)
+        return;
+
+    // Each end gives way by the other's share of the mass, so one without mass makes the whole move.
+    const float mass = a->mass + b->mass;
+    const float shareOfA = mass == 0.0f ? 0.5f : b->mass / mass;
+    Write(*a, &SVPhysValue::next, from + excess * (stick.stiffness * shareOfA));
+    Write(*b, &SVPhysValue::next, to - excess * (stick.stiffness * (1.0f - shareOfA)));
+}
+
+void IVPhysObject::applyAnchorConstraint(SVPhysConstraint& anchor)
+{
+    const SVPhysParticle* particle = FindParticle(anchor.a);
+    anchor.active = particle && !Breaks(anchor, anchor.point - Read(*particle, &SVPhysValue::next));
+    if (anchor.active)
+        Write(*particle, &SVPhysValue::next, anchor.point);
+}
+
+void IVPhysObject::applyFeedback(SVPhysConstraint& constraint, const Vector3& force)
+{
+    const bool isStick = constraint.kind == Kind::Stick;
+    constraint.active = FindParticle(constraint.a) && (!isStick || FindParticle(constraint.b));
+    if (!constraint.active)
+        return;
+    ApplyAcceleration(constraint.a, force);
+    if (isStick)
+        ApplyAcceleration(constraint.b, -force);
+}

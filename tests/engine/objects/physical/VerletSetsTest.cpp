@@ -1,0 +1,214 @@
+#include "engine/core/transform/GTransform.h"
+#include "engine/objects/physical/GRagDoll.h"
+#include "engine/objects/physical/GVPhysSpring.h"
+#include "engine/objects/physical/GVPhysics.h"
+#include "engine/objects/physical/GVolume.h"
+#include "engine/objects/view/GCamera.h"
+#include "tests/support/CardStage.h"
+#include "tests/support/MathMatchers.h"
+#include "tests/support/TestFigure.h"
+#include "tests/support/TestRooms.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using disc::scene::Properties;
+using disc::scene::Scene;
+using testing::ElementsAre;
+using testing::Pair;
+
+constexpr float kFrame = TestEngine::kFrame;
+
+Matrix4 PoseOf(const char* object)
+{
+    return GFn_Transform(TestScene::Obj(object)).GetOrientation(GSpace::World);
+}
+
+/// How many sticks there are of each length, in hundredths.
+std::map<long, int> StickLengths(IVPhysObject& body)
+{
+    std::map<long, int> counts;
+    body.ForEachConstraint([&](const SVPhysConstraint& constraint, int32_t) {
+        if (constraint.kind == SVPhysConstraint::Kind::Stick)
+            ++counts[std::lround(100 * constraint.restLength)];
+    });
+    return counts;
+}
+
+Scene CrateAt(float height, const Properties& pose = {})
+{
+    Scene scene("World_Test");
+    AddCollisionMesh(scene, FlatFloor());
+    auto& crate = scene.Add("crate").At(30, height, -20).Set(pose).With("VPhysics", {{"phgmbl", false}});
+    crate.Add("shape")
+        .With("Transform", {{"sx", 4.0f}, {"sy", 2.0f}, {"sz", 6.0f}})
+        .With("Volume", {{"vType", GVolumeShape::Box}});
+    return scene;
+}
+
+Scene Pendant(const Properties& spring)
+{
+    Scene scene("World_Test");
+    scene.Add("hook").At(0, 0, 0).With("VPhysSpring", spring).Add("lamp").At(15, -25, 0);
+    return scene;
+}
+
+TEST(PhysicsBody, AGimbalFallsAsOnePointAndKeepsItsShape)
+{
+    Scene scene("World_Test");
+    scene.Add("ball").At(1, 2, 3).With("VPhysics", {{"phxpos", 25.0f}});
+    TestScene game(scene);
+
+    // The steps are a t^2 times 1, 1.99 and 2.9701.
+    game.Step(0.1f, 3);
+    EXPECT_THAT(PoseOf("ball").Position(), IsAt(1 + 0.25f * 5.9601f, 2 - 0.5f * 5.9601f, 3));
+    EXPECT_THAT(PoseOf("ball").Axis(0), IsAt(1, 0, 0));
+    EXPECT_THAT(PoseOf("ball").Axis(2), IsAt(0, 0, 1));
+
+    IVPhysObject& body = GFn_VPhysics(game.Obj("ball")).Data().body;
+    EXPECT_THAT(StickLengths(body), ElementsAre(Pair(500, 6), Pair(707, 12), Pair(1000, 3)));
+    game.Obj("ball").SetAttrib("phscal", 2.0f);
+    game.Obj("ball").SetAttrib("tx", 9.0f);
+    game.Step();
+    EXPECT_THAT(StickLengths(body), ElementsAre(Pair(200, 6), Pair(283, 12), Pair(400, 3)));
+    EXPECT_EQ(body.GetConstraintCount(), 21) << "the pin that followed the move is gone again";
+}
+
+TEST(PhysicsBody, ABodyThatKeepsStillSleepsUntilItIsMoved)
+{
+    Scene scene("World_Test");
+    scene.Add("ball").At(0, 0, 0).With("VPhysics", {{"phypos", 50.0f}});
+    TestScene game(scene);
+    game.Step(kFrame, 69);  // Loading has updated it once.
+    EXPECT_TRUE(game.Int("ball", "phactv"));
+    game.Step();
+    EXPECT_FALSE(game.Int("ball", "phactv"));
+
+    for (const auto& [x, wakes] : {std::pair{0.06f, 0}, {0.14f, 1}}) {
+        game.Obj("ball").SetAttrib("tx", x);
+        game.Step();
+        EXPECT_EQ(game.Int("ball", "phactv"), wakes);
+    }
+}
+
+TEST(PhysicsBody, ABoxFallsFromWhereItStandsAndComesToRestOnTheFloor)
+{
+    TestScene game(CrateAt(20));
+    game.Step(0.1f);
+    EXPECT_THAT(PoseOf("crate").Position(), IsAt(30, 19.5f, -20));
+    EXPECT_THAT(PoseOf("crate").Axis(1), IsAt(0, 1, 0));
+
+    for (const float tilt : {0.0f, 25.0f}) {
+        game.Load(CrateAt(20, {{"rz", tilt}}));
+        game.Step(kFrame, 400);
+        EXPECT_FALSE(game.Int("crate", "phactv")) << tilt;
+
+        // It may tumble when it lands, but it ends up flat on one of its faces.
+        const Matrix4 pose = PoseOf("crate");
+        const Vector3 upright{std::abs(pose[0].y), std::abs(pose[1].y), std::abs(pose[2].y)};
+        EXPECT_GT(std::max({upright.x, upright.y, upright.z}), 0.999f) << tilt;
+        EXPECT_NEAR(pose.Position().y, Dot(upright, {2, 1, 3}), 0.05f) << tilt;
+    }
+}
+
+TEST(PhysicsBody, ABoxThatLosesItsShapeStaysWhereItIs)
+{
+    TestScene game(CrateAt(20));
+    game.Step(0.1f);
+    g_pWorldRoot->RemoveObject(&game.Obj("shape"), GOrphans::Remove, GSlotLists::Release);
+    game.Step(0.1f, 5);
+    EXPECT_THAT(PoseOf("crate").Position(), IsAt(30, 19.5f, -20));
+}
+
+TEST(SpringChain, DanglesBelowItsObjectAndFollowsIt)
+{
+    TestScene game(Pendant({{"vsdngn", 3}, {"vsdngl", 4.0f}, {"vsplng", 6.5f}, {"vspitr", 40}}));
+
+    // Sticks of 13 from a base of radius 5 hold the apex 12 below it.
+    game.Step(kFrame, 1500);
+    EXPECT_LT((PoseOf("lamp").Position() - Vector3(0, -24, 0)).Length(), 0.1f);
+    EXPECT_GT(PoseOf("lamp").Axis(1).y, 0.999f);
+
+    for (int frame = 1; frame <= 30; ++frame) {
+        game.Obj("hook").SetAttrib("tx", 0.2f * frame);
+        game.Step();
+    }
+    EXPECT_LT(PoseOf("lamp").Position().x, 5) << "it trails";
+    game.Step(kFrame, 1500);
+    EXPECT_LT((PoseOf("lamp").Position() - Vector3(6, -24, 0)).Length(), 0.1f);
+}
+
+TEST(SpringChain, IsRebuiltWithAsManyDanglesAsThereIsRoomFor)
+{
+    Scene scene("World_Test");
+    scene.Add("hook").At(0, 0, 0).With("VPhysSpring", {{"vspact", false}, {"vsdngl", 3.0f}});
+    TestScene game(scene);
+    GVPhysSpring& spring = GFn_VPhysSpring(game.Obj("hook")).Data();
+
+    for (const auto& [wanted, dangles] : {std::pair{-7, 0}, {99, 10}, {0, 0}, {4, 4}}) {
+        game.Obj("hook").SetAttrib("vsdngn", wanted);
+        game.Step();
+        EXPECT_EQ(spring.body.GetParticleCount(), 5 + dangles);
+        EXPECT_THAT(*spring.body.GetParticlePosition(spring.chain[dangles]), IsAt(0, 3 * dangles - 20, 0));
+    }
+    EXPECT_THAT(StickLengths(spring.body), ElementsAre(Pair(300, 4), Pair(707, 4), Pair(1000, 2), Pair(2000, 4)));
+}
+
+TEST(SpringChain, WhileFrozenItsEndStillFollowsTheChild)
+{
+    TestScene game(Pendant({{"vspact", false}, {"vsdngn", 1}}));
+    game.Step(kFrame, 2);
+    GFn_Transform(game.Obj("lamp")).SetPos({3, -24, 0});
+    game.Step();
+    EXPECT_THAT(PoseOf("lamp").Position(), IsAt(3, -24, 0));
+    EXPECT_THAT(PoseOf("lamp").Axis(1), IsAt(-0.6f, 0.8f, 0));
+    EXPECT_THAT(PoseOf("lamp").Axis(0), IsAt(0.8f, 0.6f, 0));
+}
+
+TEST(VerletSets, SurviveDegenerateValues)
+{
+    TestScene game;
+    for (const float odd : {0.0f, -1.0f, NAN, INFINITY}) {
+        Scene scene = CrateAt(1);
+        scene.Add("hook").At(0, 0, 0).With("VPhysSpring").Add("lamp").At(0, 0, 0);
+        scene.Add("ball").At(0, 0, 0).With("VPhysics");
+        scene.Add("nowhere").With("VPhysics").With("VPhysSpring").With("RagDoll", {{"test123", true}});
+        game.Load(scene);
+        for (const char* size : {"vspsft", "vspbse", "vsplng", "vsdngl", "vsdngw", "phscal", "sx", "sy", "sz"}) {
+            for (const char* object : {"shape", "hook", "ball"})
+                game.Obj(object).SetAttrib(size, odd);
+        }
+        game.Step(kFrame, 5);
+        game.Step(0, 2);
+    }
+}
+
+TEST(RagDoll, HasAParticleForEachBoneOfASkeletonThatIsBoundAlready)
+{
+    CardStage stage;
+    figure::WriteLibrary(stage);
+    figure::Add(stage.scene, "early").With("RagDoll");
+    figure::Add(stage.scene).Set("tx", -5.0f);
+    stage.Show();
+    EXPECT_EQ(stage.Int("early", "blah"), 0);
+
+    GObject& doll = stage.Obj("figure");
+    doll.AddDataSet(GSetType::RagDoll);
+    doll.SetAttrib("test123", 1);
+    g_pWorldRoot->RemoveObject(&stage.Obj("early"), GOrphans::Remove, GSlotLists::Release);
+    EXPECT_EQ(stage.Int("figure", "blah"), 3);
+    EXPECT_THAT(StickLengths(GFn_RagDoll(doll).Data().body), ElementsAre(Pair(1000, 2)));
+
+    for (const int32_t pass : {0, 1}) {
+        IRenderingList& list = stage.StartList();
+        doll.Render(list, GFn_Camera(stage.Obj("camera")).Data().frustum, pass, false);
+        list.EndList();
+        const host::Picture picture = stage.ShootLists();
+        for (const Vector2 bone : {Vector2(-5, 0), {-5, 10}, {5, 10}})
+            EXPECT_EQ(!IsNearRgb(CardStage::At(picture, bone.x, bone.y), {0, 0, 0, 0}), pass == 1);
+    }
+}
+
+}  // namespace

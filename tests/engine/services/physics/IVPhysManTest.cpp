@@ -1,0 +1,122 @@
+#include "engine/services/physics/IVPhysMan.h"
+
+#include "tests/support/MathMatchers.h"
+#include "tests/support/TestApp.h"
+
+#include <cmath>
+
+namespace {
+
+class Verlet : public testing::Test {
+protected:
+    Verlet() { body.Init(); }
+
+    int32_t AddAt(float x) { return body.CreateParticle({x, 0, 0}); }
+    Vector3 At(int32_t particle) const { return body.GetParticlePosition(particle).value(); }
+
+    void Step(float dt = 0.1f)
+    {
+        verlet.Integrate(body.GetPhysicsSetPtr(), dt);
+        verlet.ApplyConstraints(body);
+        verlet.CleanUpPhysics(body);
+    }
+
+    TestApp app;
+    IVPhysMan verlet;
+    IVPhysObject body;
+};
+
+TEST_F(Verlet, ParticlesFallAndKeepAllButAHundredthOfTheirSpeed)
+{
+    for (int particle = 0; particle < 40; ++particle)
+        ASSERT_EQ(AddAt(particle), particle);
+    body.RemoveParticle(1);
+    Step();
+    EXPECT_THAT(At(39), IsAt(39, 0, 0));
+
+    verlet.ApplyEnvironmentalForces(body);
+    body.SetParticleCurrPosition(2, {3, 0, 0});
+    Step();
+    EXPECT_THAT(At(39), IsAt(39, -0.5f, 0));
+    EXPECT_THAT(At(2), IsAt(3.99f, -0.5f, 0));
+
+    body.SetParticlePosition(2, {7, 0, 0});
+    Step();
+    EXPECT_THAT(At(0), IsAt(0, -0.995f, 0));
+    EXPECT_THAT(At(2), IsAt(7, 0, 0));
+}
+
+TEST_F(Verlet, AStickMovesItsEndsByTheirMassesUnlessItBreaks)
+{
+    const struct {
+        float inverseMassA, inverseMassB, stiffness, breakLimit;
+        float a, b;
+    } cases[] = {
+        {1, 1, 1, -1, 1, 3},          {1, 1 / 3.0f, 1, -1, 1.5f, 3.5f},
+        {1, 1, 0.5f, -1, 0.5f, 3.5f}, {1, 1, 1, 0.5f, 0, 4},
+        {1, 1, 1, 1, 1, 3},           {0, 0.001f, 1, -1, 2 / 11.0f, 24 / 11.0f},
+        {2e4f, 1, 1, -1, 2, 4},       {2e4f, 2e4f, 1, -1, 1, 3},
+    };
+    for (const auto& c : cases) {
+        body.Init();
+        body.SetParticleMass(AddAt(0), c.inverseMassA);
+        body.SetParticleMass(AddAt(4), c.inverseMassB);
+        SVPhysConstraint& stick = *body.GetConstraintPtr(body.CreateConstraint(0, 1, 2));
+        stick.stiffness = c.stiffness;
+        stick.breakLimit = c.breakLimit;
+        Step();
+        EXPECT_THAT(At(0), IsAt(c.a, 0, 0)) << &c - cases;
+        EXPECT_THAT(At(1), IsAt(c.b, 0, 0)) << &c - cases;
+        EXPECT_EQ(body.GetConstraintCount(), c.a != 0);
+    }
+}
+
+TEST_F(Verlet, ConstraintsAreAppliedInStridesOfSix)
+{
+    AddAt(0);
+    for (int anchor = 0; anchor < 8; ++anchor)
+        body.CreateConstraint(0, Vector3(anchor, 0, 0));
+    for (const int last : {5, 4, 3, 2, 7, 1, 6, 0}) {
+        Step();
+        EXPECT_THAT(At(0), IsAt(last, 0, 0));
+        body.RemoveConstraint(last);
+    }
+}
+
+TEST_F(Verlet, WhatDoesNotExistIsRefusedAndSlotsAtTheEndAreUsedAgain)
+{
+    for (const float x : {0, 0, 3})
+        AddAt(x);
+    EXPECT_EQ(body.CreateConstraint(0, 1, 1), 0);
+    EXPECT_EQ(body.GetConstraintPtr(body.CreateConstraint(1, 2, -1))->restLength, 3);
+    EXPECT_EQ(body.CreateConstraint(0, Vector3(0, NAN, 0)), -1);
+    EXPECT_EQ(body.CreateConstraint(0, 3, 1), -1);
+    body.GetConstraintPtr(body.CreateConstraint(0, Vector3(2, 0, 0)))->breakLimit = 3.9f;
+    Step();
+    EXPECT_THAT(At(0), IsAt(0, 0, 0)) << "ends that coincide have no way to part";
+    EXPECT_EQ(body.GetConstraintPtr(2), nullptr);
+
+    body.RemoveParticle(1);
+    EXPECT_FALSE(body.ApplyAcceleration(1, {}));
+    Step();
+    EXPECT_EQ(body.GetConstraintCount(), 0);
+    body.RemoveParticle(2);
+    EXPECT_EQ(AddAt(9), 1);
+}
+
+TEST_F(Verlet, AContactForceIsFedBackOneStepLater)
+{
+    AddAt(0);
+    AddAt(4);
+    SVPhysConstraint& stick = *body.GetConstraintPtr(body.CreateConstraint(0, 1, 4));
+    stick.contact = {0, 6, 0};
+    stick.feedbackScale = 0.5f;
+    for (const float lift : {0, 3, 0}) {
+        verlet.ApplyContactForces(body);
+        verlet.Integrate(body, 1);
+        EXPECT_THAT(*body.GetParticleNextPosition(0), IsAt(0, lift, 0));
+        EXPECT_THAT(*body.GetParticleNextPosition(1), IsAt(4, -lift, 0));
+    }
+}
+
+}  // namespace
