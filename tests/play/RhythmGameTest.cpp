@@ -372,8 +372,10 @@ TEST(Song, ProfilesOptionsAndScoresSurviveARestartAndACancelledSaveChangesNothin
 
     Show second;
     prepare(second, 500);
-    second.begin = {type, Do("IO_LOAD_BUFFER", 1), After(3.5f, {enter, Do("IO_SAVE_BUFFER")})};
-    second.stage.Add("listener").On("always", {when(1, {display}), when(4, {display})});
+    second.stage.Script("afterLoad", {display});
+    second.begin = {type, Do("BOP_SAVE_BUFFER", ObjectNamed(kStats), ScriptNamed("afterLoad")), Do("IO_LOAD_BUFFER", 1),
+                    After(3.5f, {enter, Do("IO_SAVE_BUFFER")})};
+    second.stage.Add("listener").On("always", {when(1, {}), when(4, {display})});
     second.Tap(2.5, "Return");
     second.Shoot(3, "loaded");
     second.Tap(4.5, "Up");  // to "No"

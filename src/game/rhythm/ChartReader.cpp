@@ -37,7 +37,7 @@ HeapArray<ChartRecord> ReadChart(ByteReader& in)
 
 }  // namespace
 
-bool ChartReader::Load(std::string_view folder, std::string_view song, std::string_view difficulty)
+bool ChartReader::LoadSeqFile(std::string_view folder, std::string_view song, std::string_view difficulty)
 {
     *this = {};
 

@@ -27,7 +27,7 @@ struct ChartRecord {
 class ChartReader {
 public:
     /// False, after a message, if the file is missing or damaged.
-    bool Load(std::string_view folder, std::string_view song, std::string_view difficulty);
+    bool LoadSeqFile(std::string_view folder, std::string_view song, std::string_view difficulty);
 
     /// Frees the records. A chart that is closed early gives no more of them, but does not reach its end either.
     void Close() { m_records = {}; }

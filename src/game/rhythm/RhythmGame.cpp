@@ -111,7 +111,7 @@ void GFn_RhythmGameOf<Game>::BeginSong()
 
     Game& game = Data();
     for (SongPlayer& player : game.players) {
-        player.chart.Load(game.folder, game.song, player.difficulty);
+        player.chart.LoadSeqFile(game.folder, game.song, player.difficulty);
         player.Reset(Game::kStartingHealth);
         CalculatePathStats(player);
     }

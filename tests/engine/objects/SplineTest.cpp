@@ -7,6 +7,8 @@
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestStage.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace disc::scene;
@@ -71,7 +73,7 @@ TEST(PathSpline, PlacesAFractionOfItsMeasuredLengthInTheWorld)
     EXPECT_NEAR(path.Data().totalLength, 20, 1e-4f);
 }
 
-TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesAWrongCount)
+TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesADamagedOne)
 {
     disc::ByteWriter block;
     block.U32(2);
@@ -87,13 +89,20 @@ TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesAWrongCount)
     EXPECT_EQ(path.Data().negativeBranches.GetAt(0)->Get(), &game.Obj("path"));
 
     block.PatchU32(0, 1000);
-    Scene damaged("World_Damaged");
-    damaged.Add("path").With("PathSpline").CustomBlock("PathSpline", block.Data());
-    game.Write(damaged);
-    testing::internal::CaptureStderr();
-    GLoadScene_WaitForUpdate(GScope::World, "World_Damaged");
-    game.Step();
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("a count is larger than the file allows"));
+    const std::pair<disc::Bytes, const char*> cases[] = {
+        {block.Data(), "a count is larger than the file allows"},
+        {Path::Straight({{0, 0, 0}, {1e6f, 0, 0}, {NAN, 0, 0}}).Block(), "a path cannot be measured"},
+    };
+    for (int number = 0; const auto& [bytes, message] : cases) {
+        const std::string name = "World_Damaged" + std::to_string(number++);
+        Scene damaged(name);
+        damaged.Add("path").With("PathSpline").CustomBlock("PathSpline", bytes);
+        game.Write(damaged);
+        testing::internal::CaptureStderr();
+        GLoadScene_WaitForUpdate(GScope::World, name);
+        game.Step();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(message));
+    }
 }
 
 TEST(SplineBound, DistanceAndFractionAgreeStopAtTheEndAndLoop)
@@ -119,6 +128,23 @@ TEST(SplineBound, DistanceAndFractionAgreeStopAtTheEndAndLoop)
     rider.SetAttrib("dist", 1.5f * length);
     game.Step();
     EXPECT_THAT(Pose("rider").Position(), IsAt(50, 5, 0));
+}
+
+TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)
+{
+    const std::pair<Properties, Vector3> cases[] = {
+        {{}, {0.8f, 0.6f, 0}},
+        {{{"rtYOnly", true}}, {1, 0, 0}},
+        {{{"rot", false}}, {0, 0, 1}},
+    };
+    for (const auto& [values, forward] : cases) {
+        Scene scene("World_Test");
+        AddPath(scene, "path", Path::Straight({{0, 0, 0}, {80, 60, 0}}));
+        AddRider(scene, {{"precise", true}, {"perc", 0.5f}}).Set(values);
+        const TestScene game(scene);
+        EXPECT_THAT(Pose("rider").Position(), IsAt(40, 30, 0));
+        EXPECT_THAT(Pose("rider").Axis(2), IsAt(forward.x, forward.y, forward.z));
+    }
 }
 
 TEST(SplineBound, SpringsAfterItsTargetAlsoWhileSpawnsMoveThePool)
@@ -159,10 +185,11 @@ TEST(SplineBound, ChangesToTheBranchesBesideItAndBack)
         {"in", 0},    {"out", 0},  {"centre", 0}, {"out", -10}, {"out", -20},
         {"out", -20}, {"in", -10}, {"in", 0},     {"out", -10},
     };
-    for (const auto& [script, x] : steps) {
+    for (int step = 0; const auto& [script, x] : steps) {
+        SCOPED_TRACE(step++);
         game.Execute(script, &game.Obj("rider"));
         game.Step(0.01f, 2);
-        EXPECT_NEAR(Pose("rider").Position().x, x, 1e-3f) << &script - &steps[0].first;
+        EXPECT_NEAR(Pose("rider").Position().x, x, 1e-3f);
         EXPECT_NEAR(Pose("rider").Position().z, 50, 0.5f);
     }
     game.Execute("resetAll");

@@ -27,7 +27,7 @@ TEST(ChartReader, ReadsALittleEndianChartLaidOutByHand)
     app.data.Write("SFILES/SEQ/TUNE_HARD", padded);
 
     ChartReader chart;
-    ASSERT_TRUE(chart.Load("", "tune", "_hard"));
+    ASSERT_TRUE(chart.LoadSeqFile("", "tune", "_hard"));
     const ChartRecord note = chart.Take();
     EXPECT_TRUE(note.IsNote());
     EXPECT_EQ(note.time, 2.5f);
@@ -42,7 +42,7 @@ TEST(ChartReader, ReadsALittleEndianChartLaidOutByHand)
 TEST(ChartReader, RefusesADamagedChart)
 {
     const TestGraphics app;
-    const DamagedFile file{app, "SFILES/SEQ/A/B", kByHand, [] { return ChartReader().Load("A", "B", ""); }};
+    const DamagedFile file{app, "SFILES/SEQ/A/B", kByHand, [] { return ChartReader().LoadSeqFile("A", "B", ""); }};
     file.ExpectRefused({
         {8, {5}, "outside the lanes"},
         {8, {0xFF}, "outside the lanes"},

@@ -90,6 +90,24 @@ TEST(TwoPlayerGame, TheFirstPlayersHealthHoldsBothChartsAndAPauseCostsNoNote)
     EXPECT_EQ(song.Get("pNotes"), 0);
 }
 
+TEST(TwoPlayerGame, EachPlayersComboRunsTheBehavioursThatAnotherSetHasBrought)
+{
+    Duet song;
+    song.game.With("RhythmGame_BOP").Set({{"htCbSt1", 1}});
+    song.TraceBehaviors(song.game, {"htCbBeg", "htCbHit", "htCbEnd"});
+    const Chart chart = Chart().Note(2, DownLeft).Note(2.5f, DownLeft).Note(3, DownLeft);
+    song.Begin(chart, chart);
+    song.Game().SetAttrib("htCbMp1", 3);
+
+    song.Strike(DownLeft, 2.0f, 1);
+    song.Strike(DownLeft, 2.5f, 1);
+    EXPECT_EQ(song.TakeTrace(), "htCbBeg htCbHit");
+    song.PlayTo(3.2f);
+    EXPECT_EQ(song.TakeTrace(), "htCbEnd") << "the first player never had a run to break";
+    EXPECT_EQ(song.Get("scoreP2"), 600);
+    EXPECT_EQ(song.Get("htCbMp1"), 1);
+}
+
 TEST(TwoPlayerGame, NothingOfOneSongIsLeftInTheNext)
 {
     Duet song;

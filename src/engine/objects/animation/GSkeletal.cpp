@@ -270,10 +270,9 @@ void GFn_Skeletal::ClearStreamingAnims()
 void GFn_Skeletal::ApplySpeedFactor()
 {
     GSkeletal& skeletal = Data();
-    const float applied = std::exchange(skeletal.appliedSpeedFactor, skeletal.speedFactor);
     for (IAnimLayer& layer : skeletal.layers) {
         for (IAnimLink& link : layer)
-            link.speed = (applied == 0.0f ? link.frameRate : link.speed / applied) * skeletal.speedFactor;
+            link.speed = link.frameRate * skeletal.speedFactor;
     }
 }
 

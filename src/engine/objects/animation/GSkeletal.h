@@ -29,9 +29,8 @@ struct GSkeletal : GRecord {
     BBox bounds{Vector3::ZERO, Vector3::ZERO};  ///< Of the posed bones, in the object's space.
 
     char libraryNames[2][32] = {};  ///< "animlib" and "scnlib".
-    float speedFactor = 1.0f;       ///< "spdOvr".
-    float appliedSpeedFactor = 1.0f;
-    GBool rootMotion = true;  ///< "skTrans": the root bone's travel over the ground moves the Transform.
+    float speedFactor = 1.0f;       ///< "spdOvr": scales the frame rate of every link.
+    GBool rootMotion = true;        ///< "skTrans": the root bone's travel over the ground moves the Transform.
 
     GAttributeIndex libraryNameIndex[2];
     GAttributeIndex speedFactorIndex;
@@ -74,6 +73,7 @@ public:
     void RemoveAnimLib(GSkeletal::Slot slot);
 
     /// Gives up the scene's library, so that the next update loads the one of the scene that is in the World by then.
+    /// A change of scene does this for Global objects. Spawned ones are the scene's to kill before it goes.
     void LeaveScene();
 
     bool HasLibrary() const;

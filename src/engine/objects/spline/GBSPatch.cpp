@@ -4,7 +4,7 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingList.h"
-#include "platform/util/ByteReader.h"
+#include "platform/util/ReadFields.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -35,8 +35,8 @@ void GBSPatch_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& 
 {
     int index = 0;
     for (Vector& p : View(object, set).Data().patch.points) {
-        if (ByteReader* in = tag.readFrom)
-            p = {in->F32(), in->F32(), in->F32(), in->F32()};
+        if (tag.readFrom)
+            p = ReadVector(*tag.readFrom);
         else if (tag.printTo)
             std::fprintf(tag.printTo, "\t%c%c: %.2f %.2f %.2f %.2f\n", 'A' + index / 4, 'A' + index % 4, p.x, p.y, p.z,
                          p.w);
@@ -147,6 +147,8 @@ void GFn_BSPatch2D::Update()
         setTexture(surface.textureName);
     if (TakeChanged(surface.divisionsIndex))
         CreateMesh(surface, IMeshKind::Gui);
+
+    // Draw reads these afresh anyway.
     for (const GAttributeIndex index :
          {surface.colorIndex, surface.alphaIndex, surface.polledIndex[0], surface.polledIndex[1]})
         TakeChanged(index);

@@ -2,10 +2,11 @@
 
 #include "engine/core/loading/GSceneReference.h"
 #include "engine/core/transform/GTransform.h"
-#include "platform/util/ByteReader.h"
+#include "platform/util/ReadFields.h"
 #include "platform/util/math/Bezier.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,11 +28,6 @@ void GPathSpline_Update(GObject& object, GDataSet& set, float, SEngineTime, bool
 void GPathSpline_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
 {
     GFn_PathSpline(object, set).HandleCustomTag(tag);
-}
-
-Vector3 ReadPosition(ByteReader& in)
-{
-    return {in.F32(), in.F32(), in.F32()};
 }
 
 /// Scenes place things by distances that were measured without the last piece.
@@ -93,7 +89,7 @@ void GFn_PathSpline::PreCalcPath()
         path.points.GetAt(i)->fraction = length;
         path.totalLength += length;
     }
-    for (int32_t i = 0; i < SegmentCount() && path.totalLength > 0.0f; ++i)
+    for (int32_t i = 0; i < SegmentCount() && path.totalLength != 0.0f; ++i)
         path.points.GetAt(i)->fraction /= path.totalLength;
 }
 
@@ -175,15 +171,16 @@ void GFn_PathSpline::Read(ByteReader& in)
     if (!in.Require(path.points.Create(count), "there is not enough memory for a path"))
         return;
     for (int32_t i = 0; i < count; ++i) {
-        path.points.Append({.inHandle = ReadPosition(in),
-                            .outHandle = ReadPosition(in),
-                            .position = ReadPosition(in),
+        path.points.Append({.inHandle = ReadVector3(in),
+                            .outHandle = ReadVector3(in),
+                            .position = ReadVector3(in),
                             .arrivalEase = in.F32(),
                             .departureEase = in.F32()});
     }
     for (auto* links : {&path.connections[0], &path.negativeBranches, &path.connections[1], &path.positiveBranches})
         ReadLinks(in, *links);
     PreCalcPath();
+    in.Require(std::isfinite(path.totalLength), "a path cannot be measured");
 }
 
 void GFn_PathSpline::ReadLinks(ByteReader& in, GPathSpline::Links& links) const

@@ -24,7 +24,8 @@ public:
     /// Takes a reference to the library, which is loaded from "DATA_WII/ANIMS" unless one of that name is there
     /// already, and binds the skeleton, if one is given, to it. False, and nothing changes, when it cannot be had.
     bool GetAnimLib(const char* name, ISkeleton* skeleton, IAnimationSet& set) const;
-    /// The same, from the sub-folder that is named after the World's scene.
+    /// The same, from the sub-folder that is named after the World's scene. Here too the name alone decides: while
+    /// anything holds an earlier scene's library of that name, that is the one that is given.
     bool GetSceneAnimLib(const char* name, ISkeleton* skeleton, IAnimationSet& set) const;
     /// Gives the reference up; the library goes with its last. False for an empty one.
     bool RemoveAnimLib(IAnimationSet& set) const;

@@ -144,6 +144,21 @@ TEST_F(SkeletalTest, SpeedFactorScalesLinksAndRecoversFromZero)
     }
 }
 
+TEST_F(SkeletalTest, SpeedFactorCountsOnceForALinkThatStartsAsItChanges)
+{
+    hero.Set("spdOvr", 2.0f);
+    Load();
+    const IAnimLink& first = *Skeletal().Data().layers[0].GetAt(0);
+    const float before = first.time;
+    Step();
+    EXPECT_FLOAT_EQ(first.time - before, 6.0f);
+
+    game.Obj("figure").SetAttrib("spdOvr", 3.0f);
+    Skeletal().ChangeAnim("reach", {});
+    Step();
+    EXPECT_THAT(PositionOf(kHand), IsAt(19, 10, 0));
+}
+
 TEST_F(SkeletalTest, RootMotionMovesTheObjectAlongItsOwnAxes)
 {
     hero.Set({{"ry", 90.0f}, {"sz", 2.0f}});
