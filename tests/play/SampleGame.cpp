@@ -57,8 +57,7 @@ SampleGame::SampleGame(host::Settings settings)
 
     // Whatever comes before the title, a save's dialog included, ends with this key.
     for (int press = 0; press < 20 && (!Shows(Menu::Title) || IsSaveServiceBusy()); ++press) {
-        Tap("Return");
-        Wait(0.8);
+        Tap("Return", 1);
     }
 }
 
@@ -98,10 +97,10 @@ void SampleGame::Press(const std::string& key)
     m_script += std::to_string(Now() - kFrame / 4) + " tap " + key + "\n";
 }
 
-void SampleGame::Tap(const std::string& keys)
+void SampleGame::Tap(const std::string& keys, double moment)
 {
     std::istringstream list(keys);
-    for (std::string key; list >> key; Wait(0.25))
+    for (std::string key; list >> key; Wait(moment))
         Press(key);
 }
 
@@ -143,8 +142,7 @@ void SampleGame::PlayUntil(double songTime)
 void SampleGame::AcceptSave()
 {
     ASSERT_TRUE(Shows(Menu::Saving));
-    Tap("Return");
-    Wait(2.5);
+    Tap("Return", 2.75);
     Tap("Return");
 }
 

@@ -30,7 +30,7 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds = 120);
 
     /// Taps each of the keys, which are separated by blanks, and leaves a moment after each.
-    void Tap(const std::string& keys);
+    void Tap(const std::string& keys, double moment = 0.25);
 
     /// From the title, with a new profile.
     void GoToMainMenu();

@@ -72,8 +72,7 @@ TEST(SampleGameMenus, ReturnAloneLeadsThroughASongToASaveWithoutAMessage)
     SampleGame game;
     bool sawSong = false, sawResults = false;
     for (int second = 0; second < 60 && !game.console.saves.Has("GAMEDATA"); ++second) {
-        game.Tap("Return");
-        game.Wait(0.75);
+        game.Tap("Return", 1);
         sawSong |= game.IsInSong();
         sawResults |= game.Shows(Menu::Results);
     }
@@ -152,8 +151,7 @@ TEST(SampleGameMenus, AFailedSaveIsNoDeadEndAndIsOfferedAgain)
     game.console.saves.MakeFolder("GAMEDATA/in the way");
     game.Tap("Up Return");
     ASSERT_TRUE(game.Shows(Menu::Saving));
-    game.Tap("Return");
-    game.Wait(2.5);
+    game.Tap("Return", 2.75);
     game.Tap("Up Return Escape");  // Cancel in place of Retry, and on
     EXPECT_TRUE(game.Shows(Menu::Quit));
 
@@ -263,9 +261,11 @@ TEST(SampleGameSongs, NotesArriveOnTheBeatAtTheStartAtTheEndAndAfterPauses)
     };
 
     watchNextNote();
-    for (const double time : {15, 22, 29, 36}) {
-        game.PlayUntil(time);
-        game.Tap("P Escape");
+    // The last goes by way of the Home menu.
+for (double time = 8; const char* keys : {"P Return", "Escape Escape", "P Return", "H H Return Return"}) {
+        game.PlayUntil(time += 7);
+game.Tap(keys, 1);
+ASSERT_TRUE(g_bPaused) << keys;
         ASSERT_TRUE(game.WaitUntil([] { return !g_bPaused; }, 3));
         game.Frame();
         watchNextNote();
@@ -281,7 +281,7 @@ TEST(SampleGameSongs, NotesArriveOnTheBeatAtTheStartAtTheEndAndAfterPauses)
     for (const double arrival : arrivals) {
         const Onset onset = FindOnset(sound, arrival - recordingStart);
 
-        EXPECT_NEAR(onset.offset, 0.0, 0.02) << arrival;
+EXPECT_NEAR(onset.offset, 0.0, 0.02) << arrival;
         EXPECT_GT(onset.rise, 3.0) << arrival;
     }
 }
