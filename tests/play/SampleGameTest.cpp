@@ -262,10 +262,10 @@ TEST(SampleGameSongs, NotesArriveOnTheBeatAtTheStartAtTheEndAndAfterPauses)
 
     watchNextNote();
     // The last goes by way of the Home menu.
-for (double time = 8; const char* keys : {"P Return", "Escape Escape", "P Return", "H H Return Return"}) {
+    for (double time = 8; const char* keys : {"P Return", "Escape Escape", "P Return", "H H Return Return"}) {
         game.PlayUntil(time += 7);
-game.Tap(keys, 1);
-ASSERT_TRUE(g_bPaused) << keys;
+        game.Tap(keys, 1);
+        ASSERT_TRUE(g_bPaused) << keys;
         ASSERT_TRUE(game.WaitUntil([] { return !g_bPaused; }, 3));
         game.Frame();
         watchNextNote();
@@ -281,7 +281,7 @@ ASSERT_TRUE(g_bPaused) << keys;
     for (const double arrival : arrivals) {
         const Onset onset = FindOnset(sound, arrival - recordingStart);
 
-EXPECT_NEAR(onset.offset, 0.0, 0.02) << arrival;
+        EXPECT_NEAR(onset.offset, 0.0, 0.02) << arrival;
         EXPECT_GT(onset.rise, 3.0) << arrival;
     }
 }

@@ -67,6 +67,7 @@ constexpr Words kMoods[] = {
     {"Driving rock", "Rock endiablé", "Treibender Rock", "Rock trepidante", "Rock incalzante", "Stuwende rock"},
 };
 constexpr Words kDifficulty{"Difficulty", "Difficulté", "Schwierigkeit", "Dificultad", "Difficoltà", "Niveau"};
+constexpr Words kYourBest{"Your best", "Ton record", "Dein Rekord", "Tu récord", "Il tuo record", "Jouw record"};
 constexpr Words kDifficulties[] = {
     {"Easy", "Facile", "Leicht", "Fácil", "Facile", "Makkelijk"},
     {"Normal", "Normal", "Normal", "Normal", "Normale", "Normaal"},

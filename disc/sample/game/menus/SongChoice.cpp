@@ -57,6 +57,8 @@ void AddDifficulties(const Widget& book, const DifficultyPage& description)
             page.OnOpen({AddPersonalBest(item, difficulty, {100, -12}, {100, 13})(kSong)});
         y += 78;
     }
+    if (showsBests)
+        page.Label(words::kYourBest, {200, -132}, {.size = 16, .color = palette::kLavender});
     page.OnBack({TurnTo(description.back)});
     AddHints(page, MenuHints());
     page.Finish();

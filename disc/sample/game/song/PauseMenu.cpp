@@ -17,7 +17,7 @@ constexpr int kHomeButton = 15;
 /// the song, and opens it only then.
 Statement AllowHomeMenu(bool allowed)
 {
-return Do("WII_ENABLE_HOME_MENU", allowed);
+    return Do("WII_ENABLE_HOME_MENU", allowed);
 }
 
 /// Three beats, and so longer than the half second that the chart's clock needs to notice a pause.
@@ -30,7 +30,8 @@ Statement CountBackIn(const SongScene& scene, const Widget& layer)
     Code cues;
     for (int beat = 0; beat < kCounts; ++beat)
         cues.push_back(At(beats(beat) + 0.1f, {show(kCounts - beat), Sound(effect::kCount)}));
-    cues.push_back(At(beats(kCounts) + 0.1f, {Do("RESUME_GAME"), AllowHomeMenu(false), Set(scene.game["resumed"], true)}));
+    cues.push_back(
+        At(beats(kCounts) + 0.1f, {Do("RESUME_GAME"), AllowHomeMenu(false), Set(scene.game["resumed"], true)}));
     return Timeline(cues);
 }
 
@@ -58,13 +59,14 @@ void AddPauseMenu(SongScene& scene)
     page.Finish();
 
     const Statement wantsPause = All({
-        Any({Ask("IF_BOP_BUTTON_PRESSED", kPlusButton), Ask("IF_BOP_BUTTON_PRESSED", kMinusButton), Ask("IF_BOP_BUTTON_PRESSED", kHomeButton)}),
+        Any({Ask("IF_BOP_BUTTON_PRESSED", kPlusButton), Ask("IF_BOP_BUTTON_PRESSED", kMinusButton),
+             Ask("IF_BOP_BUTTON_PRESSED", kHomeButton)}),
         Not(Ask("IS_PAUSED")),
         scene.game["over"] == false,
         scene.game["resumed"] == false,
     });
     layer->On("onLoad", {AllowHomeMenu(false)}).On("onUnld", {AllowHomeMenu(true)});
-layer->On("always", {If(wantsPause, {Do("PAUSE_GAME", kMe), AllowHomeMenu(true), Do("PAUSE_ALL_STREAM_AUDIO", true),
+    layer->On("always", {If(wantsPause, {Do("PAUSE_GAME", kMe), AllowHomeMenu(true), Do("PAUSE_ALL_STREAM_AUDIO", true),
                                          Sound(effect::kBack), After(0.03f, {Page::Opening("pauseMenu")})})});
 
     scene.screen.scene.Add("resumer").On("always",
