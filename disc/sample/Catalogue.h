@@ -1,6 +1,6 @@
 #pragma once
 
-// The sample disc's songs and sounds by name: what its music section makes and its scenes rely on.
+// The sample disc's songs, sounds and movie by name: what their sections make and its scenes rely on.
 
 #include <array>
 #include <string>
@@ -17,6 +17,9 @@ constexpr const char* kMusicCategory = "music";
 
 /// Made to be played as a loop.
 constexpr const char* kMenuMusic = "menu";
+
+constexpr const char* kMovie = "opening";
+constexpr float kMovieSeconds = 4.8f;
 
 namespace effect {
 

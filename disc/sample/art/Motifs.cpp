@@ -9,12 +9,6 @@ namespace {
 
 using namespace palette;
 
-/// Towards each lane's corner, and where its quarter of a circle starts.
-constexpr struct {
-    Point direction;
-    double angle;
-} kCorners[] = {{{-1, -1}, 180}, {{1, -1}, 270}, {{-1, 1}, 90}, {{1, 1}, 0}};
-
 /// Scattered by irrational steps: evenly, without a pattern, and the same on every machine.
 void DrawStars(Canvas& canvas, const Rect& area)
 {
@@ -36,8 +30,8 @@ void DrawNightSky(Canvas& canvas, const Rect& area)
     const double reach = std::hypot(area.width, area.height) / 2;
     canvas.RoundedRect(area, 0).Fill(Paint::Radial(centre, reach, {{0, kDusk}, {0.6, kNight}, {1, kMidnight}}));
 
-    for (size_t lane = 0; lane < std::size(kCorners); ++lane) {
-        const Point direction = kCorners[lane].direction;
+    for (size_t lane = 0; lane < std::size(kLanes); ++lane) {
+        const Point direction = kCornerDirections[lane];
         const Point corner{centre.x + direction.x * area.width / 2, centre.y + direction.y * area.height / 2};
         canvas.RoundedRect(area, 0).Fill(Paint::Glow(corner, reach * 0.7, WithAlpha(kLanes[lane], 56)));
     }
@@ -46,23 +40,25 @@ void DrawNightSky(Canvas& canvas, const Rect& area)
 
 void DrawEmblem(Canvas& canvas, Point centre, double size)
 {
+    for (size_t lane = 0; lane < std::size(kLanes); ++lane)
+        DrawEmblemCorner(canvas, centre, size, lane);
+    canvas.Circle(centre, size * 0.36).Fill(Paint::Glow(centre, size * 0.36, WithAlpha(kWarmWhite, 110)));
+    canvas.Circle(centre, size * 0.15).Fill(kWarmWhite);
+}
+
+void DrawEmblemCorner(Canvas& canvas, Point centre, double size, size_t lane)
+{
+    constexpr double kArcStarts[] = {180, 270, 90, 0};
     const double stroke = size * 0.13;
     const double edge = (size - stroke) / 2;
     const double radius = size * 0.24;
     const double gap = size * 0.13;
+    const double bend = edge - radius;
 
-    for (size_t lane = 0; lane < std::size(kCorners); ++lane) {
-        const Point direction = kCorners[lane].direction;
-        const auto at = [&](double x, double y) {
-            return Point{centre.x + direction.x * x, centre.y + direction.y * y};
-        };
-        const double bend = edge - radius;
-        canvas.Line({at(gap, edge), at(bend, edge)}).Line({at(edge, gap), at(edge, bend)});
-        canvas.Arc(at(bend, bend), radius, kCorners[lane].angle, kCorners[lane].angle + 90)
-            .Stroke(kLanes[lane], stroke);
-    }
-    canvas.Circle(centre, size * 0.36).Fill(Paint::Glow(centre, size * 0.36, WithAlpha(kWarmWhite, 110)));
-    canvas.Circle(centre, size * 0.15).Fill(kWarmWhite);
+    const Point direction = kCornerDirections[lane];
+    const auto at = [&](double x, double y) { return Point{centre.x + direction.x * x, centre.y + direction.y * y}; };
+    canvas.Line({at(gap, edge), at(bend, edge)}).Line({at(edge, gap), at(edge, bend)});
+    canvas.Arc(at(bend, bend), radius, kArcStarts[lane], kArcStarts[lane] + 90).Stroke(kLanes[lane], stroke);
 }
 
 }  // namespace disc

@@ -1,6 +1,7 @@
 #include "disc/sample/game/Game.h"
 
 #include "disc/formats/DiscFolder.h"
+#include "disc/sample/game/Opening.h"
 #include "disc/sample/game/menus/Menus.h"
 #include "disc/sample/game/song/SongScene.h"
 
@@ -8,6 +9,7 @@ namespace disc::game {
 
 Game::Game() : global(MakeGlobalScene())
 {
+    DescribeOpening(screens.emplace_back(kOpeningScene, Shape::Standard, global, assets));
     for (const Shape shape : {Shape::Standard, Shape::Wide}) {
         DescribeMenus(screens.emplace_back(kMenuScene, shape, global, assets));
         for (const catalogue::Song& song : catalogue::kSongs) {
@@ -28,7 +30,7 @@ void Game::Write(const DiscFolder& disc) const
         table.push_back(screen.statics);
         disc.Write(screen.scene.Path(), screen.scene.Bytes());
     }
-    WriteScenes(disc, table, kMenuScene);
+    WriteScenes(disc, table, kOpeningScene);
 }
 
 }  // namespace disc::game

@@ -10,13 +10,14 @@ namespace {
 using namespace catalogue;
 
 constexpr int kDefaultVolume = 8;  // tenths
+const Attribute kHasLoaded = Of(kVariablesObject, "loaded");
 
 void AddVariables(Scene& global)
 {
     Object& variables = global.Add(kVariablesObject);
     for (const Attribute& number : {kMenu, kOption, kSong, kLongestComboOf[0], kLongestComboOf[1]})
         variables.Var(number.name, 0);
-    for (const Attribute& flag : {kUnsaved, kIsDuet, kIsNewBest})
+    for (const Attribute& flag : {kUnsaved, kIsDuet, kIsNewBest, kHasLoaded})
         variables.Var(flag.name, false);
     for (const Attribute& difficulty : kDifficultyOf)
         variables.Var(difficulty.name, static_cast<int>(Difficulty::Easy));
@@ -25,14 +26,12 @@ void AddVariables(Scene& global)
 /// The console's start-up checks hold every timeline until they are over, and leave the Home menu forbidden.
 Code StartUp()
 {
-    constexpr bool kWithoutAsking = true;
     return {
         Do("SET_BACKGROUND_COLOR", +palette::kMidnight.r, +palette::kMidnight.g, +palette::kMidnight.b, 255),
         Do("LOAD_SFX_BANK", 0, kSoundBank),
         Do("LOAD_STREAM_BANK", kStreamBank),
         ApplyVolumes(),
-        After(0.1f, {Do("WII_ENABLE_HOME_MENU", 1), Do("PAD_COUNT_ALLOWED", 0), Do("PAD_ENABLE_DISCONNECT", 1),
-                     Do("IO_LOAD_BUFFER", kWithoutAsking)}),
+        After(0.1f, {Do("WII_ENABLE_HOME_MENU", 1), Do("PAD_COUNT_ALLOWED", 0), Do("PAD_ENABLE_DISCONNECT", 1)}),
     };
 }
 
@@ -68,6 +67,12 @@ Statement ChangeScene(std::string_view name)
 Statement TurnTo(Menu page)
 {
     return Set(kMenu, static_cast<int>(page));
+}
+
+Statement LoadSaveOnce()
+{
+    constexpr bool kWithoutAsking = true;
+    return If(kHasLoaded == false, {Set(kHasLoaded, true), Do("IO_LOAD_BUFFER", kWithoutAsking)});
 }
 
 Statement ApplyVolumes()

@@ -64,6 +64,9 @@ Statement ChangeScene(std::string_view name);
 /// Turns to a page at the end of the frame, or when the menu scene is next entered.
 Statement TurnTo(Menu page);
 
+/// For the menus, since its dialog would lie over the movie.
+Statement LoadSaveOnce();
+
 Statement ApplyVolumes();
 
 // Scripts for each value of an attribute.

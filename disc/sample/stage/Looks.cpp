@@ -128,10 +128,10 @@ void DrawTown(Canvas& canvas)
 {
     canvas.Cover(Paint::Linear({0, 110}, {0, 300}, {{0, {20, 18, 62}}, {0.6, {62, 42, 122}}, {1, {140, 70, 136}}}));
     DrawStars(canvas, 150, 230);
-    canvas.Cover(Paint::Glow({640, 196}, 56, WithAlpha(kWarmWhite, 70)));
-    canvas.Circle({640, 196}, 13).Fill(Color{226, 218, 214});
-    DrawHouses(canvas, 1, 100, {48, 36, 104}, {110, 84, 140});
-    DrawHouses(canvas, 80, 66, {27, 23, 70}, {190, 150, 100});
+    canvas.Cover(Paint::Glow({590, 234}, 56, WithAlpha(kWarmWhite, 70)));
+    canvas.Circle({590, 234}, 11).Fill(Color{206, 198, 204});
+    DrawHouses(canvas, 1, 84, {48, 36, 104}, {110, 84, 140});
+    DrawHouses(canvas, 80, 56, {27, 23, 70}, {190, 150, 100});
 }
 
 void DrawTiles(Canvas& canvas, Color color)
@@ -159,11 +159,11 @@ Mesh StreetLamps()
 
 Mesh Tram()
 {
-    Mesh tram = Mesh::Box({170, 50, 30}).Move({0, 19, -15.5f}).Tint({34, 78, 92});
-    tram.Add(Mesh::Box({156, 6, 26}).Move({0, 47, -15}).Tint({60, 56, 110}));
-    tram.Add(Panel(0, 8, 170, 3, {96, 110, 130}));
+    Mesh tram = Mesh::Box({170, 50, 30}).Move({0, 19, -15.5f}).Tint({26, 56, 76});
+    tram.Add(Mesh::Box({156, 6, 26}).Move({0, 47, -15}).Tint({44, 42, 90}));
+    tram.Add(Panel(0, 8, 170, 3, {66, 80, 110}));
     for (float x = -66; x <= 66; x += 22)
-        tram.Add(Panel(x, 28, 16, 18, {160, 128, 88}));
+        tram.Add(Panel(x, 28, 16, 18, {128, 102, 80}));
     for (const float x : {-58.0f, -38.0f, 38.0f, 58.0f})
         tram.Add(Mesh::Sphere(7, 8).Scale({1, 1, 0.2f}).Move({x, -7, 0}).Tint(kMidnight));
     return tram.Add(Panel(0, 17, 1.6f, 34, {84, 76, 140}).Turn(Vector3::ZAXIS, 40).Move({20, 50, -15}));
@@ -180,7 +180,7 @@ void DrawSpace(Canvas& canvas)
     }
     DrawStars(canvas, 520, 300);
 
-    constexpr Point kPlanet{668, 226};
+    constexpr Point kPlanet{722, 256};
     const auto ring = [&](double from, double to) {
         cairo_t* cairo = canvas.Cairo();
         cairo_save(cairo);
@@ -191,9 +191,9 @@ void DrawSpace(Canvas& canvas)
         cairo_restore(cairo);
     };
     ring(180, 360);
-    canvas.Circle(kPlanet, 27).Fill(Paint::Radial({656, 214}, 48, {{0, {104, 150, 214}}, {1, {36, 30, 96}}}));
+    canvas.Circle(kPlanet, 27).Fill(Paint::Radial({710, 244}, 48, {{0, {110, 116, 196}}, {1, {36, 30, 96}}}));
     ring(0, 180);
-    canvas.Circle({330, 206}, 9).Fill(Paint::Radial({326, 202}, 16, {{0, {204, 130, 130}}, {1, {60, 30, 84}}}));
+    canvas.Circle({322, 246}, 9).Fill(Paint::Radial({318, 242}, 16, {{0, {170, 124, 170}}, {1, {60, 30, 84}}}));
     DrawRidge(canvas, 298, 5, 84, {48, 30, 84});
     DrawRidge(canvas, 308, 3, 130, {34, 24, 66});
 }
@@ -220,16 +220,16 @@ Mesh Crystals()
 Mesh Comet()
 {
     Mesh comet = Mesh::Lathe({{0, 7}, {5, 5}, {7, 0}, {6, -22}, {3.5f, -60}, {0, -120}}, 8).Edit([](Vertex& v) {
-        v.color = v.position.y >= 0 ? Color{236, 214, 190} : v.position.y > -30 ? Color{190, 110, 120} : Color{60, 28, 88};
+        v.color = v.position.y >= 0 ? Color{206, 190, 200} : v.position.y > -30 ? Color{150, 90, 150} : Color{60, 28, 88};
     });
-    return comet.Turn(Vector3::ZAXIS, -98).Move({0, 104, 0});
+    return comet.Turn(Vector3::ZAXIS, -96).Move({0, 92, 0});
 }
 
 /// By the songs' ids.
 constexpr Look kLooks[] = {
-    {{104, 84, 124}, {120, 94, 128}, {26, 54, 74}, DrawMeadow, DrawPinwheel, Trees, Kites},
-    {{70, 66, 126}, {88, 80, 146}, {24, 21, 60}, DrawTown, DrawTiles, StreetLamps, Tram},
-    {{84, 62, 120}, {104, 70, 134}, {30, 22, 60}, DrawSpace, DrawOrbits, Crystals, Comet},
+    {{96, 88, 156}, {116, 100, 168}, {30, 62, 90}, DrawMeadow, DrawPinwheel, Trees, Kites},
+    {{80, 78, 140}, {100, 94, 162}, {24, 21, 60}, DrawTown, DrawTiles, StreetLamps, Tram},
+    {{96, 76, 144}, {118, 86, 160}, {30, 22, 60}, DrawSpace, DrawOrbits, Crystals, Comet},
 };
 static_assert(std::size(kLooks) == catalogue::kSongs.size());
 

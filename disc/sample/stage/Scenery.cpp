@@ -25,9 +25,12 @@ constexpr int kBulbCount = 28;
 constexpr float kWallRadius = 420;
 constexpr int kWallSegments = 24;  // of kSegments; no camera looks towards the audience
 
+// What glows is added to the picture whatever its alpha, so these two are drawn on black.
+
 Image DrawSpark()
 {
     Canvas canvas(32, 32);
+    canvas.Cover(Color::Black);
     canvas.Cover(Paint::Glow({16, 16}, 16, Color::White));
     canvas.Circle({16, 16}, 4.5).Fill(Color::White);
     return canvas.ToImage();
@@ -36,6 +39,7 @@ Image DrawSpark()
 Image DrawStar()
 {
     Canvas canvas(32, 32);
+    canvas.Cover(Color::Black);
     canvas.Cover(Paint::Glow({16, 16}, 14, WithAlpha(Color::White, 120)));
     canvas.Line({{16, 1}, {19, 13}, {31, 16}, {19, 19}, {16, 31}, {13, 19}, {1, 16}, {13, 13}}).Fill(Color::White);
     return canvas.ToImage();
@@ -57,8 +61,8 @@ Mesh Bulbs(int first)
     Mesh bulbs;
     for (int bulb = first; bulb < kBulbCount; bulb += 2) {
         const float angle = Math::TwoPi * static_cast<float>(bulb) / kBulbCount;
-        const Vector3 place{(kFloorRadius - 4) * std::sin(angle), 3, (kFloorRadius - 4) * std::cos(angle)};
-        bulbs.Add(Mesh::Rectangle(11, 11).Turn(Vector3::XAXIS, -25).Move(place).Tint({190, 160, 130}));
+        const Vector3 place{(kFloorRadius - 4) * std::sin(angle), 4, (kFloorRadius - 4) * std::cos(angle)};
+        bulbs.Add(Mesh::Rectangle(11, 11).Turn(Vector3::XAXIS, -25).Move(place).Tint({150, 124, 96}));
     }
     return bulbs;
 }

@@ -51,7 +51,8 @@ void DescribeMenus(Screen& screen)
     // A page fades in from under a second sky.
     const Widget veil = screen.Layer("veil", Depth::Veil).Picture(sky);
     const Statement isOtherShape = Stat("TvScr") != (screen.shape == Shape::Wide);
-    book->On("onLoad", StartMusic()).On("always", {TurnPages(book, veil), If(isOtherShape, {ChangeScene(kMenuScene)})});
+    book->On("onLoad", {LoadSaveOnce(), Steps(StartMusic())});
+    book->On("always", {TurnPages(book, veil), If(isOtherShape, {ChangeScene(kMenuScene)})});
 }
 
 Page AddPage(const Widget& book, Menu id)

@@ -133,7 +133,7 @@ private:
         const Statement swell = badge.Pop(1.8);
         for (int multiplier = 2; multiplier <= kHighestMultiplier; ++multiplier) {
             onHit.push_back(If(combo == kHitsPerMultiplier * (multiplier - 1),
-                               {Set(m_player.multiplier, multiplier), swell, Sound(effect::kCombo)}));
+                               {Set(m_player.multiplier, multiplier), swell, Sound(effect::kCombo), Steps(m_scene.onCombo)}));
         }
         m_hit = m_field->Name() + ".hit";
         m_field->Script(m_hit, onHit);
@@ -177,7 +177,7 @@ private:
             .Set("2DPri", static_cast<int>(Depth::Notes))
             .Inactive();
         for (size_t judgement = 0; const char* hit : {"notePf", "noteGt", "noteGd"})
-            note.On(hit, {Call(m_judged[judgement++]), Call(m_hit), burst});
+            note.On(hit, {Call(m_judged[judgement++]), Call(m_hit), burst, Steps(m_scene.onHit[look.lane])});
         for (const char* miss : {"noteMs", "noteMs2"})
             note.On(miss, {Call(m_judged.back()), Set(My("shpclr"), Tint(kDusk))});
 

@@ -107,7 +107,7 @@ void DescribeSong(Screen& screen, const Song& song, bool duet)
     // The game comes first, so that the frame in which it judges a note also shows the judgement.
     SongScene scene{screen, song, duet, screen.scene.Add("game")};
     SetUpGame(scene);
-    AddBackdrop(scene);
+    AddStage(scene);
 
     const Widget playfields = screen.Layer("playfields", Depth::Content);
     for (const Player& player : scene.players)

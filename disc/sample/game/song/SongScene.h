@@ -1,5 +1,6 @@
 #pragma once
 
+#include "disc/formats/ChartWriter.h"
 #include "disc/sample/game/Global.h"
 
 #include <map>
@@ -30,10 +31,14 @@ struct SongScene {
 
     Code atStart = {};  ///< Runs in the frame that starts the music.
     std::map<catalogue::Event, Code> events = {};
+
+    // For either player. They are taken as they stand when the playfields are added.
+    std::map<Lane, Code> onHit = {};
+    Code onCombo = {};  ///< Runs each time that the multiplier goes up.
 };
 
 /// All that lies behind the lanes, and the scene's camera.
-void AddBackdrop(SongScene& scene);
+void AddStage(SongScene& scene);
 
 /// One player's lanes, zones and notes, with the judgement and the combo.
 void AddPlayfield(SongScene& scene, const Player& player, const Widget& layer);
