@@ -50,7 +50,7 @@ void GatherNote(GObject& object, std::vector<SampleGame::Note>& notes)
 }  // namespace
 
 SampleGame::SampleGame(host::Settings settings)
-    : console(WithSampleDisc(settings)), m_drawn(!settings.unattended), m_script(kLeaveStrapScreen)
+    : console(WithSampleDisc(settings)), drawn(!settings.unattended), m_script(kLeaveStrapScreen)
 {
     StartApplication(g_app);
     Wait(1);
@@ -73,7 +73,7 @@ void SampleGame::Frame()
 {
     for (auto& pool : g_cameras) {
         for (GCamera& camera : pool)
-            camera.renders = camera.renders && m_drawn;
+            camera.renders = camera.renders && drawn;
     }
     g_frameStart = Now();
     RunFrame(g_app);

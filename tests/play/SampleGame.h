@@ -58,10 +58,12 @@ public:
 
     const TestHost console;
 
+    /// Whether the scenes that are entered from now on keep their cameras.
+    bool drawn;
+
 private:
     void Press(const std::string& key);
 
-    const bool m_drawn;
     std::string m_script;
     double m_songStart = 0;
 };

@@ -40,6 +40,10 @@ constexpr struct Section {
 constexpr int kBeatsPerDrift = 32;
 constexpr Lighting kBeforeTheSong{0.55f, 0};
 
+// Two players' lanes leave only the middle free, so the dancers close up and the camera stands back.
+constexpr float kDuetSpread = 0.6f;
+constexpr float kDuetDistance = 1.2f;
+
 /// By the songs' ids.
 constexpr struct Mood {
     Color key, left, right;
@@ -103,9 +107,10 @@ private:
         const Point stretch = m_scene.screen.Stretch();
         const auto widening = static_cast<float>(stretch.y / stretch.x);
 
+        const float reach = m_scene.duet ? kDuetDistance : 1;
         const View& first = kSections[0].from;
         Object& crane = m_stage.Add("crane").At(0, 40, 0).Set({{"ry", first.turn}, {"rx", -first.pitch}});
-        Object& camera = crane.Add("camera").At(0, 0, first.distance).With("Camera", {{"cFov", 24.0f}});
+        Object& camera = crane.Add("camera").At(0, 0, reach * first.distance).With("Camera", {{"cFov", 24.0f}});
         camera.Offset({widening, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});
 
         for (const auto& [event, from, to, lighting] : kSections) {
@@ -114,7 +119,7 @@ private:
             };
             const std::string shot = m_scene.screen.UniqueName("shot");
             crane.Sequence(shot, {drift(crane["ry"], from.turn, to.turn), drift(crane["rx"], -from.pitch, -to.pitch),
-                                  drift(camera["tz"], from.distance, to.distance)});
+                                  drift(camera["tz"], reach * from.distance, reach * to.distance)});
             m_scene.On(event, {Do("STOP_SEQ_OBJ", crane), PlayInTime(shot, Playback::PingPong)});
         }
     }
@@ -171,6 +176,8 @@ private:
         constexpr bool kLoop = true;
 
         Object& figure = Place(m_stage.Add(dancer.name), dancer.place).Set("ry", -dancer.place.x / 8);
+        if (m_scene.duet)
+            figure.Set("tx", kDuetSpread * dancer.place.x);
         figure.With("Skeletal", {{"animlib", dancer.name}, {"skTrans", false}});
         figure.With("Mesh", {{"mesh0", dancer.name}, {"mShad", true}});
         m_scene.atStart.push_back(Set(figure["spdOvr"], static_cast<float>(m_scene.song.tempo) / kDanceTempo));
