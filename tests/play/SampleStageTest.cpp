@@ -1,7 +1,5 @@
 // The sample disc's stage and its opening movie.
 
-#include "disc/sample/stage/Plan.h"
-#include "disc/sample/stage/Skeleton.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/objects/effects/GParticleSystem.h"
 #include "tests/play/SampleGame.h"
@@ -28,7 +26,8 @@ void StartSolo(SampleGame& game, const Song& song)
 float TrunkHeight(const char* dancer)
 {
     Matrix4 pose;
-    GFn_Skeletal(*g_pWorldRoot->GetObj(dancer)).GetSkeleton().GetBoneRest_M16(disc::stage::kTrunkBone, pose);
+    const GFn_Skeletal figure(*g_pWorldRoot->GetObj(dancer));
+    figure.GetSkeleton().GetBoneRest_M16(figure.GetSkeleton().GetBoneIndex("trunk"), pose);
     return pose.Position().y;
 }
 
@@ -38,16 +37,16 @@ TEST(SampleStage, DancersDipOnTheBeatInEverySection)
     SampleGame game;
     StartSolo(game, song);
     const double start = game.Now();
+    const float standing = TrunkHeight("bo");
 
     // The last two bars of each section, where they have had longest to drift.
     for (const int bar : {3, 11, 15, 23, 33, 41}) {
         std::complex<double> dip;
-        for (game.PlayUntil(song.TimeOfBar(bar)); game.Now() < start + song.TimeOfBar(bar + 2);) {
-            const double time = game.Now() - start;
-            const double beats = (time - Song::kFirstBeat) / song.BeatLength();
-            const double depth = disc::stage::kHips.y - TrunkHeight("bo");
+        for (double time = song.TimeOfBar(bar); time < song.TimeOfBar(bar + 2); time += 0.02) {
+            game.PlayUntil(time);
+            const double beats = (game.Now() - start - Song::kFirstBeat) / song.BeatLength();
+            const double depth = standing - TrunkHeight("bo");
             dip += depth * std::polar(1.0, 2 * std::numbers::pi * beats);
-            game.PlayUntil(time + 0.001);
         }
         EXPECT_GT(std::abs(dip), 50) << bar;
         EXPECT_NEAR(std::arg(dip) / (2 * std::numbers::pi) * song.BeatLength(), 0, 0.05) << bar;
@@ -79,14 +78,15 @@ TEST(SampleOpening, TheMovieLeadsToTheTitleWhetherItEndsOrIsSkipped)
     const auto isNear = [](Color color, const auto& pixel) {
         return IsNearRgb(pixel, {color.r, color.g, color.b, 255}, 12);
     };
-    for (const std::string rest : {"9.8 shot title.png", "5.7 tap Return\n6.7 shot title.png", "5.7 tap Escape\n6.7 shot title.png"}) {
+    for (const std::string rest :
+         {"9.8 shot title.png", "5.7 tap Return\n6.7 shot title.png", "5.7 tap Escape\n6.7 shot title.png"}) {
         const Playthrough run;
         const auto result = run.Play("3 tap Return\n5.6 shot movie.png\n" + rest);
         EXPECT_EQ(result.errors, "");
 
         // The first corner has landed, and the title has a note in its lower left one.
-        EXPECT_TRUE(isNear(disc::palette::kCoral, LoadPng(run.folder.PathOf("movie.png")).At(122, 96))) << rest;
-        EXPECT_TRUE(isNear(disc::palette::kMint, LoadPng(run.folder.PathOf("title.png")).At(84, 414))) << rest;
+        EXPECT_TRUE(isNear(disc::palette::kCoral, LoadPng(run.folder.Path("movie.png")).At(122, 96))) << rest;
+        EXPECT_TRUE(isNear(disc::palette::kMint, LoadPng(run.folder.Path("title.png")).At(84, 414))) << rest;
     }
 }
 

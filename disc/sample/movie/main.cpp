@@ -67,14 +67,16 @@ void DrawLane(Canvas& canvas, size_t lane, double time)
     if (time < arrival) {
         const double flight = Progress(time, arrival - kNoteSpacing, kNoteSpacing);
         const Point head = Between({}, corner, flight * flight), tail = Between({}, head, 0.5);
-        canvas.Line({tail, head}).Stroke(Paint::Linear(tail, head, {{0, Faded(color, 0)}, {1, Faded(color, 0.6)}}), 22 * flight);
+        canvas.Line({tail, head})
+            .Stroke(Paint::Linear(tail, head, {{0, Faded(color, 0)}, {1, Faded(color, 0.6)}}), 22 * flight);
         canvas.Circle(head, 16 * flight).Fill(color);
         return;
     }
 
     DrawImpact(canvas, corner, 110, color, Progress(time, arrival, 0.7));
     const double size = kEmblemSize * (1.8 - 0.5 * EaseOut(Progress(time, arrival, 0.35)));
-    const Point apart{corner.x - 0.35 * size * kCornerDirections[lane].x, corner.y - 0.35 * size * kCornerDirections[lane].y};
+    const Point apart{corner.x - 0.35 * size * kCornerDirections[lane].x,
+                      corner.y - 0.35 * size * kCornerDirections[lane].y};
     const double together = std::pow(Progress(time, kChord - 0.3, 0.3), 3);
     DrawEmblemCorner(canvas, Between(apart, kEmblemPlace, together), std::lerp(size, kEmblemSize, together), lane);
 }
@@ -93,7 +95,8 @@ void DrawGathering(Canvas& canvas, double time)
 void DrawName(Canvas& canvas, double time)
 {
     DrawImpact(canvas, kEmblemPlace, 330, kLavender, Progress(time, kChord, 1.3));
-    DrawEmblem(canvas, kEmblemPlace, kEmblemSize * (1 + 0.16 * std::sin(std::numbers::pi * EaseOut(Progress(time, kChord, 0.6)))));
+    DrawEmblem(canvas, kEmblemPlace,
+               kEmblemSize * (1 + 0.16 * std::sin(std::numbers::pi * EaseOut(Progress(time, kChord, 0.6)))));
 
     const double shown = EaseOut(Progress(time, kChord + 0.1, 0.7));
     canvas.Text("Cornerbeat", {0, kWordmarkBaseline + 26 * (1 - shown)}, {.size = 70, .align = Align::Centre});

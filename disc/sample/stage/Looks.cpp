@@ -220,7 +220,9 @@ Mesh Crystals()
 Mesh Comet()
 {
     Mesh comet = Mesh::Lathe({{0, 7}, {5, 5}, {7, 0}, {6, -22}, {3.5f, -60}, {0, -120}}, 8).Edit([](Vertex& v) {
-        v.color = v.position.y >= 0 ? Color{206, 190, 200} : v.position.y > -30 ? Color{150, 90, 150} : Color{60, 28, 88};
+        v.color = v.position.y >= 0    ? Color{206, 190, 200}
+                  : v.position.y > -30 ? Color{150, 90, 150}
+                                       : Color{60, 28, 88};
     });
     return comet.Turn(Vector3::ZAXIS, -96).Move({0, 92, 0});
 }

@@ -49,8 +49,9 @@ Mesh Fittings()
 {
     constexpr Color kSide{58, 48, 112};
     Mesh fittings = Mesh::Lathe({{kFloorRadius, 0}, {kFloorRadius, kGroundLevel}}, kSegments).Tint(kSide);
-    fittings.Add(
-        Mesh::Lathe({{kRiserRadius, 0}, {kRiserRadius, -kRiserHeight}}, kSegments / 2).Move(kDancers[0].place).Tint(kSide));
+    fittings.Add(Mesh::Lathe({{kRiserRadius, 0}, {kRiserRadius, -kRiserHeight}}, kSegments / 2)
+                     .Move(kDancers[0].place)
+                     .Tint(kSide));
     for (const Vector3& place : kFountains)
         fittings.Add(Mesh::Lathe({{0, 3}, {4, 5}, {4, 5}, {6.5f, 0}}, 8).Move(place).Tint(kSide));
     return fittings;

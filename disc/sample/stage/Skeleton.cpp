@@ -48,7 +48,8 @@ public:
         const float distance = std::min((goal - start).Length(), limb.length);
         const Vector3 across = (bend - along * Dot(bend, along)).Normalized();
         const Vector3 end = start + along * distance;
-        const Vector3 middle = (start + end + across * std::sqrt(limb.length * limb.length - distance * distance)) * 0.5f;
+        const Vector3 middle =
+            (start + end + across * std::sqrt(limb.length * limb.length - distance * distance)) * 0.5f;
 
         Place(limb.firstBone, limb.start, start, TurnBetween(limb.direction, middle - start));
         Place(limb.firstBone + 1, limb.PointAt(0.5f), middle, TurnBetween(limb.direction, end - middle));
@@ -84,7 +85,8 @@ void AddKeys(Animation& animation, int frame, const Pose& pose, const Pose& earl
 
     const Vector3 motion = pose.hips - earlier.hips;
     const float swing = pose.trunk.z + pose.head.z - earlier.trunk.z - earlier.head.z;
-    const Quaternion ears = head * FromAngles({-kEarFlop * std::clamp(motion.y, -3.0f, 3.0f), 0, 5 * motion.x - 2 * swing});
+    const Quaternion ears =
+        head * FromAngles({-kEarFlop * std::clamp(motion.y, -3.0f, 3.0f), 0, 5 * motion.x - 2 * swing});
 
     const Keys keys(animation, frame);
     keys.Place(kRootBone, Vector3::ZERO, Vector3::ZERO, Turned(Vector3::YAXIS, pose.spin));
@@ -97,7 +99,8 @@ void AddKeys(Animation& animation, int frame, const Pose& pose, const Pose& earl
         const Limb &arm = kArms[side], &leg = kLegs[side];
         keys.Reach(arm, onTrunk(arm.start), onTrunk(arm.start + outwards(pose.sides[side].hand)),
                    Rotated(trunk, outwards({1, -0.8f, -0.6f})));
-        keys.Reach(leg, leg.start + pose.hips, leg.PointAt(1) + outwards(pose.sides[side].foot), outwards({0.6f, 0, 1}));
+        keys.Reach(leg, leg.start + pose.hips, leg.PointAt(1) + outwards(pose.sides[side].foot),
+                   outwards({0.6f, 0, 1}));
     }
 }
 

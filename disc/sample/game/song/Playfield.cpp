@@ -132,8 +132,9 @@ private:
         Code onHit{count.Pop(1.25), If(combo > longest, {Set(longest, combo)})};
         const Statement swell = badge.Pop(1.8);
         for (int multiplier = 2; multiplier <= kHighestMultiplier; ++multiplier) {
-            onHit.push_back(If(combo == kHitsPerMultiplier * (multiplier - 1),
-                               {Set(m_player.multiplier, multiplier), swell, Sound(effect::kCombo), Steps(m_scene.onCombo)}));
+            onHit.push_back(
+                If(combo == kHitsPerMultiplier * (multiplier - 1),
+                   {Set(m_player.multiplier, multiplier), swell, Sound(effect::kCombo), Steps(m_scene.onCombo)}));
         }
         m_hit = m_field->Name() + ".hit";
         m_field->Script(m_hit, onHit);

@@ -138,8 +138,11 @@ private:
         const Object& right = addSideLight("rightLight", 300);
 
         Object& bulbs = m_stage.Add("bulbs").At(0, 0, 0).Var("section", 0);
-        bulbs.With("Mesh", {{"mesh0", model::kBulbs[0]}, {"mesh1", model::kBulbs[1]}, {"ern1", false},
-                            {"meshMt", GMaterial::NonLit}, {"mGlow", true}});
+        bulbs.With("Mesh", {{"mesh0", model::kBulbs[0]},
+                            {"mesh1", model::kBulbs[1]},
+                            {"ern1", false},
+                            {"meshMt", GMaterial::NonLit},
+                            {"mGlow", true}});
 
         for (int number = 0; const Section& section : kSections) {
             m_scene.On(section.event, {Set(bulbs["section"], number++),
@@ -153,8 +156,8 @@ private:
             });
             return Code{flash, Set(bulbs["ern0"], !odd), Set(bulbs["ern1"], odd)};
         };
-        m_scene.On(Event::Beat, {If(bulbs["ern0"] == true, swell(left, m_mood.left, true))
-                                     .Else(swell(right, m_mood.right, false))});
+        m_scene.On(Event::Beat,
+                   {If(bulbs["ern0"] == true, swell(left, m_mood.left, true)).Else(swell(right, m_mood.right, false))});
     }
 
     void AddScenery() const
@@ -194,8 +197,13 @@ private:
     Object& AddParticles(const char* texture, Color color, float size, int most) const
     {
         Object& particles = m_stage.Add(m_scene.screen.UniqueName("particles")).At(0, 0, 0);
-        return particles.With("ParticleSystem", {{"tex", texture}, {"mxpart", most}, {"szs", size}, {"szm", size},
-                                                 {"sze", size / 2}, {"colstrt", Tint(color)}, {"colmid", Tint(color)},
+        return particles.With("ParticleSystem", {{"tex", texture},
+                                                 {"mxpart", most},
+                                                 {"szs", size},
+                                                 {"szm", size},
+                                                 {"sze", size / 2},
+                                                 {"colstrt", Tint(color)},
+                                                 {"colmid", Tint(color)},
                                                  {"colend", Tint(color)}});
     }
 
