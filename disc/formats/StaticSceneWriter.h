@@ -19,10 +19,10 @@ struct Placement {
     int32_t geoSet = 0;  ///< Among the scene's geometry sets.
     int32_t geoIndex = 0;
     Matrix4 matrix = Matrix4::MIDENTITY;
-    BBox bounds = {};  ///< In the world. The geometry is drawn only while this is in view.
-    int32_t renderMode = 0;
-    int32_t material = 0;
-    int32_t lighting = 0;
+    BBox bounds = {};         ///< In the world. The geometry is drawn only while this is in view.
+    int32_t renderMode = 0;   ///< 0 to 4.
+    int32_t material = 0;     ///< 0 to 9.
+    int32_t lighting = 0;     ///< 0 to 2.
     int32_t modifierID = -1;  ///< The "objID" of an object with a SceneMod set.
     bool cacheInVRAM = false;
 };

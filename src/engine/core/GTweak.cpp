@@ -94,7 +94,8 @@ void GRegisterDataSets(int32_t spawnSlots)
         GReset(scope);
     g_pSpawnableRoot->PrepareSlots(spawnSlots, kSpawnedObject);
 
-    g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet);
+    if (TextureSet* singleFiles = g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet))
+        singleFiles->Pin();
     GRenderMan::AllocateManagedContexts();
     GGuiMan::AllocateManagedContexts();
     gLoadSaveMan.Init();

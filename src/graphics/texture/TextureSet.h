@@ -27,7 +27,10 @@ public:
     /// Null for an index outside the set, except that -1 means the last texture.
     Texture* GetTexture(int32_t index) const { return m_textures.Get(index == -1 ? GetTextureCount() - 1 : index); }
 
-    int32_t referenceCount = 0;  ///< The scenes that use the set. Their manager keeps the count and acts on it.
+    /// For a service that keeps pointers to the textures: no scene and no script unloads the set after this.
+    void Pin() { ++referenceCount; }
+
+    int32_t referenceCount = 0;  ///< The scenes that use the set, and its pins. The engine acts on the count.
 
 private:
     char m_name[16] = {};

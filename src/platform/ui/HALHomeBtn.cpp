@@ -98,6 +98,7 @@ bool HALHomeBtn::LoadBanIcon()
     m_banIcon = set ? g_App->render2D->GetSpriteList()->Add("BanHome", 0, kSize, kSize, kSpriteCentred) : nullptr;
     if (!m_banIcon)
         return false;
+    set->Pin();
     m_banIcon->SetPosition(50.0f, 60.0f, 0.0f);
     m_banIcon->SetTexture(set->GetTexture("homeban"));
     m_banIcon->visible = false;

@@ -29,12 +29,13 @@ constexpr int kRetracesPerFrame = 2;
 void ZRLoadScrn::Init()
 {
     const char* file = kFiles.In(g_App->system->GetLanguage());
-    const TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, kSetName, file);
+    TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, kSetName, file);
     for (size_t i = 0; set && i < m_discFrames.size(); ++i)
         m_discFrames[i] = set->FindTexture(kDiscFrames[i]);
     const Texture* disc = m_discFrames[0];
     if (!disc)
         return;
+    set->Pin();
 
     // Both lie at depth 0, where the newer sprite is drawn first.
     const int32_t width = g_App->render2D->GetWidth();

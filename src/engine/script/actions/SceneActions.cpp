@@ -3,6 +3,7 @@
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/script/GActionCall.h"
 #include "engine/script/actions/Actions.h"
+#include "engine/services/render/GRenderGame.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/geometry/ZRGeoMgr.h"
@@ -44,9 +45,10 @@ bool action_Load_Extra_Data(const GActionCall& call)
     return true;
 }
 
-/// Texture set, geometry set. One that a scene holds stays.
+/// Texture set, geometry set. One that a scene or a service holds stays.
 bool action_Unload_Extra_Data(const GActionCall& call)
 {
+    GDiscardFrame();  // The next load screen would draw its sprites, which may show these textures.
     if (const TextureSet* textures = g_App->textureMgr->FindSet(call.Text(0)); textures && !textures->referenceCount)
         g_App->textureMgr->UnloadTextureSet(call.Text(0));
     if (const GeoSet* geos = g_App->geoMgr->FindSet(call.Text(1)); geos && !geos->referenceCount)

@@ -141,7 +141,8 @@ const char* SaveNameAt(int32_t index)
 
 void ZRMemoryCard::Init()
 {
-    g_App->textureMgr->LoadTextureSet(kDiscDevice, kPopupTextures, "memcard");
+    if (TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, kPopupTextures, "memcard"))
+        set->Pin();
     Texture* backdrop = g_App->textureMgr->GetTexture(kPopupTextures, "popupframe");
     Texture* cursor = g_App->textureMgr->GetTexture(kPopupTextures, "cursor");
 

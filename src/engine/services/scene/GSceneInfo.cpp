@@ -10,6 +10,7 @@ constexpr size_t kPlacementSize = 128;
 
 constexpr uint32_t kCacheInVRAM = 1 << 24;
 constexpr uint32_t kRenderModeMask = kCacheInVRAM - 1;
+constexpr GMaterial kLastCustomMaterial{9};
 
 template <class T>
 bool Allocate(ByteReader& in, HeapArray<T>& array, int32_t count)
@@ -61,6 +62,13 @@ void ReadRooms(ByteReader& in, GSceneInfo& scene)
     }
 }
 
+bool IsPlacementStyle(const SDrawStyle& style)
+{
+    return style.mode <= GRenderMode::SkinnedGlow && style.material >= GMaterial::PreLit &&
+           style.material <= kLastCustomMaterial && style.lighting >= GLighting::None &&
+           style.lighting <= GLighting::Character;
+}
+
 void ReadPlacement(ByteReader& in, SPlacement& placement)
 {
     placement.matrix = ReadMatrix(in);
@@ -69,12 +77,13 @@ void ReadPlacement(ByteReader& in, SPlacement& placement)
     placement.geoIndex = in.I32();
     const uint32_t flags = in.U32();
     placement.cacheInVRAM = flags & kCacheInVRAM;
-    placement.renderMode = static_cast<int32_t>(flags & kRenderModeMask);
-    placement.material = in.I32();
-    placement.lighting = in.I32();
+    placement.style = {.mode = static_cast<GRenderMode>(flags & kRenderModeMask),
+                       .material = GMaterial{in.I32()},
+                       .lighting = GLighting{in.I32()}};
     placement.modifierID = in.I32();
     in.Skip(8);
     in.Require(placement.geoSet >= 0 && placement.geoSet < SAssetNames::kMaxCount, "a placement has no geometry set");
+    in.Require(IsPlacementStyle(placement.style), "a placement has an unknown render mode, material or lighting");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/GObjectRef.h"
 #include "engine/services/collision/IPortal.h"
+#include "engine/services/render/SDrawStyle.h"
 #include "platform/core/HeapArray.h"
 #include "platform/util/math/BBox.h"
 #include "platform/util/math/Matrix4.h"
@@ -23,11 +24,7 @@ struct SPlacement {
     int32_t geoSet;  ///< Which of the scene's sets.
     int32_t geoIndex;
     bool cacheInVRAM;
-
-    // For the render manager.
-    int32_t renderMode;
-    int32_t material;
-    int32_t lighting;
+    SDrawStyle style;
 
     int32_t modifierID;   ///< The "objID" of the object whose SceneMod set applies; negative for none.
     GObjectRef modifier;  ///< That object, once GSceneMan::bindSceneModIDs has found it.

@@ -29,13 +29,10 @@ void DrawSets(IRenderingList& list, const SRoomRenderer& room, std::span<const G
 
 void DrawPlacement(GRenderMan& renderMan, Geo& geo, const SPlacement& placement)
 {
-    const SDrawStyle style{.mode = GRenderMode{placement.renderMode},
-                           .material = GMaterial{placement.material},
-                           .lighting = GLighting{placement.lighting}};
     SGeoExtras extras;
     if (const GFn_SceneMod modifier{placement.modifier.Get()})
         extras.scroll = {modifier.Data().uvX, modifier.Data().uvY};
-    renderMan.AddRenderableItem(geo, &placement.matrix, style, extras);
+    renderMan.AddRenderableItem(geo, &placement.matrix, placement.style, extras);
 }
 
 void renderRoom(IRenderingList& list, const GSceneStorage& slot, int32_t room, std::span<const GFrustum> frustums)

@@ -83,7 +83,8 @@ bool HALRender::Init()
 
     auto texture = textures.CreateTexture("fbtex", {.width = 512, .height = 256, .target = _TEXTURE_TARGET::Render});
     m_frameBufferTexture = texture.get();
-    textures.CreateTextureSet(kOwnTextureSet);
+    if (TextureSet* set = textures.CreateTextureSet(kOwnTextureSet))
+        set->Pin();
     return textures.AddTextureToSet(kOwnTextureSet, std::move(texture));
 }
 

@@ -1,9 +1,14 @@
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/Actions.h"
+#include "engine/services/render/GGuiMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/sprite/SpriteList.h"
+#include "graphics/sprite/ZRRender2D.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRLoadScrn.h"
 #include "tests/engine/script/actions/RunActions.h"
 #include "tests/support/TestWorld.h"
 
@@ -59,6 +64,37 @@ TEST_F(SceneActions, ExtraSetsOutlastScenesAndNeverTakeTheirSets)
     EXPECT_EQ(model.GetTexture(0), g_NullTexture);
     After({Do("UNLOAD_EXTRA_DATA", "extra", "extra")});
     EXPECT_EQ(loaded("extra"), 0);
+}
+
+TEST_F(SceneActions, TheLoadScreenDrawsNoSpriteOfASetThatHasJustBeenUnloaded)
+{
+    WriteAssetSets(world.data, "extra");
+    Scene scene("World_Swap");
+    scene.Script("swap", {Do("UNLOAD_EXTRA_DATA", "extra", ""), Do("LOAD_EXTRA_DATA", "extra", "")});
+    world.Load(scene);
+    world.CopyFromSampleDisc("textures/Load_Eng.tex");
+    g_App->loadScreen->Init();
+    g_App->fileIO->keepLoadScreenAlive = true;
+
+    const TextureSet* extra = g_App->textureMgr->LoadTextureSet(kDiscDevice, "extra", "extra");
+    g_guiMan.AddQuad("quad", {}, 0, extra->GetTexture(0), GGuiMan::Blend::Alpha, false);
+    TestScene::Execute("swap");
+    EXPECT_EQ(g_App->render2D->GetSpriteList()->GetDrawn2D(), 2u) << "the splash and the disc";
+    EXPECT_EQ(g_App->textureMgr->FindSet("LoadScrn")->referenceCount, 1) << "its own set is pinned";
+    g_App->loadScreen->Shutdown();
+}
+
+TEST_F(SceneActions, NeitherAScriptNorASceneUnloadsTheSetOfAService)
+{
+    for (const char* name : {"g_TexSet", "SingleFiles", "MemCard"}) {
+        const TextureSet* set = g_App->textureMgr->FindSet(name);
+        ASSERT_NE(set, nullptr) << name;
+        world.data.Write("scenes/B.scn", WriteStaticScene(disc::StaticScene{"B", {name}}, 2));
+        world.Change("B");
+        After({Do("CHANGE_SCENE", "C")});
+        After({Do("UNLOAD_EXTRA_DATA", name, "")});
+        EXPECT_EQ(g_App->textureMgr->FindSet(name), set) << name;
+    }
 }
 
 TEST_F(SceneActions, TheBackgroundTakesTheLowBytes)

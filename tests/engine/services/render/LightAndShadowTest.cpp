@@ -1,5 +1,6 @@
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
+#include "host/graphics/GXStages.h"
 #include "tests/support/CardStage.h"
 
 namespace {
@@ -63,6 +64,40 @@ TEST(Lighting, EachMaterialTakesTheLightItsOwnWay)
     x = -25;
     for (const auto& c : cases)
         EXPECT_TRUE(IsNearRgb(At(picture, x += 5, 0), c.expected, 2)) << "material " << c.material;
+}
+
+TEST(Lighting, PerPixelAndRefractiveAreLitThroughTheColourStageOfTheDrawBefore)
+{
+    LitStage stage;
+    stage.LoadModels({{"grey", {{Mesh::Rectangle(4, 4).Tint({128, 128, 128}), "gold"}}}}, {});
+    stage.Sun(Rgba(200, 100, 0), 120.0f);
+    stage.Card("grey", -5, 0, 0, {{"meshMt", GMaterial::VertexLit}});
+    stage.Card("grey", 0, 0, 0, {{"meshMt", GMaterial::PerPixelLit}});
+    stage.Card("grey", 5, 0, 0, {{"meshMt", GMaterial::Refractive}});
+
+    // Half of the sun's light plus the ambient, which for Refractive is the vertex's grey; times grey, times yellow.
+    host::Picture picture = stage.Show();
+    EXPECT_TRUE(Is(At(picture, 0, 0), 82, 57, 0));
+    EXPECT_TRUE(Is(At(picture, 5, 0), 114, 89, 0));
+
+    stage.Obj("card0").SetAttrib("ern0", false);
+    GXSetTevOp(0, GXTevMode::Replace);
+    picture = stage.Shoot();
+    EXPECT_TRUE(Is(At(picture, 0, 0), 255, 255, 0));
+    EXPECT_TRUE(Is(At(picture, 5, 0), 255, 255, 0));
+}
+
+TEST(Lighting, AMeshALightOrACameraWithoutATransformDoesNothing)
+{
+    LitStage stage;
+    stage.LitCard(-5);
+    stage.scene.Add("mesh").With("Mesh", {{"mesh0", "red"}});
+    stage.scene.Add("sun").With("Light", {{"lType", GLightKind::Directional}, {"lColor", Rgba(0, 0, 0)}});
+    stage.scene.Add("eye").With("Camera", {{"cBType", GCameraBuffer{3}}});
+
+    const host::Picture picture = stage.Show();
+    EXPECT_TRUE(Is(At(picture, -5, 0), 120, 120, 120));
+    EXPECT_TRUE(Is(At(picture, 0, 0), 0, 0, 0));
 }
 
 TEST(Lighting, OnlyTheFirstActiveDirectionalLightCountsAndWithoutOneItComesFromAbove)

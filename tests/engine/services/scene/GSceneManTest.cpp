@@ -68,7 +68,8 @@ TEST(SceneMan, ReadsFilesLaidOutByHand)
     const SPlacement& read = slot.info.rooms[1].placements[0];
     EXPECT_EQ(read.matrix, crate.matrix);
     EXPECT_EQ(read.bounds.GetMax(), Vector(8, 9, 10, 1));
-    EXPECT_EQ(std::tuple(read.renderMode, read.material, read.lighting), std::tuple(3, 5, 2));
+    EXPECT_EQ(std::tuple(read.style.mode, read.style.material, read.style.lighting),
+              std::tuple(GRenderMode{3}, GMaterial{5}, GLighting{2}));
     EXPECT_EQ(slot.GetGeo(read), g_App->geoMgr->GetGeo("props"));
 }
 
@@ -83,12 +84,17 @@ TEST(SceneMan, RefusesDamagedAndMissingFiles)
                                 gSceneMan.unloadAllButGlobal();
                                 return loaded;
                             }};
+    const char* const unknownStyle = "a placement has an unknown render mode, material or lighting";
     scene.ExpectRefused({{32, disc::Bytes(32, 'x'), "a name has no end"},
                          {64, disc::Bytes(16, 'x'), "a name has no end"},
                          {451, {9}, "it lists too many sets or fonts"},
                          {571, {0}, "a room has the wrong index"},
                          {527, {1}, "the rooms have more placements than the scene"},
-                         {691, {8}, "a placement has no geometry set"}});
+                         {691, {8}, "a placement has no geometry set"},
+                         {699, {5}, unknownStyle},
+                         {700, {0xFF}, unknownStyle},
+                         {703, {10}, unknownStyle},
+                         {707, {3}, unknownStyle}});
     scene.ExpectTruncationsRefused(720);
     scene.ExpectCorruptionSurvived(460, 720);
 
