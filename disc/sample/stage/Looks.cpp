@@ -55,15 +55,15 @@ Mesh Pole(float radius, float height, Color color)
 
 void DrawMeadow(Canvas& canvas)
 {
-    canvas.Cover(Paint::Linear({0, 90}, {0, 280}, {{0, {34, 44, 116}}, {0.55, {84, 76, 150}}, {1, {196, 116, 124}}}));
-    canvas.Cover(Paint::Glow({372, 268}, 130, {255, 190, 120, 150}));
-    canvas.Circle({372, 264}, 19).Fill(Color{250, 200, 140});
+    canvas.Cover(Paint::Linear({0, 90}, {0, 280}, {{0, {28, 40, 108}}, {0.6, {54, 66, 138}}, {1, {132, 94, 132}}}));
+    canvas.Cover(Paint::Glow({372, 268}, 130, {230, 170, 130, 100}));
+    canvas.Circle({372, 276}, 22).Fill(Color{200, 160, 134});
     for (int cloud = 0; cloud < 11; ++cloud) {
         const Point at{96.0 * cloud + 40 * Scatter(cloud, 0), 150 + 90 * Scatter(cloud, 1)};
         canvas.RoundedRect({at.x - 30, at.y, 60, 10}, 5).Circle({at.x - 8, at.y}, 9).Circle({at.x + 8, at.y + 2}, 7);
         canvas.Fill(Color{255, 200, 210, 44});
     }
-    DrawRidge(canvas, 274, 8, 260, {72, 70, 134});
+    DrawRidge(canvas, 274, 8, 260, {58, 62, 122});
     DrawRidge(canvas, 290, 7, 330, {42, 70, 108});
     DrawRidge(canvas, 304, 4, 190, {30, 62, 84});
 }

@@ -183,7 +183,7 @@ private:
             figure.Set("tx", kDuetSpread * dancer.place.x);
         figure.With("Skeletal", {{"animlib", dancer.name}, {"skTrans", false}});
         figure.With("Mesh", {{"mesh0", dancer.name}, {"mShad", true}});
-        m_scene.atStart.push_back(Set(figure["spdOvr"], static_cast<float>(m_scene.song.tempo) / kDanceTempo));
+        figure.Set("spdOvr", static_cast<float>(m_scene.song.tempo) / kDanceTempo);
 
         // A routine that is playing already goes on, so only the first click of the count-in starts one.
         const auto dance = [&](Event event) {
