@@ -180,7 +180,7 @@ void GFn_VPhysSpring::Simulate(float dt) const
     const IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
     verlet.ApplyEnvironmentalForces(body);
     verlet.Integrate(body.GetPhysicsSetPtr(), dt);
-    for (int32_t pass = 0; pass < Data().iterations; ++pass)
+    for (int32_t pass = 0; pass < std::min(Data().iterations, IVPhysMan::kMostPasses); ++pass)
         verlet.ApplyConstraints(body);
     verlet.CleanUpPhysics(body);
 }

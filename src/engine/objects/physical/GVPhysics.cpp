@@ -247,7 +247,7 @@ void GFn_VPhysics::Simulate(float dt) const
         physics.body.ApplyAcceleration(particle, physics.acceleration);
 
     verlet.Integrate(physics.body.GetPhysicsSetPtr(), dt);
-    for (int32_t pass = 0; pass < physics.iterations; ++pass) {
+    for (int32_t pass = 0; pass < std::min(physics.iterations, IVPhysMan::kMostPasses); ++pass) {
         verlet.ApplyConstraints(physics.body);
         if (physics.rig == Rig::Box)
             BoundingBoxCollisionConstraints();

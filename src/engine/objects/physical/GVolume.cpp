@@ -9,6 +9,7 @@
 #include "engine/services/render/GFrustum.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -19,6 +20,33 @@ float BoundingRadius(const Vector3& scale)
 {
     return std::max({scale.x, scale.y, scale.z});
 }
+
+/// A ball around an object's volume, whatever its shape. No pair test finds a contact between two whose balls are apart.
+/// In a crowd that rules out most neighbours from their transforms alone.
+class Envelope {
+public:
+    explicit Envelope(GObject& object)
+    {
+        const GFn_Transform transform(object);
+        if (!transform)
+            return;
+        const Vector3 size = transform.GetScale();
+        const float x = std::abs(size.x), y = std::abs(size.y), z = std::abs(size.z);
+        m_radius = std::max(x + y, 0.5f * (x + y + z));  // as far as a cylinder is tested, or a box
+        m_centre =
+            transform.Data().offsetIsIdentity ? transform.GetWorldPos() : transform.GetOrientation_Final().Position();
+    }
+
+    bool Touches(const Envelope& other) const
+    {
+        const float reach = m_radius + other.m_radius;
+        return m_centre.DistanceSquared(other.m_centre) <= reach * reach;
+    }
+
+private:
+    Vector3 m_centre{};
+    float m_radius = 0.0f;
+};
 
 /// The thing that a volume's object shapes: its parent if that has a transform, else the object itself.
 GObject* Promote(GObject* object)
@@ -204,7 +232,10 @@ GObject* GFn_Volume::Neighbour(int32_t index) const
 
 GObject* GFn_Volume::PushOutOfNextCollider() const
 {
+    const Envelope envelope(Object());
     for (GObject* object : Data().membership.GetNeighbours()) {
+        if (!envelope.Touches(Envelope(*object)))
+            continue;
         const GFn_Volume other(object);
         if (object != &Object() && other && other.IsCollider() && isIntersectedWith(other, true))
             return object;
@@ -233,26 +264,36 @@ bool GFn_Volume::DetectPiercers() const
 {
     Data().pierced.RemoveIf([](GObject* piercer) { return !GFn_Volume(piercer); });
 
+    Envelope envelope(Object());
     for (int32_t index = 0; GObject* object = Neighbour(index); ++index) {
+        if (!envelope.Touches(Envelope(*object)) && (Data().pierced.IsEmpty() || !IsPiercing(object)))
+            continue;
         const GFn_Volume other(object);
         if (object == &Object() || !other || !other.Data().piercer)
             continue;
+        if (!TrackPiercer(other))
+            return false;
+        envelope = Envelope(Object());  // A script may have moved it.
+    }
+    return true;
+}
 
-        const GObjectRef piercer = object;
-        const bool listed = IsPiercing(object);
-        if (isIntersectedWith(other, false)) {
-            if (!listed && !Data().pierced.IsFull()) {
-                if (!_ExecuteScript("vEnter", piercer))
-                    return false;
-                Data().pierced.Append(piercer);
-            }
-            if (!_ExecuteScript("vZuziro", piercer))
+bool GFn_Volume::TrackPiercer(const GFn_Volume& other) const
+{
+    const GObjectRef piercer = &other.Object();
+    const bool listed = IsPiercing(piercer);
+    if (isIntersectedWith(other, false)) {
+        if (!listed && !Data().pierced.IsFull()) {
+            if (!_ExecuteScript("vEnter", piercer))
                 return false;
-        } else if (listed) {
-            if (!_ExecuteScript("vExit", piercer))
-                return false;
-            Data().pierced.RemoveIf([object](GObject* entry) { return entry == object; });
+            Data().pierced.Append(piercer);
         }
+        return _ExecuteScript("vZuziro", piercer);
+    }
+    if (listed) {
+        if (!_ExecuteScript("vExit", piercer))
+            return false;
+        Data().pierced.RemoveIf([&piercer](GObject* entry) { return entry == piercer; });
     }
     return true;
 }

@@ -115,6 +115,7 @@ private:
     // These run scripts, and answer false once one has removed the volume.
     bool Collide() const;
     bool DetectPiercers() const;
+    bool TrackPiercer(const GFn_Volume& other) const;
     bool _ExecuteScript(std::string_view behavior, GObject* other) const;
 
     GObject* Neighbour(int32_t index) const;

@@ -122,10 +122,8 @@ bool ICollisionMan::RayBoxTest(Ray& ray, const GFn_Volume& volume, GObject& obje
         return false;
 
     ray.resultDistance = entry->fraction * ray.length;
-    if (out) {
-        const Matrix4 box = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
-        *out = {box.Axis(entry->axis) + box.Position(), 0.0f};
-    }
+    if (out)
+        *out = {transform.GetOrientation_Final().Axis(entry->axis), 0.0f};
     return true;
 }
 

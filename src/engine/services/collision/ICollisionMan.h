@@ -36,7 +36,7 @@ public:
                         GObject** object = nullptr, std::span<GObject* const> exclude = {}) const;
 
     /// Hits only a box, whose object and its parent are active; from inside, at distance 0. Needs no world, and
-    /// writes nothing on a miss. `out` is the box's positive axis across the face, as a point in the world.
+    /// writes nothing on a miss. `out` is the box's unit axis across the face, the same for both of its sides.
     bool RayVolumeTest(Ray& ray, const GFn_Volume& volume, GObject& object, Vector* out = nullptr) const;
 
     /// The same, whether or not anything is active.

@@ -9,6 +9,9 @@ public:
     static constexpr Vector3 kGravity{0.0f, -50.0f, 0.0f};
     static constexpr float kDamping = 0.01f;  ///< The share of its velocity that a particle loses in each step.
 
+    /// Of ApplyConstraints in one step, whatever a scene asks for: any body is stiff by then, and the game must go on.
+    static constexpr int32_t kMostPasses = 1000;
+
     void ApplyEnvironmentalForces(IVPhysObject& body) const;
     void ApplyContactForces(IVPhysObject& body) const;
 

@@ -3,6 +3,7 @@
 #include "graphics/render/RenderListInfo.h"
 #include "tests/support/EffectStage.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/TestArena.h"
 #include "tests/support/TestRooms.h"
 
 #include <set>
@@ -142,6 +143,21 @@ TEST(ParticleSystem, ParticlesBounceOffTheWorldAndRestWhenNoComponentReachesTwo)
     EXPECT_EQ(high.position, Vector3(0, 2, 0));
 }
 
+TEST(ParticleSystem, ParticlesBounceOffABoxWhereverItStandsAndWhateverItsSize)
+{
+    Scene scene("World_Test");
+    TestArena::AddWalls(scene);
+    TestArena::AddVolume(scene.Add("crate").At(100, 20, -30), GVolumeShape::Box, {{"vColl", true}});
+    scene.Add("system").With("ParticleSystem", {kWeightless, {"coll", true}, {"mxpart", 1}});
+    TestArena game(scene);
+
+    const GParticle& particle = EffectStage::Put({105, 21, -30}, {-8, 0, 0});
+    game.Step(1.0f);
+
+    EXPECT_THAT(particle.position, IsAt(103, 21, -30));
+    EXPECT_THAT(particle.velocity, IsAt(4, 0, 0));
+}
+
 TEST(ParticleSystem, AttributesAreBroughtIntoRange)
 {
     Sparks stage({kWeightless,
@@ -222,6 +238,23 @@ TEST(ParticleSystem2D, ParticlesRiseSpinWithTheirMotionAndGlowOrBlend)
     EXPECT_TRUE(IsNearRgb(stage.Shoot().At(320, 264), {0, 127, 255}));
     stage.Obj("system2D").SetAttrib("glow2D", 0);
     EXPECT_TRUE(IsNearRgb(stage.Shoot().At(320, 264), {0, 127, 128}));
+}
+
+TEST(ParticleSystem2D, OnlyTheFirstCameraOfAFrameSubmitsIt)
+{
+    EffectStage stage;
+    stage.scene.Add("system2D").With("ParticleSystem2D", {{"mxprt2D", 1}});
+    stage.Show();
+    stage.Put2D({260, 100});
+    GFn_ParticleSystem2D system(stage.Obj("system2D"));
+    system.Draw();
+
+    IRenderingList& first = stage.StartList();
+    IRenderingList* second = IMidLayer::connectToRenderingEngine().CreateRenderingList(
+        Matrix4::MIDENTITY, first.GetRenderTarget(), {0, 0, 640, 528}, GFrustum{});
+    EXPECT_TRUE(system.add2RenderingList(first));
+    EXPECT_FALSE(system.add2RenderingList(*second));
+    stage.ShootLists();
 }
 
 TEST(ParticleSystem2D, TrailsSwitchedOnLaterKeepTheParticlesAndFitTheMesh)

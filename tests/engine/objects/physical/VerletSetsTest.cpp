@@ -4,6 +4,7 @@
 #include "engine/objects/physical/GVPhysics.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/objects/view/GCamera.h"
+#include "engine/services/physics/IVPhysMan.h"
 #include "tests/support/CardStage.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestFigure.h"
@@ -156,6 +157,25 @@ TEST(SpringChain, IsRebuiltWithAsManyDanglesAsThereIsRoomFor)
     EXPECT_THAT(StickLengths(spring.body), ElementsAre(Pair(300, 4), Pair(707, 4), Pair(1000, 2), Pair(2000, 4)));
 }
 
+TEST(SpringChain, ItsWeightIsAtTheEndAndItsSoftnessAtTheApex)
+{
+    // A weight of 3 is a mass of 3, so the end makes a quarter of the correction of a link that is 4 too long.
+    TestScene game(Pendant({{"vspact", false}, {"vsdngn", 2}, {"vsdngw", 3.0f}, {"vspsft", 0.25f}}));
+    GVPhysSpring& spring = GFn_VPhysSpring(game.Obj("hook")).Data();
+    int softSticks = 0;
+    spring.body.ForEachConstraint([&](const SVPhysConstraint& constraint, int32_t index) {
+        softSticks += constraint.stiffness == 0.25f;
+        if (!constraint.Touches(spring.chain[2]))
+            spring.body.RemoveConstraint(index);
+    });
+    EXPECT_EQ(softSticks, 4);
+
+    spring.body.SetParticlePosition(spring.chain[1], {0, 0, 0});
+    spring.body.SetParticlePosition(spring.chain[2], {14, 0, 0});
+    IVPhysMan().ApplyConstraints(spring.body);
+    EXPECT_THAT(*spring.body.GetParticleNextPosition(spring.chain[2]), IsAt(13, 0, 0));
+}
+
 TEST(SpringChain, WhileFrozenItsEndStillFollowsTheChild)
 {
     TestScene game(Pendant({{"vspact", false}, {"vsdngn", 1}}));
@@ -183,6 +203,10 @@ TEST(VerletSets, SurviveDegenerateValues)
         game.Step(kFrame, 5);
         game.Step(0, 2);
     }
+
+    game.Obj("ball").SetAttrib("phsitr", INT32_MAX);
+    game.Obj("hook").SetAttrib("vspitr", INT32_MAX);
+    game.Step();
 }
 
 TEST(RagDoll, HasAParticleForEachBoneOfASkeletonThatIsBoundAlready)

@@ -58,7 +58,7 @@ TEST_F(VolumeRays, HitOnlyActiveBoxesThatCollideAndStandBeforeTheWorld)
 
     EXPECT_EQ(Cast(downAt(0)), 2);
     EXPECT_EQ(std::tuple(object, ray.resultDistance, ray.length, face.kind), std::tuple(&game.Obj("box"), 4, 4, 5));
-    EXPECT_EQ(out, Vector(0, 7, 3, 0));
+    EXPECT_EQ(out, Vector(0, 1, 0, 0));
 
     EXPECT_EQ(Cast(downAt(0, 5.5f)), 2);
     EXPECT_EQ(ray.resultDistance, 0);
