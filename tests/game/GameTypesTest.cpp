@@ -1,10 +1,26 @@
 #include "game/GameTypes.h"
 
+#include "disc/formats/scene/Vocabulary.h"
+#include "engine/core/GDataSetPool.h"
+#include "engine/script/GTweakVSL.h"
 #include "tests/support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(GameTypes, EveryTypeAndKeywordThatScenesMayUseIsRegistered)
+{
+    const TestGame game;
+    for (const disc::scene::SetType& type : disc::scene::SetTypes()) {
+        for (GSceneRoot* root : g_scopes) {
+            const SRegistered_Set* registered = root->GetRegisteredSet(GSetType{type.id});
+            EXPECT_EQ(registered ? registered->setName : "", type.name);
+        }
+    }
+    for (const disc::scene::Keyword& keyword : disc::scene::Keywords())
+        EXPECT_NE(g_actionRegistry.GetCommand(keyword.name), nullptr) << keyword.name;
+}
 
 // Scenes know the attributes by these names, many of which the types put together from parts.
 TEST(GameTypes, BringTheirAttributesToObjectsOfEveryScope)

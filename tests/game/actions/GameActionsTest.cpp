@@ -56,6 +56,8 @@ TEST(GameInputActions, ButtonsAreAskedForByTheirNumbersInTwoMaps)
     EXPECT_THAT(answers(), ElementsAre(false, false, true, false, true));
 
     EXPECT_FALSE(game.Run(Any({Ask("IF_BOP_JOYSTICK"), Ask("ARE_CHEATS_ON")})));
+    for (const char* idle : {"SET_PC_KEYS", "SET_CONTROL_SCHEME", "SAVE_PC_CONTROL_SCHEME", "SHOW_INPUT_CHARACTER"})
+        EXPECT_TRUE(game.Run(Ask(idle))) << idle;
 }
 
 TEST(GameInputActions, EachLaneKeyIsOneGestureOfOnePlayer)

@@ -108,6 +108,18 @@ TEST(TwoPlayerGame, EachPlayersComboRunsTheBehavioursThatAnotherSetHasBrought)
     EXPECT_EQ(song.Get("htCbMp1"), 1);
 }
 
+TEST(TwoPlayerGame, EndingItTakesAwayTheNotesAndTheChartsOfBothPlayers)
+{
+    Duet song;
+    song.Begin(Chart().Note(2, DownLeft).Note(3, DownLeft), Chart().Note(2, UpLeft).Note(3, UpLeft));
+    song.PlayTo(1.5f);
+    ASSERT_THAT(song.Notes(), SizeIs(2));
+
+    song.Execute("end");
+    song.PlayTo(2.5f);
+    EXPECT_THAT(song.Notes(), SizeIs(0));
+}
+
 TEST(TwoPlayerGame, NothingOfOneSongIsLeftInTheNext)
 {
     Duet song;

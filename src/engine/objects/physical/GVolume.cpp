@@ -21,8 +21,8 @@ float BoundingRadius(const Vector3& scale)
     return std::max({scale.x, scale.y, scale.z});
 }
 
-/// A ball around an object's volume, whatever its shape. No pair test finds a contact between two whose balls are apart.
-/// In a crowd that rules out most neighbours from their transforms alone.
+/// A ball around an object's volume, whatever its shape. No pair test finds a contact between two whose balls are
+/// apart. In a crowd that rules out most neighbours from their transforms alone.
 class Envelope {
 public:
     explicit Envelope(GObject& object)

@@ -189,6 +189,18 @@ TEST(ParticleSystem, AttributesAreBroughtIntoRange)
     }
 }
 
+TEST(ParticleSystem, WithoutAFlareAtItsStartItStaysUntextured)
+{
+    CardStage stage;
+    stage.LoadModels({}, {disc::EncodeTexture("spark", disc::Image(4, 4, Color::White))}, "effects");
+    stage.scene.Add("system").With("ParticleSystem", {{"tex", "spark"}});
+    stage.Show();
+
+    const GEffectSheet& sheet = EffectStage::System().style.sheet;
+    EXPECT_TRUE(sheet.texture.IsValid());
+    EXPECT_FALSE(sheet.Texture().IsValid());
+}
+
 TEST(ParticleSystem, EachCameraHasItsOwnMeshEvenIfTheFirstNeverSeesIt)
 {
     Sparks stage({kWeightless});

@@ -6,6 +6,7 @@
 #include "tests/support/TestArena.h"
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -88,6 +89,34 @@ TEST(Volume, EachPairOfShapesEntersStaysAndLeaves)
             EXPECT_THAT(Where("gate"), IsAt(0, 0, 0));
         }
     }
+}
+
+TEST(Volume, AnUpdateFindsJustWhatThePairTestFindsAmongLongAndTurnedShapes)
+{
+    Scene scene("World_Test");
+    AddVolume(scene.Add("dart").At(30, 30, -30), Box, {{"vPircer", true}});
+    AddVolume(scene.Add("gate").At(30, 30, -30), Box, {{"vZuziro", true}});
+    TestArena game(scene);
+    const GFn_Volume dart(game.Obj("dartVolume")), gate(game.Obj("gateVolume"));
+
+    std::mt19937 random(1);
+    const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+    int overlaps = 0;
+    for (int round = 0; round < 2000; ++round) {
+        for (GObject* object : {&dart.Object(), &gate.Object()}) {
+            object->SetAttrib("vType", static_cast<int32_t>(kShapes[random() % 3]));
+            for (const std::string axis : {"x", "y", "z"}) {
+                object->SetAttrib("t" + axis, between(-3, 3));
+                object->SetAttrib("r" + axis, between(0, 360));
+                object->SetAttrib("s" + axis, random() % 3 ? between(0.1f, 1) : between(4, 9));
+            }
+        }
+        game.Step();
+        const bool overlap = gate.isIntersectedWith(dart, false);
+        ASSERT_EQ(gate.IsPiercing(&dart.Object()), overlap) << round;
+        overlaps += overlap;
+    }
+    EXPECT_GT(overlaps, 200);
 }
 
 TEST(Volume, ListsEightPiercersAndForgetsThoseThatAreRemoved)

@@ -15,6 +15,8 @@ struct AudioActions : testing::Test {
         const disc::SoundBank effects{{{"hum", tone, "fx"}, {"blip", Tone(500, 0.05, 8000), "fx"}}, {}};
         game.data.Write("audio/sfx/sfx.sbk", WriteSoundBank(effects));
         game.data.Write("audio/streams/songs.stb", disc::WriteStreamBank({{{"song", "song", "music"}}, {}}));
+        game.data.Write("audio/streams/talk.stb",
+                        disc::WriteStreamBank({{{"hello", "song", "music"}}, {{"greeting", {"hello"}}}}));
         game.data.Write("audio/streams/song.adp", disc::WriteStream(tone, tone));
         RunActions(game, {Do("LOAD_SFX_BANK", 0, "sfx"), Do("LOAD_STREAM_BANK", "songs")});
     }
@@ -41,6 +43,7 @@ TEST_F(AudioActions, EachIsHeard)
 {
     const Statement hum = Do("PLAY_SFX", "hum");
     const Statement song = Do("PLAY_STREAM_AUDIO", "song", 1, 0);
+    const Statement greeting = Do("PLAY_STREAM_AUDIO", "greeting", 1, 0);  // a group, known only to the current bank
     const std::pair<Code, bool> steps[] = {
         {{Do("PLAY_SFX", "blip")}, false},
         {{Do("PLAY_SFX", "blip", 0, 1)}, true},
@@ -65,7 +68,9 @@ TEST_F(AudioActions, EachIsHeard)
         {{Do("STOP_STREAM_AUDIO", "song")}, false},
         {{Do("PLAY_STREAM_WITHBANK", "songs", "song", 0, 0)}, true},
         {{Do("STOP_ALL_STREAM_AUDIO")}, false},
-        {{Do("UNLOAD_STREAM_BANK", "songs"), song}, false},
+        {{Do("LOAD_STREAM_BANK", "talk"), Do("SET_STREAM_BANK", "songs"), greeting}, false},
+        {{Do("SET_STREAM_BANK", "talk"), greeting}, true},
+        {{Do("STOP_ALL_STREAM_AUDIO"), Do("UNLOAD_STREAM_BANK", "songs"), song}, false},
         {{Do("LOAD_STREAM_BANK", "songs"), song}, true},
         {{Do("UNLOAD_ALL_STREAMBANKS"), song}, false},
     };

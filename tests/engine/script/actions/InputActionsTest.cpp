@@ -1,5 +1,6 @@
 #include "engine/services/input/IInputMan.h"
 #include "host/Script.h"
+#include "host/pad/Remote.h"
 #include "platform/input/ZRInputManager.h"
 #include "tests/engine/script/actions/RunActions.h"
 
@@ -46,6 +47,24 @@ TEST_F(InputActions, SeeEachStageOfAPress)
     EXPECT_EQ(menuEdges, 1);
     for (const auto& [name, count] : {std::pair("down", 1), {"repeat", 1}, {"held", 10}, {"up", 1}, {"other", 0}})
         EXPECT_EQ(game.Int("counts", name), count) << name;
+}
+
+TEST_F(InputActions, AStickCountsOnceAsItIsPushed)
+{
+    constexpr int kStickLeft = 2, kStickRight = 3;
+    Scene scene("World_Test");
+    Object& counts = scene.Add("counts").Var("right", 0).Var("other", 0);
+    counts.On("always", {
+                            If(Ask("PAD_INPUT_ANALOG", 0, 0, kStickRight), {Add(My("right"), 1)}),
+                            If(Ask("PAD_INPUT_ANALOG", 0, 0, kStickLeft), {Add(My("other"), 1)}),
+                            If(Ask("PAD_INPUT_ANALOG", 0, 2, kStickRight), {Add(My("other"), 1)}),
+                        });
+    game.Load(scene);
+    host::GetRemote(0).sensors.stick = {1.0f, 0.0f};
+    game.Live(5);
+
+    EXPECT_EQ(game.Int("counts", "right"), 1);
+    EXPECT_EQ(game.Int("counts", "other"), 0);
 }
 
 TEST_F(InputActions, APollCountsPressesUntilItIsCheckedAlsoDuringAPause)
