@@ -150,7 +150,7 @@ void SceneEncoder::WriteObject(const Object& object)
             m_index.NoteAttribute(self, attribute.name, attribute.value,
                                   IsLink(attribute) ? Lookup::AfterSharing : Lookup::BeforeSharing);
     std::erase_if(values, IsLink);
-    std::ranges::stable_partition(values, NamesCarrier);
+    std::stable_partition(values.begin(), values.end(), NamesCarrier);
 
     // The totals only size the engine's lists, which grow to hold what the sets bring.
     const size_t unlistedSets = object.m_sharedSets.size() + (&object == &m_scene ? 1 : 0);

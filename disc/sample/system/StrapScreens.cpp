@@ -153,7 +153,7 @@ void DrawArrowKeys(Canvas& canvas, Point centre)
     for (const auto& [place, way] : kArrows) {
         const Point at{centre.x + place.x, centre.y + place.y};
         DrawKeyCap(canvas, at, 17, 17, kWarmWhite);
-        const auto wing = [&](double side) {
+        const auto wing = [&, way = way](double side) {
             return Point{at.x - 1.5 * way.x + side * way.y, at.y - 1.5 * way.y + side * way.x};
         };
         canvas.Line({wing(3.5), {at.x + 2 * way.x, at.y + 2 * way.y}, wing(-3.5)}).Stroke(kNight, 1.8);

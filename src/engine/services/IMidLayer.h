@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-class GDatabaseTable;
+struct GDatabaseTable;
 class IAnimationMan;
 class IAudioMan;
 class ICollisionMan;

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 class SelectionPulse;
-class Sprite;
+struct Sprite;
 class Texture;
 class ZRInput;
 struct _FontEntry;

@@ -112,7 +112,8 @@ TEST_F(Movies, PicturesAndSoundAgreeWithFfmpegs)
     const disc::Bytes raw = folder.Read("sound");
     const Sound expected({reinterpret_cast<const host::StereoSample*>(raw.data()), raw.size() / 4});
     ASSERT_EQ(expected.left.samples.size(), 12810u);
-    const auto start = std::ranges::search(heard.left.samples, expected.left.samples).begin();
+    const auto start = std::search(heard.left.samples.begin(), heard.left.samples.end(), expected.left.samples.begin(),
+                                   expected.left.samples.end());
     ASSERT_NE(start, heard.left.samples.end());
     EXPECT_TRUE(std::equal(expected.right.samples.begin(), expected.right.samples.end(),
                            heard.right.samples.begin() + (start - heard.left.samples.begin())));
