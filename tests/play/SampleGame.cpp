@@ -1,6 +1,7 @@
 #include "tests/play/SampleGame.h"
 
 #include "disc/sample/game/Pictures.h"
+#include "engine/core/loading/GLoadScene.h"
 #include "engine/objects/view/GCamera.h"
 #include "game/rhythm/GNote_BOP.h"
 #include "host/Script.h"
@@ -9,6 +10,7 @@
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRMemCard.h"
+#include "tests/play/IdleDriver.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestScene.h"
 
@@ -28,8 +30,9 @@ double g_frameStart = 0;
 
 host::Settings WithSampleDisc(host::Settings settings)
 {
-    settings.discFolder = SampleDiscFolder();
-    settings.script = std::string(kLeaveStrapScreen) + "10000 power";
+    if (settings.discFolder.empty())
+        settings.discFolder = SampleDiscFolder();
+    settings.script = std::string(kLeaveStrapScreen) + "100000 power";
     return settings;
 }
 
@@ -49,11 +52,12 @@ void GatherNote(GObject& object, std::vector<SampleGame::Note>& notes)
 
 }  // namespace
 
-SampleGame::SampleGame(host::Settings settings)
-    : console(WithSampleDisc(settings)), drawn(!settings.unattended), m_script(kLeaveStrapScreen)
+SampleGame::SampleGame(host::Settings settings, double opening)
+    : console(WithSampleDisc(settings)), drawn(!settings.unattended || IdleDriver::Exists()),
+      m_script(kLeaveStrapScreen)
 {
     StartApplication(g_app);
-    Wait(1);
+    Wait(opening);
 
     // Whatever comes before the title, a save's dialog included, ends with this key.
     for (int press = 0; press < 20 && (!Shows(Menu::Title) || IsSaveServiceBusy()); ++press) {
@@ -126,15 +130,34 @@ void SampleGame::StartSong(const Song& song, std::initializer_list<Difficulty> d
     m_songStart = g_frameStart;
 }
 
+void SampleGame::EnterSong(const Song& song, std::initializer_list<Difficulty> difficulties)
+{
+    using namespace disc::game;
+    const bool duet = difficulties.size() == 2;
+    if (duet)
+        Tap("J");  // connects the second remote
+    Write(kIsDuet, duet);
+    Write(kSong, song.id);
+    for (int player = 0; const Difficulty difficulty : difficulties)
+        Write(kDifficultyOf[player++], static_cast<int>(difficulty));
+    const Shape shape = host::CurrentSettings().widescreen ? Shape::Wide : Shape::Standard;
+    GChangeScene(Screen::NameFor(SongSceneName(song, duet), shape));
+    Frame();
+    m_songStart = Now();
+}
+
+void SampleGame::HitDueNotes()
+{
+    for (const Note& note : Notes()) {
+        if (const double wait = note.arrival + lateness[note.player] - Now(); wait >= -kFrame / 2 && wait < kFrame / 2)
+            Press(disc::game::kLaneLooks[note.lane].keys[note.player]);
+    }
+}
+
 void SampleGame::PlayUntil(double songTime)
 {
-    for (; IsInSong() && Now() < m_songStart + songTime; Frame()) {
-        for (const Note& note : Notes()) {
-            if (const double wait = note.arrival + lateness[note.player] - Now();
-                wait >= -kFrame / 2 && wait < kFrame / 2)
-                Press(disc::game::kLaneLooks[note.lane].keys[note.player]);
-        }
-    }
+    for (; IsInSong() && Now() < m_songStart + songTime; Frame())
+        HitDueNotes();
     if (!IsInSong())
         Wait(0.5);
 }
@@ -154,6 +177,14 @@ double SampleGame::Now()
 int SampleGame::Read(const disc::scene::Attribute& attribute)
 {
     return TestScene::Int(attribute.object, attribute.name);
+}
+
+void SampleGame::Write(const disc::scene::Attribute& attribute, int value)
+{
+    for (const auto root : {g_pGlobalRoot, g_pWorldRoot}) {
+        if (GObject* object = root->GetObj(attribute.object))
+            object->SetAttrib(attribute.name, value);
+    }
 }
 
 bool SampleGame::IsInSong()

@@ -8,7 +8,8 @@
 class GObject;
 
 /// The whole program with the sample disc, inside the test's process, from the moment that its title shows. An
-/// unattended one runs with its cameras off, and so many times faster than it could be drawn.
+/// unattended one runs with its cameras off, and so many times faster than it could be drawn, unless there is an
+/// IdleDriver to draw to.
 class SampleGame {
 public:
     using Menu = disc::game::Menu;
@@ -20,7 +21,8 @@ public:
         double arrival;  ///< When it reaches its zone, on the host's clock.
     };
 
-    explicit SampleGame(host::Settings settings = {});
+    /// `opening` is how many seconds it waits before it skips what comes before the title.
+    explicit SampleGame(host::Settings settings = {}, double opening = 1);
     ~SampleGame();
 
     void Frame();
@@ -38,6 +40,12 @@ public:
     /// From the choice of songs. There is a difficulty for each player. Returns when the music starts.
     void StartSong(const disc::catalogue::Song& song, std::initializer_list<disc::catalogue::Difficulty> difficulties);
 
+    /// From anywhere, without the menus. Returns when the scene has been entered.
+    void EnterSong(const disc::catalogue::Song& song, std::initializer_list<disc::catalogue::Difficulty> difficulties);
+
+    /// Presses the keys of the notes that arrive in the coming frame.
+    void HitDueNotes();
+
     /// Hits every note as it arrives, until the song is over or has run for that long in all.
     void PlayUntil(double songTime = 1000);
 
@@ -49,6 +57,10 @@ public:
 
     static double Now();
     static int Read(const disc::scene::Attribute& attribute);
+
+    /// Does nothing if the object is not there.
+    static void Write(const disc::scene::Attribute& attribute, int value);
+
     static bool IsInSong();
     static bool Shows(Menu page);
     static std::vector<Note> Notes();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,11 +66,13 @@ Playthrough::Result Playthrough::Play(std::string_view script) const
         BecomeProgram(*this);
 
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child)
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child)
         throw std::runtime_error("cannot run the program");
     return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal + WTERMSIG(status),
             .output = folder.ReadText("stdout.txt"),
-            .errors = folder.ReadText("stderr.txt")};
+            .errors = folder.ReadText("stderr.txt"),
+            .peakResidentBytes = static_cast<size_t>(usage.ru_maxrss) * 1024};
 }
 
 std::string SampleDiscFolder()

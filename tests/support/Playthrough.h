@@ -15,6 +15,7 @@ public:
         int status;          ///< The exit status, or 128 plus the signal that ended the program.
         std::string output;  ///< Standard output.
         std::string errors;  ///< Standard error.
+        size_t peakResidentBytes;
     };
 
     Result Play(std::string_view script) const;
