@@ -1,4 +1,5 @@
 #include "engine/core/loading/GLoadScene.h"
+#include "platform/core/AppSettings.h"
 #include "tests/play/IdleDriver.h"
 #include "tests/play/Ordeals.h"
 #include "tests/play/SampleGame.h"
@@ -58,6 +59,12 @@ void MakeDamagedDisc(const TempFolder& disc, const std::string& file, Damage dam
         disc.Write(file, bytes);
 }
 
+bool MustBeNoticed(const std::string& file, Damage damage)
+{
+    const bool isNeverInterpreted = file.ends_with("/HOME.CSV") || file.ends_with("/CONFIG.TXT");
+    return damage == Damage::Missing || (damage != Damage::Speckled && !isNeverInterpreted);
+}
+
 /// A way through the game that needs the file, going by what its name says.
 class Tour {
 public:
@@ -66,6 +73,8 @@ public:
     void Take(const std::string& discFolder, const std::string& saveFolder) const
     {
         const bool wide = Says("WIDE") || Says("16X9");
+        g_AppSettings.widescreen = wide;
+        g_AppSettings.language = Says("DUT") ? "dutch" : "";  // a Dutch console alone plays in English
         const IdleDriver driver;
         SampleGame game(
             {.discFolder = discFolder, .saveFolder = saveFolder, .widescreen = wide, .language = Language()},
@@ -132,7 +141,7 @@ void PlayWithDamagedFile(const std::string& file, Damage damage)
 {
     const TempFolder disc, scratch;
     ASSERT_NO_FATAL_FAILURE(MakeDamagedDisc(disc, file, damage));
-    const std::string name = damage == Damage::Speckled ? "" : fs::path(file).filename();
+    const std::string name = MustBeNoticed(file, damage) ? fs::path(file).filename() : "";
     EXPECT_EXIT(TakeTour(file, disc, scratch), testing::ExitedWithCode(0),
                 testing::ResultOf(InCapitals, testing::HasSubstr(name)));
 }

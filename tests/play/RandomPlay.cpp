@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <random>
 
 namespace {
@@ -37,7 +38,7 @@ constexpr Habit kAnyKey{0.25, "tap Return,tap Space,tap Up,tap Down,tap Left,tap
 constexpr Habit kHome{3, "tap H"};
 constexpr Habit kMischief{1.5, "unplug 1,unplug 2,plug 1,plug 2,plug 3,unplug 3,eject,insert"};
 constexpr Habit kRepair{0.3, "plug 1,plug 2,insert,up Return,up Down,up Q,up L"};
-constexpr Habit kBackwards{0.4, "tap Escape,tap Escape,tap Escape,tap Escape,tap Return,tap Up"};
+constexpr Habit kBackwards{0.4, "tap Escape,tap Escape,tap Escape,tap Escape,tap Return,tap Space,tap Up"};
 
 /// What the player does for a while.
 using Mood = std::vector<Habit>;
@@ -125,11 +126,17 @@ public:
         }
     }
 
+    /// If there is no way, this leaves a picture in the working directory.
     bool ReturnToTitle()
     {
         const auto isThere = [] { return SampleGame::Shows(Menu::Title) && !g_App->paused && g_App->ui->IsClosed(); };
         m_monkey.Take(kHomesick);
-        return PlayUntil(isThere, kLongestWayBack);
+        if (PlayUntil(isThere, kLongestWayBack))
+            return true;
+        m_driver.reset();
+        m_game.Wait(0.1);
+        host::RunCommand("shot stuck.png");
+        return false;
     }
 
     /// The menus are entered anew, since a page that has been opened keeps its texts laid out.
@@ -163,7 +170,7 @@ private:
         return m_game.WaitUntil(afterEachFrame, seconds);
     }
 
-    const IdleDriver m_driver;
+    std::optional<IdleDriver> m_driver{std::in_place};
     SampleGame m_game;
     Monkey m_monkey;
     std::map<std::string, std::pair<size_t, size_t>> m_firstUse;  ///< For each shape of the menus.

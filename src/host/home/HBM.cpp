@@ -23,6 +23,21 @@ std::optional<Library> g_library;
 
 }  // namespace
 
+bool HBMIsLayoutWhole(std::span<const uint8_t> layout)
+{
+    return host::MenuArt(layout).Find(host::MenuPicture::QuitLabel) != nullptr;
+}
+
+bool HBMAreSoundsWhole(std::span<const uint8_t> archive)
+{
+    return host::MenuSounds::Holds(archive, 2);
+}
+
+bool HBMAreSpeakerSoundsWhole(std::span<const uint8_t> speakerSounds)
+{
+    return host::MenuSounds::Holds(speakerSounds, 1);
+}
+
 void HBMCreate(const HBMDataInfo& info)
 {
     host::Attach({.stop = [] { g_library.reset(); }});

@@ -20,7 +20,12 @@ using HBMControllerData = std::array<const KPADStatus*, kWPADChannels>;
 
 enum class HBMSelection : int32_t { None = -1, Resume = 0, Quit = 1, Restart = 2 };
 
-/// The other calls need a menu that has been created. Deleting none is harmless.
+/// Whether a file holds all the pictures, or all the sounds, that the menu takes from it.
+bool HBMIsLayoutWhole(std::span<const uint8_t> layout);
+bool HBMAreSoundsWhole(std::span<const uint8_t> archive);
+bool HBMAreSpeakerSoundsWhole(std::span<const uint8_t> speakerSounds);
+
+/// The calls from here on need a menu that has been created. Deleting none is harmless.
 void HBMCreate(const HBMDataInfo& info);
 void HBMDelete();
 

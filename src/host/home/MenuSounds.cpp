@@ -30,15 +30,25 @@ MenuSounds::Clip MenuSounds::ReadClip(std::span<const uint8_t>& file)
                     .loopAddress = adpcm::AddressOfSample(0),
                     .endAddress = adpcm::AddressOfSample(samples - 1),
                     .currentAddress = adpcm::AddressOfSample(0)};
-    clip.voice = AXAcquireVoice(AX_PRIORITY_NODROP, nullptr, nullptr);
     file = file.subspan(adpcm::BytesForSamples(samples));
     return clip;
+}
+
+bool MenuSounds::Holds(std::span<const uint8_t> file, int clips)
+{
+    while (clips > 0 && ReadClip(file).address.data)
+        --clips;
+    return clips == 0;
 }
 
 void MenuSounds::Load(std::span<const uint8_t> file, std::span<const uint8_t> speakerFile)
 {
     Unload();
     m_clips = {ReadClip(file), ReadClip(file), ReadClip(speakerFile)};
+    for (Clip& clip : m_clips) {
+        if (clip.address.data)
+            clip.voice = AXAcquireVoice(AX_PRIORITY_NODROP, nullptr, nullptr);
+    }
 }
 
 void MenuSounds::Unload()

@@ -147,7 +147,8 @@ void PostDVDRead(_WiiStreamBuffer& buffer, uint32_t half, uint32_t size, DVDCall
 bool ReadHeader(_WiiStreamBuffer& buffer)
 {
     ByteReader in(buffer.readBuffer.Data(), kHeaderSize);
-    in.Seek(0x08);
+    in.Seek(0x04);
+    const uint32_t nibblesInChannel = in.U32();
     const uint32_t sampleRate = in.U32();
     AXVoiceAdpcm adpcm;
     in.Seek(0x1C);
@@ -157,6 +158,10 @@ bool ReadHeader(_WiiStreamBuffer& buffer)
     adpcm.history = {in.I16(), in.I16()};
     if (!IsPlayableRate(sampleRate))
         return Reject(buffer, "it has an impossible sample rate");
+
+    // The file's length decides what is played, whatever the header counts.
+    if (nibblesInChannel / 2 > (buffer.file.length - kHeaderSize) / kChannelCount)
+        ReportBadFile(buffer.fileName, "it is shorter than its header says");
 
     buffer.ForEachVoice(AXSetVoiceAdpcm, adpcm);
     buffer.ForEachVoice(AXSetVoiceSrc, static_cast<uint32_t>(uint64_t{AX_UNIT_RATIO} * sampleRate / host::kSampleRate));

@@ -16,6 +16,7 @@
 #include "platform/input/HALInputMgr.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/util/Report.h"
 
 #include <utility>
 
@@ -38,9 +39,12 @@ const char* LayoutFileName()
     return kNames[language < std::size(kNames) ? language : 0];
 }
 
-bool Load(FileData& data, const char* name)
+/// A damaged file is reported but kept: the menu uses as much of it as is whole.
+bool Load(FileData& data, const char* name, bool (*isWhole)(std::span<const uint8_t>) = nullptr)
 {
     data = FileReader(kDiscDevice, "DATA_WII/HOMEBTN", name).ReadAll(g_App->secondHeap);
+    if (data && isWhole && !isWhole(data.Bytes()))
+        ReportBadFile(name, "it is damaged or cut short");
     return static_cast<bool>(data);
 }
 
@@ -87,8 +91,8 @@ const KPADStatus* NewestSample(int32_t channel)
 bool HALHomeBtn::Init()
 {
     g_App->inputManager->CreateNewFocus(kFocusName);
-    return Load(m_layout, LayoutFileName()) && Load(m_speakerSounds, "SpeakerSe.arc") && Load(m_messages, "home.csv") &&
-           Load(m_configuration, "config.txt") && LoadBanIcon() && Load(m_sounds, "HomeButtonSe.brsar");
+    return Load(m_layout, LayoutFileName(), HBMIsLayoutWhole) && Load(m_speakerSounds, "SpeakerSe.arc", HBMAreSpeakerSoundsWhole) && Load(m_messages, "home.csv") &&
+           Load(m_configuration, "config.txt") && LoadBanIcon() && Load(m_sounds, "HomeButtonSe.brsar", HBMAreSoundsWhole);
 }
 
 bool HALHomeBtn::LoadBanIcon()

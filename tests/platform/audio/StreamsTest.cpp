@@ -377,6 +377,17 @@ TEST_F(Streams, ALoopRestartsUntilItsFileIsGone)
     EXPECT_EQ(audio->GetStreamPtr(0), nullptr);
 }
 
+TEST_F(Streams, OneThatIsCutShortSaysSoAndPlaysWhatIsLeft)
+{
+    disc::Bytes file = disc::WriteStream(Samples(28000, 5000), Samples(28000, 5000));
+    file.resize(file.size() - 16);
+    audio.data.Write("audio/streams/left.adp", file);
+    testing::internal::CaptureStderr();
+    Play(audio, "left");
+    EXPECT_GT(Level(), 0.0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("left.adp: it is shorter than its header says"));
+}
+
 TEST_F(Streams, OneThatCannotStartSaysWhyAndIsRemoved)
 {
     const auto complaintAbout = [&](const disc::Bytes& file, size_t sizeOnceOpen) {

@@ -4,7 +4,7 @@
 #include "tests/support/TestAudio.h"
 #include "tests/support/TestControllers.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -133,7 +133,10 @@ TEST(HomeButton, WorksWithoutItsFilesOrWithDamagedOnes)
             for (const char* file : {"homeBtn_ENG.arc", "SpeakerSe.arc", "home.csv", "config.txt"})
                 game.data.Write(std::string("homebtn/") + file, disc::Bytes(64, 0x03));
         }
+        testing::internal::CaptureStderr();
         g_App->ui->Init();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::ContainsRegex(damaged ? "ENG.arc: it is damaged.*SpeakerSe.arc: it is damaged" : "ENG.ARC: "));
         g_App->ui->SetFlags(ZRUI::kForbidHomeMenu);
         game.Do("tap H");
         g_App->ui->SetFlags(0);
