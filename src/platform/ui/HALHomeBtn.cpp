@@ -91,8 +91,10 @@ const KPADStatus* NewestSample(int32_t channel)
 bool HALHomeBtn::Init()
 {
     g_App->inputManager->CreateNewFocus(kFocusName);
-    return Load(m_layout, LayoutFileName(), HBMIsLayoutWhole) && Load(m_speakerSounds, "SpeakerSe.arc", HBMAreSpeakerSoundsWhole) && Load(m_messages, "home.csv") &&
-           Load(m_configuration, "config.txt") && LoadBanIcon() && Load(m_sounds, "HomeButtonSe.brsar", HBMAreSoundsWhole);
+    return Load(m_layout, LayoutFileName(), HBMIsLayoutWhole) &&
+           Load(m_speakerSounds, "SpeakerSe.arc", HBMAreSpeakerSoundsWhole) && Load(m_messages, "home.csv") &&
+           Load(m_configuration, "config.txt") && LoadBanIcon() &&
+           Load(m_sounds, "HomeButtonSe.brsar", HBMAreSoundsWhole);
 }
 
 bool HALHomeBtn::LoadBanIcon()

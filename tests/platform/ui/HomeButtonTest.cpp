@@ -135,8 +135,9 @@ TEST(HomeButton, WorksWithoutItsFilesOrWithDamagedOnes)
         }
         testing::internal::CaptureStderr();
         g_App->ui->Init();
-        EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::ContainsRegex(damaged ? "ENG.arc: it is damaged.*SpeakerSe.arc: it is damaged" : "ENG.ARC: "));
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            testing::ContainsRegex(damaged ? "ENG.arc: it is damaged.*SpeakerSe.arc: it is damaged" : "ENG.ARC: "));
         g_App->ui->SetFlags(ZRUI::kForbidHomeMenu);
         game.Do("tap H");
         g_App->ui->SetFlags(0);
