@@ -322,11 +322,12 @@ TEST(SampleGameRuns, RealKeysInARealWindowLeadIntoASongAndPauseIt)
         }
     };
 
-    for (int press = 0; press < 6; ++press)
+    // Time is real here, so a press may fall into a change of page, which ignores it.
+    for (int press = 0; press < 60 && !SampleGame::IsInSong(); ++press)
         type("Return");
     ASSERT_TRUE(game.WaitUntil([] { return SampleGame::IsInSong() && TestScene::Int("game", "pActive"); }, 30));
     type("Escape");
-    EXPECT_TRUE(g_bPaused);
+    EXPECT_TRUE(game.WaitUntil([] { return g_bPaused; }, 10));
 
     // The halo of "Resume".
     constexpr Color kHalo = disc::palette::kAmber;
