@@ -105,7 +105,12 @@ public:
             if (letter != '|')
                 action.parameters.push_back(Parameter(OneIn(16) ? '*' : letter, kind));
         }
-        return Do(std::move(action));
+        if (!keyword.name.starts_with("SPAWN_"))
+            return Do(std::move(action));
+
+        // What spawns itself fills the scope at once. Such a crowd's frames come to an end, but take up the whole run.
+        const Attribute spawned = Of("census", "spawned");
+        return All({spawned < kMostSpawns, Add(spawned, 1), Do(std::move(action))});
     }
 
 private:
@@ -114,6 +119,7 @@ private:
         std::string_view type;
     };
     static constexpr size_t kExtras = 7;
+    static constexpr int32_t kMostSpawns = 20;
 
     size_t Below(size_t count) { return m_choices.ConsumeIntegralInRange<size_t>(0, count - 1); }
     bool OneIn(size_t count) { return Below(count) == count - 1; }
@@ -149,7 +155,9 @@ private:
         case 'f':
             return OneIn(8) ? std::bit_cast<float>(m_choices.ConsumeIntegral<uint32_t>()) : Pick(kFloats);
         case 'i':
-            return OneIn(8) ? m_choices.ConsumeIntegral<int32_t>() : Pick(kInts);
+            if (OneIn(8))
+                return m_choices.ConsumeIntegral<int32_t>();
+            return OneIn(2) ? Pick(kInts) : kInts[Below(4)];  // most are switches and small enumerations
         case 's':
             return Pick(kTexts);
         case 'o':

@@ -2,6 +2,8 @@
 
 #include "disc/formats/CollisionWriter.h"
 #include "disc/formats/SplineBlocks.h"
+#include "engine/objects/physical/GVolume.h"
+#include "engine/objects/view/GCamera.h"
 #include "tests/support/SongScenes.h"
 
 #include <algorithm>
@@ -52,12 +54,12 @@ const std::vector<Kit>& Kits()
     static const std::vector<Kit> kits = {
         {"Mesh", World, {{"mesh0", "small"}, {"mShad", true}}},
         {"Skeletal", World, {{"animlib", "small"}}},
-        {"Camera", World, {{"cTarg", ObjectNamed("ball")}, {"cAim", ObjectNamed("figure")}}},
+        {"Camera", World, {{"cType", GCameraMotion::Spring}, {"cTarg", ObjectNamed("ball")}, {"cAim", ObjectNamed("figure")}}},
         {"Emitter", World, {{"sys", ObjectNamed("sparks")}, {"act", true}, {"spline", ObjectNamed("path")}}},
         {"ParticleSystem", World, {{"mxpart", 20}}},
         {"DecalSystem", World, {{"dclEnab", true}}},
         {"PathSpline", World, {}, BranchingPath()},
-        {"Volume", World, {{"vColl", true}, {"vRColl", true}, {"vZuziro", true}, {"vPircer", true}, {"vDamage", true}}},
+        {"Volume", World, {{"vType", GVolumeShape::Sphere}, {"vCVisi", true}, {"vColl", true}, {"vRColl", true}, {"vZuziro", true}, {"vPircer", true}, {"vDamage", true}}},
         {"BSplinePatch", World, {{"ptex", "small"}}, Dome()},
         {"SceneTransition", Nowhere, {{"stfade", 0.5f}}},
         {"RagDoll", World, {{"test123", true}}},
@@ -65,7 +67,7 @@ const std::vector<Kit>& Kits()
         {"Destructible", World},
         {"VPhysics", World, {{"phactv", true}}},
         {"VPhysSpring", World, {{"vspact", true}}},
-        {"Projectile", World, {{"pVel", 10.0f}, {"pTTL", 0.3f}}},
+        {"Projectile", World, {{"tz", -2.0f}, {"pVel", 10.0f}, {"pAcc", 40.0f}, {"pTTL", 0.45f}}},
         {"SelectableGroup", Nowhere, {{"sgactv", true}}},
         {"SelectableItem", Nowhere, {{"siactv", true}}},
         {"Cursor", Screen},
@@ -82,7 +84,7 @@ const std::vector<Kit>& Kits()
         {"NoteMulti_BOP", Screen},
         {"Actor_BOP", World},
         {"Pickup_BOP", World, {{"pkType", "small"}, {"pkInv", true}}},
-        {"Projectile_BOP", World, {{"pVel", 10.0f}, {"pTTL", 0.3f}, {"pBnce", 2}}},
+        {"Projectile_BOP", World, {{"tz", -2.0f}, {"pVel", 10.0f}, {"pAcc", 40.0f}, {"pBnce", true}}},
         {"Parametric_BOP", World, {{"prmA", 2.0f}, {"prmB", 3.0f}}},
     };
     return kits;
@@ -99,9 +101,14 @@ Object& AddSong(Scene& scene, bool duet)
 void AddRelatives(Object& object, std::string_view type)
 {
     const std::string child = object.Name() + "Part";
-    if (type == "VPhysics" || type == "VPhysSpring" || type == "Damage" || type == "Destructible" ||
-        type.starts_with("Projectile"))
+    if (type == "VPhysics" || type == "Projectile_BOP")
+        Equip(object.Add(child), "Volume").Set("vType", GVolumeShape::Box);
+    if (type == "VPhysSpring" || type == "Actor_BOP")
+        Equip(object.Add(child), "Volume").Set("vType", GVolumeShape::Cylinder);
+    if (type == "Destructible")
         Equip(object.Add(child), "Volume");
+    if (type == "Damage")
+        Equip(object, "Projectile").On("dOnHit", {Do("APPLY_DAMAGE", 0, 100)});
     if (type == "RagDoll" || type == "Actor_BOP")
         Equip(object, "Skeletal");
     if (type == "SelectableGroup") {
@@ -159,10 +166,11 @@ Scene Surroundings(const Code& shared)
     Equip(scene.Add("path"), "PathSpline");
     Equip(scene.Add("sparks"), "ParticleSystem");
     Equip(scene.Add("sparks2D"), "ParticleSystem2D");
-    AddWorking(scene, scene, "Destructible", "ball").Var("count", 1).Var("amount", 1.0f);
+    AddWorking(scene, scene, "Destructible", "ball").Var("count", 1);
     Equip(scene.Add("figure"), "Skeletal")
         .With("Mesh", {{"mesh0", "skinned"}})
         .On("onLoad", {Do("CHANGE_OBJ_ANIM", kMe, "walk", 0.0f, 0, 1)});
+    scene.Add("census").Var("spawned", 0);
     scene.Script("shared", shared);
     scene.Sequence("motion", {Track(My("tx"), {{0, 0.0f}, {3, 2.0f}, {6, 0.0f, kHold}, {9, 1.0f}}).Cubic(),
                               Track(Of("ball", "count"), {{0, 0}, {5, 9}})});

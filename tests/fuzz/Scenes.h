@@ -5,9 +5,8 @@
 // The makings of a "World_small" for the small disc.
 namespace fuzz {
 
-/// What other objects need around them: "camera", "floor", "path", "sparks", "sparks2D", "ball", which has a volume
-/// and the attributes "count" and "amount", and "figure", which walks. Also the sequence "motion" and the script
-/// "shared".
+/// What other objects need around them: "camera", "floor", "path", "sparks", "sparks2D", "ball", which has a volume,
+/// "figure", which walks, and "census", whose "spawned" is 0. Also the sequence "motion" and the script "shared".
 disc::scene::Scene Surroundings(const disc::scene::Code& shared = {});
 
 /// Gives an object a set of that type, with the transform, the values and the block that keep it busy.

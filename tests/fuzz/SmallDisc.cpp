@@ -109,6 +109,7 @@ Bytes Song()
 {
     using enum Lane;
     Chart chart;
+    chart.Note(0.1f, DownLeft).Note(0.2f, DownRight).Note(0.3f, UpRight);
     chart.Note(1.0f, DownLeft).Note(1.1f, UpRight).Event(6).WaitUntil(0.3f).Note(1.4f, DownRight).Note(1.4f, UpLeft);
     return chart.Data();
 }

@@ -75,14 +75,8 @@ void PlayAndDraw(Console& console, int frames)
 void UseScript(Input input)
 {
     Console& console = Start(input);
-    if (g_pWorldRoot->GetObjectList().GetCount() == 1)
-        return;
-
-    // Hundreds of volumes in one place all meet each other. That comes to an end, but would take up the whole run.
-    constexpr int32_t kCrowd = 40;
-    for (int frame = 0; frame < 10 && g_pSpawnableRoot->GetObjectList().GetCount() < kCrowd; ++frame)
-        console.Play(1);
-    console.Draw();
+    if (g_pWorldRoot->GetObjectList().GetCount() > 1)
+        PlayAndDraw(console, 10);
 }
 
 void UseChoices(Input input)
