@@ -41,9 +41,8 @@ disc::Bytes BranchingPath()
 
 disc::Bytes TwoRooms()
 {
-    const auto floor = [](float z) { return disc::Triangle{{{-40, -3, 0}, {0, -3, z}, {40, -3, 0}}}; };
     disc::CollisionWorld world;
-    world.Add(floor(80), "HALL").AddBox({-9, -5, -9}, {9, -3, 0}, "YARD", 2);
+    world.AddBox({-40, -5, 0}, {40, -3, 40}, "HALL").AddBox({-40, -5, -40}, {40, -3, 0}, "YARD", 2);
     return world.AddDoorway({{{-2, -3, 0}, {2, -3, 0}, {2, 6, 0}, {-2, 6, 0}}}, "HALL", "YARD").Write();
 }
 
@@ -77,7 +76,7 @@ const std::vector<Kit>& Kits()
         {"Destructible", World},
         {"VPhysics", World, {{"phactv", true}}},
         {"VPhysSpring", World, {{"vspact", true}}},
-        {"Projectile", World, {{"tz", -2.0f}, {"pVel", 10.0f}, {"pAcc", 40.0f}, {"pTTL", 0.45f}}},
+        {"Projectile", World, {{"tz", -2.0f}, {"pVel", 10.0f}, {"pAcc", 10.0f}, {"pTTL", 0.45f}}},
         {"SelectableGroup", Nowhere, {{"sgactv", true}}},
         {"SelectableItem", Nowhere, {{"siactv", true}}},
         {"Cursor", Screen},
