@@ -1,18 +1,13 @@
 #include "disc/formats/AnimationSetWriter.h"
 
+#include "disc/formats/Require.h"
+#include "disc/formats/WriteFields.h"
 #include "platform/util/math/Math.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace disc {
 namespace {
-
-void WriteMatrix(ByteWriter& out, const Matrix4& matrix)
-{
-    for (const Vector& row : matrix.rows)
-        out.F32(row.x).F32(row.y).F32(row.z).F32(row.w);
-}
 
 void WriteSkeleton(ByteWriter& out, const std::vector<Bone>& bones)
 {
@@ -30,7 +25,7 @@ void WriteTrack(ByteWriter& out, const Track& track)
 {
     out.U32(std::ssize(track.positions)).U32(std::ssize(track.rotations)).Zeros(8);
     for (const auto& [frame, position] : track.positions)
-        out.F32(position.x).F32(position.y).F32(position.z).Zeros(4).U32(frame).Zeros(12);
+        WriteVector3(out, position).Zeros(4).U32(frame).Zeros(12);
     for (const auto& [frame, rotation] : track.rotations) {
         for (const float component : {rotation.x, rotation.y, rotation.z, rotation.w})
             out.U16(std::lround(component * INT16_MAX));
@@ -67,8 +62,7 @@ std::vector<Track> TracksByBone(const Animation& animation, int boneCount)
 {
     std::vector<Track> tracks(boneCount);
     for (const auto& [bone, track] : animation.tracks) {
-        if (bone < 0 || bone >= boneCount)
-            throw std::invalid_argument("the animation " + animation.name + " moves a bone that does not exist");
+        Require(bone >= 0 && bone < boneCount, "the animation " + animation.name + " moves a bone that does not exist");
         tracks[bone] = track;
     }
     for (Track& track : tracks) {

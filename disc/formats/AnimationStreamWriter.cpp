@@ -1,8 +1,9 @@
 #include "disc/formats/AnimationStreamWriter.h"
 
+#include "disc/formats/Require.h"
+
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace disc {
 namespace {
@@ -94,8 +95,8 @@ void WriteTrackBlock(ByteWriter& out, const FullTrack& track, int first, int las
 
 Bytes WriteAnimationStream(const std::vector<StreamTrack>& tracks, int framesPerPacket)
 {
-    if (tracks.size() > kMaxTracks || framesPerPacket < 1)
-        throw std::invalid_argument("a stream has at most eight tracks, and at least one frame in a packet");
+    Require(tracks.size() <= kMaxTracks && framesPerPacket >= 1,
+            "a stream has at most eight tracks, and at least one frame in a packet");
 
     ByteWriter out;
     size_t sizeField = out.U32(std::ssize(tracks)).Size();
@@ -116,8 +117,7 @@ Bytes WriteAnimationStream(const std::vector<StreamTrack>& tracks, int framesPer
         out.Zeros(4);
         for (const FullTrack& track : fullTracks)
             WriteTrackBlock(out, track, first, first + framesPerPacket);
-        if (out.Size() - start > kMaxPacketSize)
-            throw std::invalid_argument("a stream's packet has too many keys: give it fewer frames");
+        Require(out.Size() - start <= kMaxPacketSize, "a stream's packet has too many keys: give it fewer frames");
         out.PatchU32(sizeField, out.Size() - start);
         sizeField = start;
     }

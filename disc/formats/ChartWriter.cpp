@@ -1,6 +1,6 @@
 #include "disc/formats/ChartWriter.h"
 
-#include <stdexcept>
+#include "disc/formats/Require.h"
 
 namespace disc {
 namespace {
@@ -28,8 +28,8 @@ Chart& Chart::Note(float time, Lane lane)
 
 Chart& Chart::Event(int number)
 {
-    if (number < kFirstEvent || number > kLastEvent)
-        throw std::invalid_argument("a chart event's number is 6 to 99, not " + std::to_string(number));
+    Require(number >= kFirstEvent && number <= kLastEvent,
+            "a chart event's number is 6 to 99, not " + std::to_string(number));
     return Record(0.0f, kNoLane, number);
 }
 

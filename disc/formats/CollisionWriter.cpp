@@ -2,6 +2,7 @@
 
 #include "disc/formats/Mesh.h"
 #include "disc/formats/Require.h"
+#include "disc/formats/WriteFields.h"
 
 #include <algorithm>
 
@@ -13,14 +14,9 @@ constexpr size_t kRoomNameSize = 32;
 constexpr size_t kWaypointNameSize = 16;
 constexpr size_t kMaxLinks = 8;
 
-ByteWriter& WritePoint(ByteWriter& out, const Vector3& point)
-{
-    return out.F32(point.x).F32(point.y).F32(point.z);
-}
-
 void WritePlaneThrough(ByteWriter& out, const Vector3& point, const Vector3& normal)
 {
-    WritePoint(out, normal).F32(-Dot(normal, point));
+    WriteVector3(out, normal).F32(-Dot(normal, point));
 }
 
 }  // namespace
@@ -111,10 +107,10 @@ void CollisionWorld::WriteTree(ByteWriter& out) const
     out.Raw(nodes.Data()).Raw(faces.Data());
     for (const Triangle& triangle : m_triangles) {
         for (const Vector3& vertex : triangle)
-            WritePoint(out, vertex);
+            WriteVector3(out, vertex);
     }
     for (const Vector& plane : tree.planes)
-        WritePoint(out, plane).F32(plane.w);
+        WriteVector(out, plane);
 }
 
 void CollisionWorld::WritePortal(ByteWriter& out, const Portal& portal)
@@ -122,7 +118,7 @@ void CollisionWorld::WritePortal(ByteWriter& out, const Portal& portal)
     const Opening& corners = portal.corners;
     const Vector3 normal = Cross(corners[1] - corners[0], corners[2] - corners[0]).Normalized();
     for (const Vector3& corner : corners)
-        WritePoint(out, corner).F32(1.0f);
+        WriteVector3(out, corner).F32(1.0f);
     WritePlaneThrough(out, corners[0], normal);
     for (size_t side = 0; side < corners.size(); ++side) {
         const Vector3 edge = corners[(side + 1) % corners.size()] - corners[side];
@@ -136,7 +132,7 @@ Bytes WritePathGroup(const std::vector<Waypoint>& waypoints)
     ByteWriter out;
     out.U32(waypoints.size());
     for (const Waypoint& waypoint : waypoints)
-        WritePoint(out.FixedString(waypoint.name, kWaypointNameSize).U32(waypoint.value), waypoint.position);
+        WriteVector3(out.FixedString(waypoint.name, kWaypointNameSize).U32(waypoint.value), waypoint.position);
     for (const Waypoint& waypoint : waypoints) {
         Require(waypoint.links.size() <= kMaxLinks, "the waypoint " + waypoint.name + " has too many links");
         out.U32(waypoint.links.size());

@@ -1,7 +1,9 @@
 #include "disc/formats/GeoSetWriter.h"
 
+#include "disc/formats/Require.h"
+#include "disc/formats/WriteFields.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc {
 namespace {
@@ -11,11 +13,6 @@ constexpr size_t kMaxBonesPerVertex = 4;
 constexpr size_t kUnit = 1024;
 constexpr size_t kPartOffsets = 0x50;
 constexpr size_t kModelSize = 0x64;
-
-ByteWriter& WriteVector(ByteWriter& out, const Vector3& v)
-{
-    return out.F32(v.x).F32(v.y).F32(v.z);
-}
 
 void WriteBox(ByteWriter& out, std::span<const ModelPart> parts)
 {
@@ -29,14 +26,13 @@ void WriteBox(ByteWriter& out, std::span<const ModelPart> parts)
             }
         }
     }
-    WriteVector(out, min).F32(1.0f);
-    WriteVector(out, max).F32(1.0f);
+    WriteVector3(out, min).F32(1.0f);
+    WriteVector3(out, max).F32(1.0f);
 }
 
 void WriteSkin(ByteWriter& out, std::vector<BoneWeight> bones)
 {
-    if (bones.size() > kMaxBonesPerVertex)
-        throw std::invalid_argument("a vertex has more than four bones");
+    Require(bones.size() <= kMaxBonesPerVertex, "a vertex has more than four bones");
     out.U32(std::ssize(bones));
     bones.resize(kMaxBonesPerVertex, {0, 0.0f});
     for (const BoneWeight& bone : bones)
@@ -54,7 +50,7 @@ void WriteMesh(ByteWriter& out, const Mesh& mesh)
 
     startArray(0x08);
     for (const Vertex& v : vertices)
-        WriteVector(WriteVector(out, v.position), v.normal).U32(v.color.Packed()).F32(v.texCoord.x).F32(v.texCoord.y);
+        WriteVector3(WriteVector3(out, v.position), v.normal).U32(v.color.Packed()).F32(v.texCoord.x).F32(v.texCoord.y);
 
     startArray(0x0C);
     for (const int index : mesh.Strip())
@@ -79,8 +75,7 @@ void WritePart(ByteWriter& out, const ModelPart& part)
 
 Bytes WriteModel(const Model& model)
 {
-    if (model.parts.size() > kMaxParts)
-        throw std::invalid_argument("the model " + model.name + " has more than four parts");
+    Require(model.parts.size() <= kMaxParts, "the model " + model.name + " has more than four parts");
 
     ByteWriter out;
     WriteBox(out, model.parts);

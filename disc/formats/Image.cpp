@@ -1,7 +1,8 @@
 #include "disc/formats/Image.h"
 
+#include "disc/formats/Require.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc {
 namespace {
@@ -42,8 +43,7 @@ Image::Image(int width, int height, Color fill) : m_width(width), m_height(heigh
 Image::Image(std::initializer_list<std::initializer_list<Color>> rows) : m_height(static_cast<int>(rows.size()))
 {
     for (const auto& row : rows) {
-        if (row.size() != rows.begin()->size())
-            throw std::invalid_argument("the rows of an image differ in length");
+        Require(row.size() == rows.begin()->size(), "the rows of an image differ in length");
         m_width = static_cast<int>(row.size());
         m_pixels.insert(m_pixels.end(), row);
     }

@@ -1,13 +1,13 @@
 #include "disc/formats/MovieWriter.h"
 
 #include "disc/formats/AdpcmEncoder.h"
+#include "disc/formats/Require.h"
 #include "host/audio/Sound.h"
 #include "platform/util/Align.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
 
 // clang-format off
 #include <jpeglib.h>  // needs <cstdio> first
@@ -79,8 +79,8 @@ Movie& Movie::AddPicture(const Image& image)
         m_width = image.Width();
         m_height = image.Height();
     }
-    if (image.Width() != m_width || image.Height() != m_height || m_width % 16 || m_height % 16)
-        throw std::invalid_argument("a movie's pictures need one size, with sides that are multiples of 16");
+    Require(image.Width() == m_width && image.Height() == m_height && m_width % 16 == 0 && m_height % 16 == 0,
+            "a movie's pictures need one size, with sides that are multiples of 16");
     m_pictures.push_back(EncodeMoviePicture(image, m_quality));
     return *this;
 }
@@ -133,8 +133,7 @@ std::vector<Bytes> Movie::EncodeSound() const
 
 Bytes Movie::Write() const
 {
-    if (m_pictures.empty())
-        throw std::invalid_argument("a movie needs a picture");
+    Require(!m_pictures.empty(), "a movie needs a picture");
     const size_t count = m_pictures.size();
     const bool hasSound = !m_channels[0].empty();
     const std::vector<Bytes> sounds = hasSound ? EncodeSound() : std::vector<Bytes>(count);

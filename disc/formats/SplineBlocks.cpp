@@ -1,17 +1,11 @@
 #include "disc/formats/SplineBlocks.h"
 
+#include "disc/formats/Require.h"
+#include "disc/formats/WriteFields.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc {
-namespace {
-
-ByteWriter& Write(ByteWriter& out, const Vector3& v)
-{
-    return out.F32(v.x).F32(v.y).F32(v.z);
-}
-
-}  // namespace
 
 Path Path::Straight(const std::vector<Vector3>& corners)
 {
@@ -37,14 +31,14 @@ Path Path::Through(const std::vector<Vector3>& points)
 
 Bytes Path::Block() const
 {
-    if (scene.empty() && !(positiveBranches.empty() && negativeBranches.empty()))
-        throw std::invalid_argument("a path with branches has to name their scene");
+    Require(!scene.empty() || (positiveBranches.empty() && negativeBranches.empty()),
+            "a path with branches has to name their scene");
 
     ByteWriter out;
     out.U32(points.size());
     for (const PathPoint& point : points) {
         for (const Vector3& position : {point.inHandle, point.outHandle, point.position})
-            Write(out, position);
+            WriteVector3(out, position);
         out.F32(point.arrivalEase).F32(point.departureEase);
     }
     for (const auto* branches : {&negativeBranches, &positiveBranches}) {
@@ -60,7 +54,7 @@ Bytes PatchBlock(const std::array<Vector3, 16>& points)
 {
     ByteWriter out;
     for (const Vector3& point : points)
-        Write(out, point).F32(1.0f);
+        WriteVector3(out, point).F32(1.0f);
     return out.Data();
 }
 

@@ -1,8 +1,8 @@
 #include "disc/formats/StaticSceneWriter.h"
 
 #include "disc/formats/DiscFolder.h"
-
-#include <stdexcept>
+#include "disc/formats/Require.h"
+#include "disc/formats/WriteFields.h"
 
 namespace disc {
 namespace {
@@ -12,11 +12,6 @@ constexpr size_t kAssetNameSize = 16;
 constexpr size_t kMaxAssets = 8;
 constexpr size_t kHeaderSize = 480;
 constexpr uint32_t kCacheInVRAM = 1 << 24;
-
-void WriteVector(ByteWriter& out, const Vector& vector)
-{
-    out.F32(vector.x).F32(vector.y).F32(vector.z).F32(vector.w);
-}
 
 void WriteBox(ByteWriter& out, const BBox& box)
 {
@@ -29,8 +24,7 @@ void WriteHeader(ByteWriter& out, const StaticScene& scene)
     WriteBox(out, scene.bounds);
     out.FixedString(scene.name, kNameSize);
     for (const auto* names : {&scene.geoSets, &scene.textureSets, &scene.fonts}) {
-        if (names->size() > kMaxAssets)
-            throw std::invalid_argument(scene.name + " needs more than eight assets of one kind");
+        Require(names->size() <= kMaxAssets, scene.name + " needs more than eight assets of one kind");
         for (const std::string& name : *names)
             out.FixedString(name, kAssetNameSize);
         out.Zeros((kMaxAssets - names->size()) * kAssetNameSize);
@@ -45,8 +39,7 @@ void WriteHeader(ByteWriter& out, const StaticScene& scene)
 
 void WritePlacement(ByteWriter& out, const Placement& placement)
 {
-    for (const Vector& row : placement.matrix.rows)
-        WriteVector(out, row);
+    WriteMatrix(out, placement.matrix);
     WriteBox(out, placement.bounds);
     out.U32(placement.geoSet).U32(placement.geoIndex);
     out.U32(placement.renderMode | (placement.cacheInVRAM ? kCacheInVRAM : 0));
@@ -73,8 +66,8 @@ Bytes WriteStaticScene(const StaticScene& scene, int32_t index)
 
     for (const Room& room : scene.rooms) {
         for (const Placement& placement : room.placements) {
-            if (static_cast<size_t>(placement.geoSet) >= scene.geoSets.size())
-                throw std::invalid_argument(scene.name + " places a geometry of a set that it does not list");
+            Require(static_cast<size_t>(placement.geoSet) < scene.geoSets.size(),
+                    scene.name + " places a geometry of a set that it does not list");
             WritePlacement(out, placement);
         }
     }

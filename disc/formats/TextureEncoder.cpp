@@ -1,7 +1,8 @@
 #include "disc/formats/TextureEncoder.h"
 
+#include "disc/formats/Require.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc {
 namespace {
@@ -167,8 +168,7 @@ private:
     uint8_t IndexOf(int entry)
     {
         const size_t index = std::find(m_palette.begin(), m_palette.end(), entry) - m_palette.begin();
-        if (index == kPaletteSize)
-            throw std::invalid_argument("an indexed texture has more than 256 colours");
+        Require(index < kPaletteSize, "an indexed texture has more than 256 colours");
         if (index == m_palette.size())
             m_palette.push_back(entry);
         return static_cast<uint8_t>(index);
@@ -198,8 +198,8 @@ constexpr struct {
 EncodedTexture EncodeTexture(std::string name, const Image& image, TexelFormat format, int mipLevels)
 {
     const auto [shorter, longer] = std::minmax({image.Width(), image.Height()});
-    if (shorter < 1 || longer > kMaxTextureSize || mipLevels < 1 || mipLevels > kMaxMipLevels)
-        throw std::invalid_argument("the texture " + name + " has an impossible size");
+    Require(shorter >= 1 && longer <= kMaxTextureSize && mipLevels >= 1 && mipLevels <= kMaxMipLevels,
+            "the texture " + name + " has an impossible size");
 
     const auto& codes = kCodes[static_cast<size_t>(format)];
     EncodedTexture texture{.name = std::move(name),

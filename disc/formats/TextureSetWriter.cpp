@@ -1,6 +1,6 @@
 #include "disc/formats/TextureSetWriter.h"
 
-#include <stdexcept>
+#include "disc/formats/Require.h"
 
 namespace disc {
 
@@ -21,8 +21,7 @@ void WriteTextureEntry(const EncodedTexture& texture, ByteWriter& entries, ByteW
 Bytes WriteTextureSet(const std::vector<EncodedTexture>& textures)
 {
     constexpr size_t kEntriesOffset = 0x34;
-    if (textures.size() > 199)
-        throw std::invalid_argument("a texture set holds at most 199 textures");
+    Require(textures.size() <= 199, "a texture set holds at most 199 textures");
 
     ByteWriter entries, pixels, palettes;
     for (const EncodedTexture& texture : textures)

@@ -2,14 +2,8 @@
 
 #include "platform/util/Align.h"
 #include "platform/util/Report.h"
-#include "platform/util/String.h"
 
 #include <algorithm>
-
-std::string WithExtension(const char* fileName, const char* extension)
-{
-    return String::HasExtension(fileName) ? fileName : std::string(fileName) + '.' + extension;
-}
 
 FileData ReadAssetHeader(FileReader& file, AssetHeaderLayout layout)
 {

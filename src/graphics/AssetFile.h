@@ -2,17 +2,11 @@
 
 // What the files of texture sets, geometry sets, animation sets and fonts have in common.
 
-#include "platform/core/HeapArray.h"
 #include "platform/storage/FileReader.h"
 #include "platform/util/ByteReader.h"
 
-#include <string>
-
 /// Headers, and the images of a geometry set, take up whole units of this many bytes.
 inline constexpr uint32_t kAssetUnit = 1024;
-
-/// The name as it is when it has an extension of its own.
-std::string WithExtension(const char* fileName, const char* extension);
 
 /// How a file that starts with the size of its header stores that size, and how far it pads the header.
 struct AssetHeaderLayout {
@@ -23,15 +17,6 @@ struct AssetHeaderLayout {
 /// The header with its padding, and at least one unit: its size is the offset of what follows. A failure has been
 /// reported.
 FileData ReadAssetHeader(FileReader& file, AssetHeaderLayout layout = {});
-
-/// Makes room for records that are about to be read, unless the reader has failed. Fails it when the heap is full.
-template <class T>
-bool AllocateRecords(ByteReader& in, HeapArray<T>& records, ZRMemory* heap, size_t count)
-{
-    if (in.Ok() && count != 0)
-        records = {heap, count};
-    return in.Require(records.size() == count, "the contents do not fit in memory");
-}
 
 /// True when the reader is sound; otherwise reports the file with the reader's reason.
 bool CheckAsset(const ByteReader& in, const char* fileName);

@@ -1,4 +1,3 @@
-#include "game/GameTypes.h"
 
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/core/GDataSetPool.h"

@@ -19,11 +19,6 @@
 
 namespace {
 
-uint32_t BlocksInUse()
-{
-    return g_App->mainHeap->GetAllocationCount() - g_App->mainHeap->GetFreeCount();
-}
-
 /// The least that the engine asks of a disc when it starts.
 void WriteSavePictures(const disc::DiscFolder& disc)
 {
@@ -52,6 +47,11 @@ TestEngine::~TestEngine()
     g_App->font->UnloadAll();  // Fonts outlast the scenes that load them.
     EXPECT_EQ(BlocksInUse(), m_blocksBefore) << "blocks were left on the main heap";
     g_App->inputManager->Shutdown();
+}
+
+uint32_t TestEngine::BlocksInUse()
+{
+    return g_App->mainHeap->GetAllocationCount() - g_App->mainHeap->GetFreeCount();
 }
 
 void TestEngine::Stop()

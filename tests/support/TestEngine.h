@@ -16,6 +16,9 @@ public:
     explicit TestEngine(host::Settings settings = {});
     ~TestEngine();
 
+    /// Of the main heap.
+    static uint32_t BlocksInUse();
+
     /// Stops the engine early, for a test of what happens then.
     void Stop();
 

@@ -1,10 +1,10 @@
 // The custom block of the AnimTagSet set.
 
 #include "disc/formats/ByteWriter.h"
+#include "disc/formats/Require.h"
 #include "disc/formats/scene/Scene.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace disc::scene {
 
@@ -15,8 +15,7 @@ Object& Object::AnimationTags(std::string_view library, std::vector<TaggedAnimat
     ByteWriter block;
     block.U32(std::ssize(animations));
     for (auto& [name, tags] : animations) {
-        if (name.size() > kMaxNameLength)
-            throw std::invalid_argument(Name() + ": the animation's name " + name + " is too long");
+        Require(name.size() <= kMaxNameLength, Name() + ": the animation's name " + name + " is too long");
         std::stable_sort(tags.begin(), tags.end(), [](const auto& a, const auto& b) { return a.frame < b.frame; });
         block.PaddedString(name).U32(std::ssize(tags));
         for (const AnimationTag& tag : tags)

@@ -89,7 +89,6 @@ public:
     // Scripts and sequences. The Spawnable root answers null to all of these.
 
     GTweakVSL_Manager* GetScriptManager() const { return m_scripts; }
-    GSequence_Manager* GetSequenceManager() const { return m_sequences; }
     GScript* CreateScript(std::string_view name);
     GSequence* CreateSequence(std::string_view name);
     GScript* GetScript(std::string_view name) const;

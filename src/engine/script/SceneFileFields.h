@@ -3,11 +3,9 @@
 // What the bodies of scripts and of sequences have in common.
 
 #include "engine/core/EngineName.h"
-#include "platform/core/HeapArray.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ByteReader.h"
-
-inline constexpr const char* kNoMemoryForFile = "there is not enough memory for it";
 
 /// A letter in the first byte of a word.
 inline char ReadTag(ByteReader& in)
@@ -28,9 +26,6 @@ inline void ReadMemberName(ByteReader& in, char (&name)[kMemberNameLength + 1])
 template <class T>
 HeapArray<T>& Allocate(ByteReader& in, HeapArray<T>& array, int32_t count)
 {
-    if (count > 0) {
-        array = HeapArray<T>(g_App->GetMainHeap(), count, kAlign16);
-        in.Require(!array.empty(), kNoMemoryForFile);
-    }
+    AllocateRecords(in, array, g_App->GetMainHeap(), count, kAlign16);
     return array;
 }

@@ -1,6 +1,7 @@
 #include "graphics/font/FontFace.h"
 
 #include "graphics/AssetFile.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ByteReader.h"
 

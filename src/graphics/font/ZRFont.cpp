@@ -1,11 +1,11 @@
 #include "graphics/font/ZRFont.h"
 
-#include "graphics/AssetFile.h"
 #include "graphics/font/HALFont.h"
 #include "graphics/font/TextSprites.h"
 #include "graphics/render/RenderTargetContext.h"
 #include "graphics/sprite/SpriteList.h"
 #include "platform/core/ZRApp.h"
+#include "platform/storage/FileReader.h"
 #include "platform/util/Report.h"
 #include "platform/util/Saturate.h"
 #include "platform/util/String.h"

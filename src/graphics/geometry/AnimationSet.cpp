@@ -1,6 +1,6 @@
 #include "graphics/geometry/AnimationSet.h"
 
-#include "graphics/AssetFile.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ReadFields.h"
 #include "platform/util/String.h"
@@ -32,7 +32,7 @@ void ReadTrack(ByteReader& in, SAnimTrack& track)
 
     Allocate(in, track.positions, positionCount);
     for (SPosKey& key : track.positions) {
-        key.position = {in.F32(), in.F32(), in.F32()};
+        key.position = ReadVector3(in);
         in.Skip(4);
         key.frame = in.I32();
         in.Skip(12);

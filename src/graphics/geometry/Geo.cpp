@@ -1,7 +1,7 @@
 #include "graphics/geometry/Geo.h"
 
-#include "graphics/AssetFile.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ReadFields.h"
 #include "platform/util/String.h"

@@ -1,6 +1,6 @@
 #include "graphics/geometry/ZRGeoMgr.h"
 
-#include "graphics/AssetFile.h"
+#include "platform/storage/FileReader.h"
 #include "platform/util/Report.h"
 
 namespace {

@@ -21,8 +21,7 @@ constexpr uint32_t kTargetNoDepth = 0x4;
 
 constexpr uint32_t kTargetLinearFog = 0x4;
 
-/// What ZRRenderTarget::Clear is asked to clear: colour, depth and stencil.
-constexpr uint32_t kClearAll = 7;
+/// Asks ZRRenderTarget::Clear to clear the depth.
 constexpr uint32_t kClearDepth = 2;
 
 /// What a render target is made from.

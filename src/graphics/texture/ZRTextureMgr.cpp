@@ -1,11 +1,11 @@
 #include "graphics/texture/ZRTextureMgr.h"
 
-#include "graphics/AssetFile.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/texture/HALTexture.h"
 #include "graphics/texture/Targa.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/Device.h"
+#include "platform/storage/FileReader.h"
 #include "platform/util/Align.h"
 #include "platform/util/Report.h"
 

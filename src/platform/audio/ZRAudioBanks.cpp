@@ -1,7 +1,6 @@
 // Loading, choosing and searching the audio service's banks.
 
 #include "platform/audio/AudioBank.h"
-#include "platform/audio/AudioStream.h"
 #include "platform/audio/HALAudio.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/storage/FileReader.h"
@@ -12,11 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-std::string WithExtension(const char* fileName, const char* extension)
-{
-    return String::HasExtension(fileName) ? fileName : std::string(fileName) + "." + extension;
-}
 
 /// Null, with a report, if the data could not be read or is damaged.
 template <class Bank>

@@ -4,8 +4,14 @@
 #include "platform/core/ZRMemory.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/util/Report.h"
+#include "platform/util/String.h"
 
 #include <utility>
+
+std::string WithExtension(const char* fileName, const char* extension)
+{
+    return String::HasExtension(fileName) ? fileName : std::string(fileName) + '.' + extension;
+}
 
 FileReader::FileReader(const char* device, const char* folder, const char* name)
 {

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+
+/// The name as it is when it has an extension of its own.
+std::string WithExtension(const char* fileName, const char* extension);
 
 /// Bytes from a file in a block of a heap, aligned to 64 bytes and freed with this object. False when the read failed.
 class FileData : public HeapArray<uint8_t> {

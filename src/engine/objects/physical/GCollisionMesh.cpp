@@ -4,7 +4,7 @@
 #include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/collision/IPortalMan.h"
 #include "engine/services/scene/GSceneMan.h"
-#include "graphics/AssetFile.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ReadFields.h"
 

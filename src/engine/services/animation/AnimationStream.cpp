@@ -8,6 +8,7 @@
 #include "platform/storage/FileReader.h"
 #include "platform/storage/ZRFileIO.h"
 #include "platform/util/ByteReader.h"
+#include "platform/util/ReadFields.h"
 #include "platform/util/Report.h"
 #include "platform/util/String.h"
 
@@ -106,7 +107,7 @@ bool AnimationStream::ReadHeader(FileReader& file)
         return false;
     ByteReader in(buffer, size);
     for (STrack& track : std::span(m_tracks, m_trackCount)) {
-        track.offset = {in.F32(), in.F32(), in.F32()};
+        track.offset = ReadVector3(in);
         track.scale = in.F32();
         in.Skip(kWordSize);
         track.frameCount = in.I32();

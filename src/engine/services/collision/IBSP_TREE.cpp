@@ -1,7 +1,7 @@
 #include "engine/services/collision/IBSP_TREE.h"
 
 #include "engine/services/collision/GBSPCollision.h"
-#include "graphics/AssetFile.h"
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ReadFields.h"
 

@@ -3,7 +3,6 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/services/collision/IBSP_TREE.h"
-#include "engine/services/collision/IPortalMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "platform/util/String.h"
 #include "platform/util/math/Math3D.h"

@@ -1,5 +1,6 @@
 #include "engine/services/scene/GSceneInfo.h"
 
+#include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ReadFields.h"
 
@@ -15,10 +16,7 @@ constexpr GMaterial kLastCustomMaterial{9};
 template <class T>
 bool Allocate(ByteReader& in, HeapArray<T>& array, int32_t count)
 {
-    if (count == 0)
-        return in.Ok();
-    array = HeapArray<T>(g_App->GetMainHeap(), count, kAlign64);
-    return in.Require(static_cast<bool>(array), "there is no memory for it");
+    return AllocateRecords(in, array, g_App->GetMainHeap(), count, kAlign64);
 }
 
 BBox ReadBox(ByteReader& in)

@@ -46,15 +46,10 @@ Scene LiftScene()
     return scene;
 }
 
-uint32_t BlocksInUse()
-{
-    return g_App->mainHeap->GetAllocationCount() - g_App->mainHeap->GetFreeCount();
-}
-
 TEST(LoadScene, AWholeSceneRunsAndLeavesNothingBehind)
 {
     TestScene game(GlobalScene());
-    const uint32_t blocksWhenEmpty = BlocksInUse();
+    const uint32_t blocksWhenEmpty = TestEngine::BlocksInUse();
     game.Load(LiftScene());
 
     const GFn_Transform cabin(game.Obj("cabin"));
@@ -82,7 +77,7 @@ TEST(LoadScene, AWholeSceneRunsAndLeavesNothingBehind)
     GReset(GScope::World);
     EXPECT_EQ(game.Int("tally", "unloads"), 1);
     EXPECT_EQ(g_interpolator.GetCount(), 0);
-    EXPECT_EQ(BlocksInUse(), blocksWhenEmpty);
+    EXPECT_EQ(TestEngine::BlocksInUse(), blocksWhenEmpty);
 }
 
 TEST(LoadScene, ReadsAFileLaidOutByHand)
@@ -169,7 +164,7 @@ protected:
     std::string Complaint(std::span<const uint8_t> bytes)
     {
         GReset(GScope::World);
-        const uint32_t blocksWhenEmpty = BlocksInUse();
+        const uint32_t blocksWhenEmpty = TestEngine::BlocksInUse();
         const int32_t unloads = game.Int("tally", "unloads");
         game.Write("World_Lift", bytes);
 
@@ -182,7 +177,7 @@ protected:
 
         EXPECT_THAT(message, HasSubstr("Scripts/World_Lift.blo: "));
         EXPECT_EQ(g_pWorldRoot->GetObjectList().GetCount(), 1);
-        EXPECT_EQ(BlocksInUse(), blocksWhenEmpty);
+        EXPECT_EQ(TestEngine::BlocksInUse(), blocksWhenEmpty);
         EXPECT_EQ(game.Int("tally", "unloads"), unloads) << "no script of a damaged scene runs";
         return message;
     }

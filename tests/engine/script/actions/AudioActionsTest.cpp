@@ -1,4 +1,3 @@
-#include "engine/core/loading/GLoadScene.h"
 #include "tests/engine/script/actions/RunActions.h"
 #include "tests/support/TestAudio.h"
 
