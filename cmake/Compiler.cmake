@@ -17,12 +17,18 @@ if(CORNERBEAT_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(CORNERBEAT_SANITIZE _GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+
+    # The sanitizers' tables hold millions of addresses, which every test would otherwise have to relocate at its start.
+    add_compile_options(-fno-pie)
+    add_link_options(-no-pie)
 endif()
 
 # Both only make the build faster, so neither is required.
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+    # The first setting spares a miss a run of the preprocessor; without the second, precompiled headers always miss.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_ctime,include_file_mtime ${CCACHE})
 endif()
 include(CheckLinkerFlag)
 check_linker_flag(CXX -fuse-ld=mold HAVE_MOLD)

@@ -92,7 +92,7 @@ bool HoldsDisc(const fs::path& folder)
 
 std::string DiscFolder(const std::string& named)
 {
-    const std::string folder = named.empty() ? (ProgramPath().parent_path() / "disc").string() : named;
+    std::string folder = named.empty() ? (ProgramPath().parent_path() / "disc").string() : named;
     if (!HoldsDisc(folder)) {
         Fail("there is no disc in \"%s\": %s", folder.c_str(),
              named.empty() ? "./play builds the sample disc" : "-path takes the folder that holds DATA_WII");
@@ -102,7 +102,7 @@ std::string DiscFolder(const std::string& named)
 
 std::string SaveFolder()
 {
-    if (const std::string folder = Variable("CORNERBEAT_SAVES"); !folder.empty())
+    if (std::string folder = Variable("CORNERBEAT_SAVES"); !folder.empty())
         return folder;
     if (const std::string data = Variable("XDG_DATA_HOME"); data.starts_with('/'))
         return data + "/cornerbeat";

@@ -80,7 +80,7 @@ int32_t Checked(int returned)
 
 fs::path Folder()
 {
-    const fs::path folder = host::CurrentSettings().saveFolder;
+    fs::path folder = host::CurrentSettings().saveFolder;
     std::error_code ignored;  // if this fails, so does whatever the caller goes on to do there
     fs::create_directories(folder, ignored);
     return folder;

@@ -13,14 +13,14 @@
 
 #ifdef CORNERBEAT_SANITIZE
 /// SDL asks the desktop's message bus about the screen saver and input methods, and that library drops a block.
-extern "C" const char* __lsan_default_suppressions()  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libdbus-1.so";
 }
 
 /// The sanitizer guesses the extent of a loaded driver's thread-local storage, and its leak check crashes when it has
 /// guessed wrong.
-extern "C" const char* __asan_default_options()  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options()
 {
     return "intercept_tls_get_addr=0";
 }

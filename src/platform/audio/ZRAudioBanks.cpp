@@ -1,6 +1,7 @@
 // Loading, choosing and searching the audio service's banks.
 
 #include "platform/audio/AudioBank.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/HALAudio.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/storage/FileReader.h"

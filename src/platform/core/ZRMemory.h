@@ -20,7 +20,7 @@ public:
     static constexpr int32_t kTagCount = 8;
 
     /// The answer to a plain request for no bytes. It is not null, and may be freed or reallocated.
-    static void* EmptyMarker() { return reinterpret_cast<void*>(~uintptr_t{15}); }  // NOLINT(performance-no-int-to-ptr)
+    static void* EmptyMarker() { return reinterpret_cast<void*>(~uintptr_t{15}); }
 
     /// The size class of a block: the floor of its size's logarithm, at most 20.
     static int32_t CompFreeHash(size_t size);

@@ -106,7 +106,7 @@ std::string ChannelValue(const ChannelControl& control, int channel, const char*
         return from == GXColorSource::Vertex ? Format("color.%s", components)
                                              : Format("%s[%d].%s", registers, channel, components);
     };
-    const std::string material = source(control.material, "material");
+    std::string material = source(control.material, "material");
     if (!control.lit)
         return material;
 

@@ -67,7 +67,7 @@ private:
         bool mipmapped;
         float minLod;
 
-        auto operator<=>(const SamplerState&) const = default;
+        auto operator<=>(const SamplerState&) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     struct Map {
