@@ -3,8 +3,8 @@
 #include "engine/objects/view/GMesh.h"
 #include "graphics/geometry/Geo.h"
 #include "graphics/render/hal/Skinning.h"
-#include "tests/support/TestFigure.h"
-#include "tests/support/TestStage.h"
+#include "tests/support/engine/TestFigure.h"
+#include "tests/support/engine/TestStage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // How the cost of a query grows with the world.
 
-#include "disc/formats/Mesh.h"
+#include "disc/formats/geometry/Mesh.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
-#include "tests/support/TestRooms.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestRooms.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <benchmark/benchmark.h>
 

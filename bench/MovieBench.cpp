@@ -1,4 +1,4 @@
-#include "disc/formats/MovieWriter.h"
+#include "disc/formats/picture/MovieWriter.h"
 #include "host/movie/THP.h"
 #include "tests/support/TempFolder.h"
 

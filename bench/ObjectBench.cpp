@@ -1,6 +1,6 @@
 // The object walk and attribute lookup, which every frame leans on.
 
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // A fountain that keeps about 5,000 particles alive: a frame's emitting, ageing and filling of the mesh.
 
 #include "engine/objects/effects/GEmitter.h"
-#include "tests/support/EffectStage.h"
+#include "tests/support/engine/EffectStage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "engine/objects/view/GLight.h"
 #include "engine/services/render/GRenderGame.h"
 #include "host/graphics/Counters.h"
-#include "tests/support/CardStage.h"
+#include "tests/support/engine/CardStage.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // What the player waits for between two scenes, apart from the disc drive.
 
-#include "disc/formats/GeoSetWriter.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/geometry/GeoSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/loading/GLoadScene.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <benchmark/benchmark.h>
 

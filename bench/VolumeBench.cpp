@@ -1,6 +1,6 @@
 // A crowd of volumes, each of which collides, detects piercers and is swept against the world.
 
-#include "tests/support/TestArena.h"
+#include "tests/support/engine/TestArena.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "disc/formats/scene/Vocabulary.h"
 #include "tests/fuzz/Console.h"
 #include "tests/fuzz/Scenes.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -1,10 +1,10 @@
 #include "tests/fuzz/Scenes.h"
 
-#include "disc/formats/CollisionWriter.h"
-#include "disc/formats/SplineBlocks.h"
+#include "disc/formats/geometry/CollisionWriter.h"
+#include "disc/formats/geometry/SplineBlocks.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/objects/view/GCamera.h"
-#include "tests/support/SongScenes.h"
+#include "tests/support/engine/SongScenes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,18 @@
 #include "tests/fuzz/SmallDisc.h"
 
-#include "disc/formats/AnimationStreamWriter.h"
-#include "disc/formats/AudioWriter.h"
-#include "disc/formats/FontWriter.h"
-#include "disc/formats/GeoSetWriter.h"
-#include "disc/formats/MovieWriter.h"
 #include "disc/formats/PakWriter.h"
 #include "disc/formats/StaticSceneWriter.h"
 #include "disc/formats/StringFileWriter.h"
-#include "disc/formats/TargaWriter.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/audio/AudioWriter.h"
+#include "disc/formats/geometry/AnimationStreamWriter.h"
+#include "disc/formats/geometry/GeoSetWriter.h"
+#include "disc/formats/picture/FontWriter.h"
+#include "disc/formats/picture/MovieWriter.h"
+#include "disc/formats/picture/TargaWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "host/home/MenuArt.h"
-#include "tests/support/SongScenes.h"
-#include "tests/support/TestFigure.h"
+#include "tests/support/engine/SongScenes.h"
+#include "tests/support/engine/TestFigure.h"
 
 namespace fuzz {
 namespace {

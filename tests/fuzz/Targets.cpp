@@ -21,10 +21,10 @@
 #include "platform/storage/FileReader.h"
 #include "platform/storage/SaveContainer.h"
 #include "platform/storage/ZRFileIO.h"
-#include "platform/util/CChecksum.h"
+#include "platform/util/codecs/CChecksum.h"
 #include "tests/fuzz/Inventor.h"
 #include "tests/fuzz/Scenes.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <algorithm>
 #include <random>

@@ -1,6 +1,6 @@
 #include "game/GParametric_BOP.h"
 
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/core/GDataSetPool.h"
 #include "engine/script/GTweakVSL.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gtest/gtest.h>
 

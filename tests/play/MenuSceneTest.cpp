@@ -1,10 +1,10 @@
 // The real program, on a disc that holds a menu and the scene that it leads to.
 
-#include "disc/formats/AudioWriter.h"
 #include "disc/formats/DiscFolder.h"
 #include "disc/formats/StaticSceneWriter.h"
 #include "disc/formats/StringFileWriter.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/audio/AudioWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/formats/scene/Scene.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Playthrough.h"

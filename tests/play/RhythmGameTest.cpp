@@ -2,8 +2,8 @@
 
 #include "tests/support/Pictures.h"
 #include "tests/support/Playthrough.h"
-#include "tests/support/SongScenes.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/SongScenes.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

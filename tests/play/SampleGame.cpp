@@ -12,7 +12,7 @@
 #include "platform/storage/ZRMemCard.h"
 #include "tests/play/IdleDriver.h"
 #include "tests/support/Playthrough.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <gtest/gtest.h>
 

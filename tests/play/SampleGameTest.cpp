@@ -9,8 +9,8 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestAudio.h"
-#include "tests/support/TestScene.h"
 #include "tests/support/XServer.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <gmock/gmock.h>
 

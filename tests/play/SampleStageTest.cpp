@@ -5,7 +5,7 @@
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/Playthrough.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <gtest/gtest.h>
 

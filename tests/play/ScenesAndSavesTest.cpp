@@ -1,5 +1,5 @@
 #include "tests/support/Playthrough.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

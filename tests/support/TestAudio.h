@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/AudioWriter.h"
+#include "disc/formats/audio/AudioWriter.h"
 #include "platform/audio/ZRAudio.h"
 #include "tests/support/Sound.h"
 #include "tests/support/TestApp.h"

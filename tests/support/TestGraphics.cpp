@@ -1,6 +1,6 @@
 #include "tests/support/TestGraphics.h"
 
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/render/ZRRender.h"

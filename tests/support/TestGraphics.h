@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/TextureEncoder.h"
+#include "disc/formats/picture/TextureEncoder.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/sprite/SpriteList.h"
 #include "tests/support/Pictures.h"

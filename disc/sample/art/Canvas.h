@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/Image.h"
+#include "disc/formats/picture/Image.h"
 #include "disc/sample/art/Typeface.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/FontWriter.h"
+#include "disc/formats/picture/FontWriter.h"
 #include "disc/sample/art/Typeface.h"
 
 namespace disc {

@@ -2,7 +2,7 @@
 // the picture, and the chord draws the four corners together into the emblem.
 
 #include "disc/formats/DiscFolder.h"
-#include "disc/formats/MovieWriter.h"
+#include "disc/formats/picture/MovieWriter.h"
 #include "disc/sample/art/Motifs.h"
 #include "disc/sample/art/Palette.h"
 #include "disc/sample/sound/Songs.h"

@@ -1,7 +1,7 @@
 // The section of the sample disc that is heard: the songs with their charts, the menu's music and the effects.
 
-#include "disc/formats/AdpcmEncoder.h"
 #include "disc/formats/DiscFolder.h"
+#include "disc/formats/audio/AdpcmEncoder.h"
 #include "disc/sample/sound/Charts.h"
 #include "disc/sample/sound/Effects.h"
 #include "disc/sample/sound/Songs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/AudioWriter.h"
+#include "disc/formats/audio/AudioWriter.h"
 
 namespace disc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/AnimationSetWriter.h"
+#include "disc/formats/geometry/AnimationSetWriter.h"
 
 namespace disc::stage {
 

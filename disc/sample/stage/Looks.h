@@ -2,7 +2,7 @@
 
 // What sets one song's stage apart from another's.
 
-#include "disc/formats/Mesh.h"
+#include "disc/formats/geometry/Mesh.h"
 #include "disc/sample/Catalogue.h"
 #include "disc/sample/art/Canvas.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "disc/formats/GeoSetWriter.h"
-#include "disc/formats/TextureEncoder.h"
+#include "disc/formats/geometry/GeoSetWriter.h"
+#include "disc/formats/picture/TextureEncoder.h"
 
 namespace disc::stage {
 

@@ -2,7 +2,7 @@
 
 // What the three dancers have in common: their bones, and how a pose places them.
 
-#include "disc/formats/AnimationSetWriter.h"
+#include "disc/formats/geometry/AnimationSetWriter.h"
 #include "disc/sample/stage/Moves.h"
 
 namespace disc::stage {

@@ -1,7 +1,7 @@
 // The section of the sample disc that holds the stage behind the songs: its dancers, their dance, and the scenery.
 
 #include "disc/formats/DiscFolder.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/sample/stage/Choreography.h"
 #include "disc/sample/stage/Figures.h"
 #include "disc/sample/stage/Plan.h"

@@ -1,7 +1,7 @@
 #include "disc/sample/system/HomeMenuFiles.h"
 
-#include "disc/formats/AdpcmEncoder.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/audio/AdpcmEncoder.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/sample/art/Canvas.h"
 #include "disc/sample/art/Palette.h"
 #include "host/home/HomeMenu.h"

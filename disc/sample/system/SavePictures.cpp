@@ -1,6 +1,6 @@
 #include "disc/sample/system/SavePictures.h"
 
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/sample/art/Motifs.h"
 #include "disc/sample/art/Palette.h"
 

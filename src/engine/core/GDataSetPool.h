@@ -2,10 +2,10 @@
 
 // The pools that hold the data sets' records, and the rows by which a table of types describes them.
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/GDataSet.h"
 #include "engine/core/GLifetime.h"
 #include "engine/core/GScope.h"
+#include "engine/core/containers/CFixedList.h"
 
 #include <new>
 #include <span>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
-#include "engine/core/CHashTable_Dynamic.h"
 #include "engine/core/GDataSet.h"
 #include "engine/core/GLifetime.h"
 #include "engine/core/GObjectRef.h"
 #include "engine/core/SEngineTime.h"
 #include "engine/core/attributes/GAttribute.h"
 #include "engine/core/attributes/GBehavior.h"
+#include "engine/core/containers/CFixedList.h"
+#include "engine/core/containers/CHashTable_Dynamic.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
-#include "engine/core/CHashTable_Dynamic.h"
 #include "engine/core/GObject.h"
 #include "engine/core/GScope.h"
+#include "engine/core/containers/CFixedList.h"
+#include "engine/core/containers/CHashTable_Dynamic.h"
 
 #include <cstdint>
 #include <string_view>

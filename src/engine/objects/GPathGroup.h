@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/CFixedList_Priority.h"
 #include "engine/core/GFunctionSet.h"
+#include "engine/core/containers/CFixedList_Priority.h"
 #include "platform/util/math/Matrix4.h"
 
 /// A way from one waypoint to another.

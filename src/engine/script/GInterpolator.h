@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/GLifetime.h"
+#include "engine/core/containers/CFixedList.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
-#include "engine/core/CHashTable_Dynamic.h"
+#include "engine/core/containers/CFixedList.h"
+#include "engine/core/containers/CHashTable_Dynamic.h"
 
 #include <cstdint>
 #include <string_view>

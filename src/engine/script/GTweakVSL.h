@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/GObjectRef.h"
+#include "engine/core/containers/CFixedList.h"
 #include "engine/script/GVSLCommand.h"
 
 #include <cstdint>

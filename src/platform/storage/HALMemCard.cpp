@@ -9,9 +9,9 @@
 #include "platform/storage/HALFileIO.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/util/Align.h"
-#include "platform/util/CHelix.h"
 #include "platform/util/Report.h"
 #include "platform/util/String.h"
+#include "platform/util/codecs/CHelix.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include "platform/core/HeapArray.h"
 #include "platform/util/ByteReader.h"
-#include "platform/util/CChecksum.h"
+#include "platform/util/codecs/CChecksum.h"
 
 #include <algorithm>
 

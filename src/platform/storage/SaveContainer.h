@@ -2,8 +2,8 @@
 
 // A save file: a header of eight big-endian words, the data, and at least 1,024 bytes of zeros.
 
-#include "platform/util/Compression.h"
-#include "platform/util/Encryption.h"
+#include "platform/util/codecs/Compression.h"
+#include "platform/util/codecs/Encryption.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "engine/core/EngineName.h"
 
-#include "engine/core/CHashTable_Dynamic.h"
+#include "engine/core/containers/CHashTable_Dynamic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GFunctionSet.h"
 #include "platform/util/math/Vector.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <functional>
 #include <string>

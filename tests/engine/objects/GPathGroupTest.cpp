@@ -1,9 +1,9 @@
 #include "engine/objects/GPathGroup.h"
 
-#include "disc/formats/CollisionWriter.h"
+#include "disc/formats/geometry/CollisionWriter.h"
 #include "platform/util/ByteReader.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/script/GInterpolator.h"
 
 #include "engine/core/transform/GTransform.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 

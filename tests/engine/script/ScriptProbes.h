@@ -4,7 +4,7 @@
 
 #include "engine/script/GActionCall.h"
 #include "engine/script/GTweakVSL.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <string>
 #include <utility>

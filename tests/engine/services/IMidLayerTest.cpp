@@ -1,8 +1,8 @@
 #include "engine/services/IMidLayer.h"
 
-#include "disc/formats/TargaWriter.h"
+#include "disc/formats/picture/TargaWriter.h"
 #include "engine/services/ITextureMan.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <filesystem>
 

@@ -6,9 +6,9 @@
 #include "host/Script.h"
 #include "host/pad/Remote.h"
 #include "platform/input/ZRInputManager.h"
-#include "tests/support/SongScenes.h"
 #include "tests/support/TestAudio.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/SongScenes.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gmock/gmock.h>
 

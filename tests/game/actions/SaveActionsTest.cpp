@@ -1,8 +1,8 @@
 #include "engine/services/save/GLoadSaveMan.h"
 #include "game/SaveText.h"
 #include "platform/core/ZRSystem.h"
-#include "tests/support/SongScenes.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/SongScenes.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "tests/support/TestFigure.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/TestFigure.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gmock/gmock.h>
 

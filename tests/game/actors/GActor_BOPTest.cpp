@@ -1,6 +1,6 @@
 #include "engine/core/transform/GTransform.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/TestGame.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/script/Spawning.h"
-#include "tests/support/SongScenes.h"
-#include "tests/support/TestGame.h"
+#include "tests/support/engine/SongScenes.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "graphics/font/ZRFont.h"
 
-#include "disc/formats/FontWriter.h"
+#include "disc/formats/picture/FontWriter.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "platform/storage/Device.h"
 #include "tests/support/DamagedFile.h"

@@ -1,4 +1,4 @@
-#include "disc/formats/AnimationSetWriter.h"
+#include "disc/formats/geometry/AnimationSetWriter.h"
 #include "graphics/geometry/ZRAnimationMgr.h"
 #include "platform/storage/Device.h"
 #include "tests/support/DamagedFile.h"

@@ -1,4 +1,4 @@
-#include "disc/formats/GeoSetWriter.h"
+#include "disc/formats/geometry/GeoSetWriter.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "platform/storage/Device.h"
 #include "tests/support/DamagedFile.h"

@@ -1,4 +1,4 @@
-#include "disc/formats/GeoSetWriter.h"
+#include "disc/formats/geometry/GeoSetWriter.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/render/ZRLightMgr.h"
 #include "graphics/render/ZRMaterialMgr.h"

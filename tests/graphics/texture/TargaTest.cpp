@@ -1,6 +1,6 @@
 #include "graphics/texture/Targa.h"
 
-#include "disc/formats/TargaWriter.h"
+#include "disc/formats/picture/TargaWriter.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestGraphics.h"

@@ -1,4 +1,4 @@
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/texture/HALTexture.h"
 #include "graphics/texture/ZRTextureMgr.h"

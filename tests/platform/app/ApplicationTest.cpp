@@ -7,7 +7,7 @@
 #include "platform/core/ZRSystem.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestApp.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gtest/gtest.h>
 

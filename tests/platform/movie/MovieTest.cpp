@@ -1,4 +1,4 @@
-#include "disc/formats/MovieWriter.h"
+#include "disc/formats/picture/MovieWriter.h"
 #include "host/Script.h"
 #include "host/audio/AI.h"
 #include "host/os/Interrupt.h"
@@ -8,7 +8,7 @@
 #include "platform/movie/thp/THPPlayback.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestAudio.h"
-#include "tests/support/TestStage.h"
+#include "tests/support/engine/TestStage.h"
 
 #include <gmock/gmock.h>
 

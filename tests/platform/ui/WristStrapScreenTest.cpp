@@ -1,4 +1,4 @@
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/os/Interrupt.h"
 #include "platform/core/ZRSystem.h"

@@ -1,6 +1,6 @@
 #include "platform/ui/ZRLoadScrn.h"
 
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/video/VI.h"

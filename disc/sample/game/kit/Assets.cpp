@@ -3,7 +3,7 @@
 #include "disc/formats/DiscFolder.h"
 #include "disc/formats/Require.h"
 #include "disc/formats/StringFileWriter.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/sample/art/GameFont.h"
 #include "platform/util/Latin1.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "disc/formats/TextureEncoder.h"
+#include "disc/formats/picture/TextureEncoder.h"
 #include "disc/sample/art/Canvas.h"
 #include "disc/sample/art/Palette.h"
 #include "disc/sample/game/kit/Phrase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/attributes/GVariant.h"
+#include "engine/core/containers/CFixedList.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 
 // What particles have in common, whether they fly through the world or across the screen.
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/attributes/GVariant.h"
+#include "engine/core/containers/CFixedList.h"
 #include "engine/objects/effects/GEffectSheet.h"
 
 /// The keys through which a particle's size and colour pass.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/EngineName.h"
 #include "engine/core/GObjectRef.h"
+#include "engine/core/containers/CFixedList.h"
 #include "platform/util/math/Vector.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
+#include "engine/core/containers/CFixedList.h"
 #include "engine/services/animation/ISkeleton.h"
 
 #include <array>

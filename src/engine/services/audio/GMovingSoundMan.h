@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
+#include "engine/core/containers/CFixedList.h"
 #include "platform/audio/Audio3D.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
+#include "engine/core/containers/CFixedList.h"
 #include "graphics/Color.h"
 #include "platform/util/math/Matrix4.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
+#include "engine/core/containers/CFixedList.h"
 #include "engine/services/render/GFrustum.h"
 #include "engine/services/render/GLightMixer.h"
 #include "engine/services/render/GShadowCasters.h"

@@ -1,6 +1,6 @@
 #include "engine/services/render/IMesh.h"
 
-#include "engine/core/AllocHooks.h"
+#include "engine/core/containers/AllocHooks.h"
 #include "engine/services/render/GGuiMan.h"
 #include "engine/services/render/GRenderMan.h"
 #include "graphics/geometry/ZRGeoMgr.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/CFixedList.h"
 #include "engine/core/GSetType.h"
 #include "engine/core/SEngineTime.h"
+#include "engine/core/containers/CFixedList.h"
 #include "platform/core/HeapArray.h"
 #include "platform/util/math/Vector.h"
 

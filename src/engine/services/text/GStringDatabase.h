@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CHashTable_Dynamic.h"
+#include "engine/core/containers/CHashTable_Dynamic.h"
 #include "platform/core/HeapArray.h"
 #include "platform/core/Language.h"
 

@@ -3,7 +3,7 @@
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/core/GDataSetPool.h"
 #include "engine/script/GTweakVSL.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <gmock/gmock.h>
 

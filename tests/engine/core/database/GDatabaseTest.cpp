@@ -1,6 +1,6 @@
 #include "engine/core/database/GDatabaseMan.h"
 #include "platform/util/String.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "engine/script/GTweakVSL.h"
 #include "platform/core/ZRMemory.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 namespace {
 

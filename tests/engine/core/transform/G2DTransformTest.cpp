@@ -2,7 +2,7 @@
 
 #include "engine/core/transform/GAnchorPoint.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <cmath>
 

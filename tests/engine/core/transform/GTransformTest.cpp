@@ -1,7 +1,7 @@
 #include "engine/core/transform/GTransform.h"
 
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "engine/script/Spawning.h"
 #include "platform/util/ByteReader.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestFigure.h"
+#include "tests/support/engine/TestFigure.h"
 
 namespace {
 

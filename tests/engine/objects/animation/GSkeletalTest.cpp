@@ -4,8 +4,8 @@
 #include "engine/services/render/SDrawStyle.h"
 #include "graphics/geometry/ZRAnimationMgr.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestFigure.h"
-#include "tests/support/TestStage.h"
+#include "tests/support/engine/TestFigure.h"
+#include "tests/support/engine/TestStage.h"
 
 namespace {
 

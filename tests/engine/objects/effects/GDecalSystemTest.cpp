@@ -1,7 +1,7 @@
 #include "engine/objects/effects/GDecalSystem.h"
 
 #include "graphics/render/RenderListInfo.h"
-#include "tests/support/EffectStage.h"
+#include "tests/support/engine/EffectStage.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "engine/objects/effects/GEmitter.h"
 
-#include "disc/formats/SplineBlocks.h"
+#include "disc/formats/geometry/SplineBlocks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/effects/GEmitter2D.h"
 #include "engine/objects/physical/GVolume.h"
 #include "platform/util/math/BBox.h"
-#include "tests/support/EffectStage.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/engine/EffectStage.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingEngine.h"
 #include "graphics/render/RenderListInfo.h"
-#include "tests/support/EffectStage.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestArena.h"
-#include "tests/support/TestRooms.h"
+#include "tests/support/engine/EffectStage.h"
+#include "tests/support/engine/TestArena.h"
+#include "tests/support/engine/TestRooms.h"
 
 #include <set>
 

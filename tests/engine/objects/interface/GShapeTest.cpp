@@ -1,6 +1,6 @@
 #include "engine/objects/interface/GShape.h"
 
-#include "disc/formats/TargaWriter.h"
+#include "disc/formats/picture/TargaWriter.h"
 #include "engine/objects/interface/GLine.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/util/ByteReader.h"

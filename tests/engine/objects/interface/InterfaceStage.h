@@ -1,11 +1,11 @@
 #pragma once
 
-#include "disc/formats/FontWriter.h"
 #include "disc/formats/StringFileWriter.h"
+#include "disc/formats/picture/FontWriter.h"
 #include "engine/services/text/GStringDatabase.h"
 #include "graphics/font/ZRFont.h"
 #include "platform/storage/Device.h"
-#include "tests/support/TestStage.h"
+#include "tests/support/engine/TestStage.h"
 
 #include <algorithm>
 #include <array>

@@ -6,7 +6,7 @@
 #include "host/os/Clock.h"
 #include "host/os/Interrupt.h"
 #include "platform/input/ZRInputManager.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 namespace {
 

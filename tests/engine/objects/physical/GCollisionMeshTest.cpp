@@ -5,8 +5,8 @@
 #include "engine/services/scene/GSceneMan.h"
 #include "platform/util/ByteReader.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestRooms.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestRooms.h"
+#include "tests/support/engine/TestWorld.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/Spawning.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestArena.h"
+#include "tests/support/engine/TestArena.h"
 
 namespace {
 

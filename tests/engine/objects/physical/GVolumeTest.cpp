@@ -3,7 +3,7 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/render/GFrustum.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestArena.h"
+#include "tests/support/engine/TestArena.h"
 
 #include <cmath>
 #include <random>

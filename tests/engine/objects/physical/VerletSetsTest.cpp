@@ -5,10 +5,10 @@
 #include "engine/objects/physical/GVolume.h"
 #include "engine/objects/view/GCamera.h"
 #include "engine/services/physics/IVPhysMan.h"
-#include "tests/support/CardStage.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestFigure.h"
-#include "tests/support/TestRooms.h"
+#include "tests/support/engine/CardStage.h"
+#include "tests/support/engine/TestFigure.h"
+#include "tests/support/engine/TestRooms.h"
 
 #include <cmath>
 #include <map>

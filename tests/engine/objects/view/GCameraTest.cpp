@@ -2,8 +2,8 @@
 
 #include "engine/core/transform/GTransform.h"
 #include "graphics/render/ZRRenderTarget.h"
-#include "tests/support/CardStage.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/objects/view/GCamera.h"
 #include "graphics/geometry/ZRGeoMgr.h"
-#include "tests/support/CardStage.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestScene.h"
 
 /// Loads the code as a script of a new World scene, and runs it.
 inline bool RunActions(TestScene& game, const disc::scene::Code& code)

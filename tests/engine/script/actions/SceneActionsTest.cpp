@@ -10,7 +10,7 @@
 #include "platform/storage/ZRFileIO.h"
 #include "platform/ui/ZRLoadScrn.h"
 #include "tests/engine/script/actions/RunActions.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gtest/gtest.h>
 

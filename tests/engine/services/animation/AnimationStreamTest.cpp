@@ -1,10 +1,10 @@
 #include "engine/services/animation/AnimationStream.h"
 
-#include "disc/formats/AnimationStreamWriter.h"
+#include "disc/formats/geometry/AnimationStreamWriter.h"
 #include "host/os/Interrupt.h"
 #include "platform/storage/ZRFileIO.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestFigure.h"
+#include "tests/support/engine/TestFigure.h"
 
 namespace {
 

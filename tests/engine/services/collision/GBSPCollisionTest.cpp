@@ -1,9 +1,9 @@
-#include "disc/formats/Mesh.h"
+#include "disc/formats/geometry/Mesh.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestRooms.h"
-#include "tests/support/TestScene.h"
+#include "tests/support/engine/TestRooms.h"
+#include "tests/support/engine/TestScene.h"
 
 #include <cmath>
 #include <random>

@@ -5,9 +5,9 @@
 #include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "platform/app/FirstScenes.h"
-#include "tests/support/CardStage.h"
-#include "tests/support/TestRooms.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/CardStage.h"
+#include "tests/support/engine/TestRooms.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

@@ -3,8 +3,8 @@
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestRooms.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestRooms.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <cmath>
 #include <random>

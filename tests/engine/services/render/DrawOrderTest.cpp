@@ -1,7 +1,7 @@
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IMesh.h"
 #include "graphics/geometry/ZRGeoMgr.h"
-#include "tests/support/CardStage.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

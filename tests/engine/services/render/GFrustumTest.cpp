@@ -3,7 +3,7 @@
 #include "engine/core/transform/EulerAngles.h"
 #include "engine/services/render/GPolyShapes.h"
 #include "tests/support/MathMatchers.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 namespace {
 

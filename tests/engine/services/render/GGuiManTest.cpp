@@ -6,7 +6,7 @@
 #include "engine/services/render/IMesh.h"
 #include "graphics/sprite/SpriteList.h"
 #include "graphics/sprite/ZRRender2D.h"
-#include "tests/support/CardStage.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

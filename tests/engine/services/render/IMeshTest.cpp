@@ -3,8 +3,8 @@
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/GPolyShapes.h"
 #include "graphics/render/RenderListInfo.h"
-#include "tests/support/CardStage.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "engine/objects/view/GCamera.h"
 #include "engine/objects/view/GLight.h"
 #include "host/graphics/GXStages.h"
-#include "tests/support/CardStage.h"
+#include "tests/support/engine/CardStage.h"
 
 namespace {
 

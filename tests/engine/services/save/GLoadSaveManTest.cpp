@@ -3,7 +3,7 @@
 #include "engine/services/scene/GSceneMan.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRMemCard.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

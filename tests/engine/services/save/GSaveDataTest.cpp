@@ -3,7 +3,7 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/save/GLoadSaveMan.h"
 #include "engine/services/scene/GSceneMan.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

@@ -1,7 +1,7 @@
 #include "engine/services/scene/GOcttree.h"
 
 #include "platform/util/math/Ray.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/engine/TestEngine.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,13 @@
 #include "engine/services/scene/GSceneMan.h"
 
 #include "disc/formats/PakWriter.h"
-#include "disc/formats/TextureSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/loading/GLoadScene.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRSystem.h"
 #include "tests/support/DamagedFile.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 

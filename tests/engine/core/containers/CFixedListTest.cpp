@@ -1,0 +1,137 @@
+#include "engine/core/containers/CFixedList.h"
+
+#include "engine/core/containers/CFixedList_Priority.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr AllocHooks kLibraryHooks{std::malloc, std::realloc, std::free};
+
+template <class List>
+std::vector<int64_t> Contents(const List& list)
+{
+    std::vector<int64_t> values;
+    for (const int64_t value : list)
+        values.push_back(value);
+    return values;
+}
+
+TEST(CFixedList, TakesTheFirstFreeNodeAndNeverCompacts)
+{
+    CFixedList_Static<int64_t, 4> list;
+    for (const int64_t value : {10, 11, 12, 13})
+        list.Append(value);
+    int32_t index = 0;
+    EXPECT_EQ(list.Add(index), nullptr);
+    EXPECT_EQ(index, -1);
+
+    list.Remove(11);
+    for (const int32_t ignored : {1, -1, 4})
+        list.RemoveAt(ignored);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.FindIndex(list.GetAt(1)), -1);
+    EXPECT_EQ(list.FindIndex(list.GetAt(2)), 2);
+
+    index = 0;
+    EXPECT_EQ(*list.GetNext(index), 12);
+    EXPECT_EQ(*list.Add(index), 11);  // as its last user left it
+    EXPECT_EQ(index, 1);
+}
+
+TEST(CFixedList, AWalkSurvivesRemovalAndGrowth)
+{
+    CFixedList<int64_t> list;
+    list.Init(kLibraryHooks);
+    for (const int64_t value : {1, 2, 3, 4})
+        list.Append(value);
+
+    std::vector<int64_t> visited;
+    for (const int64_t value : list) {
+        visited.push_back(value);
+        if (value == 1) {
+            list.Append(5);
+            list.Remove(1);
+            list.Remove(3);
+        }
+    }
+    EXPECT_THAT(visited, ElementsAre(1, 2, 4, 5));
+    EXPECT_EQ(list.GetMaxCount(), 8);
+}
+
+TEST(CFixedList, BackReferencesFollowTheArrayWithOrWithoutAReallocateHook)
+{
+    constexpr AllocHooks kCopyingHooks{std::malloc, nullptr, std::free};
+    for (const AllocHooks* hooks : {&kLibraryHooks, &kCopyingHooks}) {
+        CFixedList<int64_t> list;
+        list.Init(*hooks);
+        list.Create(0);
+        EXPECT_EQ(list.GetMaxCount(), 2);
+        list.Append(7);
+        void* reference = list.Append(8);
+        list.SetBackReference(1, &reference);
+        list.RemoveAt(0);
+
+        ASSERT_TRUE(list.Create(1000));
+        EXPECT_EQ(reference, list.GetAt(1));
+        EXPECT_FALSE(list.Create(1));
+        EXPECT_THAT(Contents(list), ElementsAre(8));
+    }
+}
+
+TEST(CFixedList, StaysAsItWasWhenThereIsNoMemory)
+{
+    static constexpr AllocHooks kCannotGrow{std::malloc, [](void*, size_t) -> void* { return nullptr; }, std::free};
+    CFixedList<int64_t> list;
+    list.Init(kCannotGrow);
+    list.Append(1);
+    EXPECT_EQ(list.Append(2), nullptr);
+    EXPECT_THAT(Contents(list), ElementsAre(1));
+
+    static constexpr AllocHooks kNoHooks;
+    CFixedList<int64_t> hookless;
+    CFixedList_Priority<int64_t, 4> queue;
+    hookless.Init(kNoHooks);
+    queue.Init(kNoHooks);
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(hookless.Create() || queue.Create());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "BAOOYAAA!!!\nBAOOYAAA_PRIORITY!!!\n");
+}
+
+TEST(CFixedList, SortsByDecreasingKeyAndShufflesTiesInItsOwnWay)
+{
+    struct Item {
+        float key;
+        char name;
+    };
+    CFixedList<Item> list;
+    list.Init(kLibraryHooks);
+    for (const Item item : {Item{1, 'a'}, {5, 'b'}, {3, 'c'}, {5, 'd'}})
+        list.Append(item);
+    void* reference = list.GetAt(0);
+    list.SetBackReference(0, &reference);
+
+    list.q_sort_dec(0, 3);
+    std::string order;
+    for (const Item& item : list)
+        order += item.name;
+    EXPECT_EQ(order, "dbca");
+    EXPECT_EQ(reference, list.GetAt(3));
+}
+
+#ifdef CORNERBEAT_SANITIZE
+TEST(CFixedListDeathTest, TheSanitizerCatchesTheUseOfAFreedNode)
+{
+    CFixedList<int64_t> list;
+    list.Init(kLibraryHooks);
+    volatile int64_t* element = list.Append(1);
+    list.RemoveAt(0);
+    EXPECT_DEATH(*element = 2, "use-after-poison");
+}
+#endif
+
+}  // namespace
