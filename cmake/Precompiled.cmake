@@ -26,3 +26,6 @@ add_compile_options(-pthread)
 
 # A header that comes out of ccache has a new date.
 add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
+# Where a library's own options keep a source from using them, the build is only slower.
+add_compile_options(-Wno-error=invalid-pch)
