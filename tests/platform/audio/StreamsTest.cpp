@@ -4,6 +4,7 @@
 #include "host/os/Interrupt.h"
 #include "host/os/OSThread.h"
 #include "host/storage/DiscDrive.h"
+#include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioStream.h"
 #include "platform/audio/HALAudio.h"
 #include "platform/storage/Device.h"
@@ -309,6 +310,21 @@ TEST_F(Streams, NamesAreLookedUpAcrossBanksAndPlayOnceEach)
     EXPECT_TRUE(audio->FindStream("far") && audio->FindStreamBank("main"));
     audio->UnloadAllStreamBanks();
     EXPECT_EQ(Level(), 0.0);
+}
+
+TEST_F(Streams, AScriptsLongNameIsCutToFifteenCharactersAndThenFoundOnlySo)
+{
+    ASSERT_TRUE(audio->LoadStreamBank("a_bank_name_much_longer_than_its_field", "main"));
+    EXPECT_FALSE(audio->FindStreamBank("a_bank_name_much_longer_than_its_field"));
+    const _StreamBankHeader* bank = audio->FindStreamBank("a_bank_name_muc");
+    ASSERT_TRUE(bank);
+    EXPECT_STREQ(bank->name.Text(), "a_bank_name_muc");
+    EXPECT_TRUE(audio->PlayStream("a_bank_name_muc", "left", false, false, nullptr, -1.0f));
+
+    audio->FadeOutCategoryAllBanks("a_category_much_longer_than_its_field", 0.05f, -1.0f);
+    audio->FadeInCategoryAllBanks("a_category_much_longer_than_its_field", 0.05f, -1.0f);
+    audio.Run(0.1);
+    EXPECT_GT(Level(), 9000.0);
 }
 
 TEST_F(Streams, APauseLosesAndRepeatsNothing)

@@ -77,6 +77,16 @@ TEST_F(AudioActions, EachIsHeard)
         EXPECT_EQ(Sounds(code), heard) << code[0].action.keyword;
 }
 
+TEST_F(AudioActions, APadOutsideZeroToThreeTakesNoVoice)
+{
+    for (const int32_t pad : {4, -1, 0x7FFFFFFF}) {
+        const Code plays(ZRAudio::kVoiceCount, Do("PAD_PLAY_SFX_WITHBANK", "sfx", "hum", 0, pad, 1.0f));
+        EXPECT_FALSE(Sounds(plays)) << pad;
+        EXPECT_TRUE(Sounds({Do("PLAY_SFX", "blip", 0, 1)})) << pad << ": every voice is still free";
+        RunActions(game, {Do("STOP_ALL_SFX")});
+    }
+}
+
 TEST_F(AudioActions, LeavingASceneSilencesIt)
 {
     game.Write(Scene("World_Next"));
