@@ -193,11 +193,29 @@ bool action_SetCategoryVolume(const GActionCall& call)
     return true;
 }
 
-/// Category, seconds.
-template <auto Fade>
-bool action_FadeCategoryVolume(const GActionCall& call)
+// The fades: category, seconds.
+
+bool action_FadeInCategoryVolume(const GActionCall& call)
 {
-    (Audio().*Fade)(call.Text(0), call.Float(1), ZRAudio::kDefaultVolume);
+    Audio().FadeInCategory(call.Text(0), call.Float(1), ZRAudio::kDefaultVolume);
+    return true;
+}
+
+bool action_FadeOutCategoryVolume(const GActionCall& call)
+{
+    Audio().FadeOutCategory(call.Text(0), call.Float(1), ZRAudio::kDefaultVolume);
+    return true;
+}
+
+bool action_FadeInCategoryVolumeAllBanks(const GActionCall& call)
+{
+    Audio().FadeInCategoryAllBanks(call.Text(0), call.Float(1), ZRAudio::kDefaultVolume);
+    return true;
+}
+
+bool action_FadeOutCategoryVolumeAllBanks(const GActionCall& call)
+{
+    Audio().FadeOutCategoryAllBanks(call.Text(0), call.Float(1), ZRAudio::kDefaultVolume);
     return true;
 }
 
@@ -226,10 +244,10 @@ constexpr GVSLCommand kActions[] = {
     {"STOP_ALL_STREAM_AUDIO", action_StopAllStreamAudio},
 
     {"SET_CATEGORY_VOL", action_SetCategoryVolume},
-    {"FADE_IN_CATEGORY_VOL", action_FadeCategoryVolume<&ZRAudio::FadeInCategory>},
-    {"FADE_OUT_CATEGORY_VOL", action_FadeCategoryVolume<&ZRAudio::FadeOutCategory>},
-    {"FADE_IN_CATEGORY_VOL_ALL", action_FadeCategoryVolume<&ZRAudio::FadeInCategoryAllBanks>},
-    {"FADE_OUT_CATEGORY_VOL_ALL", action_FadeCategoryVolume<&ZRAudio::FadeOutCategoryAllBanks>},
+    {"FADE_IN_CATEGORY_VOL", action_FadeInCategoryVolume},
+    {"FADE_OUT_CATEGORY_VOL", action_FadeOutCategoryVolume},
+    {"FADE_IN_CATEGORY_VOL_ALL", action_FadeInCategoryVolumeAllBanks},
+    {"FADE_OUT_CATEGORY_VOL_ALL", action_FadeOutCategoryVolumeAllBanks},
 };
 
 }  // namespace
