@@ -4,7 +4,7 @@
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestGraphics.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -35,6 +35,21 @@ TEST(ChartReader, ReadsALittleEndianChartLaidOutByHand)
     EXPECT_EQ(chart.Take().type, 12);
     EXPECT_FALSE(chart.IsAtEnd());
     EXPECT_EQ(chart.Take().lane, -1);
+    EXPECT_TRUE(chart.IsAtEnd());
+    EXPECT_EQ(chart.Peek(), nullptr);
+}
+
+TEST(ChartReader, AMissingChartIsRefusedAndLeavesNothingOfTheOneBefore)
+{
+    const TestGraphics app;
+    app.data.Write("SFILES/SEQ/TUNE_HARD", kByHand);
+
+    ChartReader chart;
+    ASSERT_TRUE(chart.LoadSeqFile("", "tune", "_hard"));
+    chart.Take();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(chart.LoadSeqFile("", "tune", "_easy"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("TUNE_EASY"));
     EXPECT_TRUE(chart.IsAtEnd());
     EXPECT_EQ(chart.Peek(), nullptr);
 }
