@@ -2,13 +2,17 @@
 
 #include "disc/formats/PakWriter.h"
 #include "host/os/Interrupt.h"
+#include "host/storage/DVD.h"
 #include "host/storage/DiscDrive.h"
 #include "platform/core/AppSettings.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/PAKArchive.h"
 #include "tests/support/TestApp.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -157,6 +161,20 @@ TEST_F(DiscFiles, AFailedTransferIsReportedAndStaysSo)
     EXPECT_TRUE(polled->Failed());
     files.Close(waited);
     files.Close(polled);
+}
+
+TEST_F(DiscFiles, AReadThatTheDriveRefusesAnswersMinusOne)
+{
+    app.data.Write("a.bin", Counting(100));
+    for (const uint32_t flags : {kOpenRead, kOpenRead | kOpenAsync}) {
+        ZR_FP* file = Open("a.bin", flags);
+        DVDClose(file->discFile);
+        Bytes bytes(100);
+        EXPECT_EQ(files.Read(file, bytes.data(), 100), -1) << flags;
+        EXPECT_TRUE(file->Failed()) << flags;
+        EXPECT_EQ(file->position, 0u) << flags;
+        files.Close(file);
+    }
 }
 
 TEST_F(DiscFiles, AReadWaitsForAnEjectedDiscAndHasNotFailed)
@@ -349,6 +367,43 @@ TEST_F(Archives, ADamagedOrMissingOneMountsNothing)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_TRUE(files.FindDevice(kDiscDevice)->openFiles.empty());
     EXPECT_EQ(g_App->mainHeap->TotalMemoryFree(), freeBefore);
+}
+
+/// Lets the process open just one more file until it ends.
+class OneMoreFile {
+public:
+    OneMoreFile()
+    {
+        getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        const rlimit tight{static_cast<rlim_t>(lowestFree) + 1, m_saved.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &tight);
+    }
+    OneMoreFile(const OneMoreFile&) = delete;
+    OneMoreFile& operator=(const OneMoreFile&) = delete;
+    ~OneMoreFile() { setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    rlimit m_saved;
+};
+
+TEST_F(Archives, OneWhoseSecondHandleCannotBeOpenedMountsNothing)
+{
+    app.data.Write("geos/set.pak", ByHand());
+    const size_t freeBefore = g_App->mainHeap->TotalMemoryFree();
+    testing::internal::CaptureStderr();
+    {
+        const OneMoreFile limit;
+        EXPECT_FALSE(files.MountPAKFile(kDiscDevice, "set", "geos", "set"));
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(files.ExistInPAK(nullptr, "GEOS/A"), nullptr);
+    EXPECT_FALSE(files.UnmountPAKFile("set"));
+    EXPECT_TRUE(files.FindDevice(kDiscDevice)->openFiles.empty());
+    EXPECT_EQ(g_App->mainHeap->TotalMemoryFree(), freeBefore);
+    ASSERT_TRUE(files.MountPAKFile(kDiscDevice, "set", "geos", "set"));
+    EXPECT_EQ(ReadAll("DATA_WII/GEOS", "a"), Counting(5, 1));
 }
 
 }  // namespace
