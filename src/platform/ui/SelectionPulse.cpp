@@ -9,8 +9,7 @@ Color SelectionPulse::Advance(Color color, double now)
 {
     constexpr float kAcceleration = 0.125f * 50.0f;  // of the intensity's step, per second since the last turn
 
-    if (!m_lastTurn)
-        m_lastTurn = now;
+    Start(now);
     m_intensity += static_cast<float>(now - *m_lastTurn) * kAcceleration * m_direction;
     if (m_intensity > kBrightest || m_intensity < kDimmest) {
         m_direction = m_intensity > kBrightest ? -1.0f : 1.0f;

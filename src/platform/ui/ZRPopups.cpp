@@ -2,6 +2,7 @@
 
 #include "graphics/sprite/Sprite.h"
 #include "platform/core/ZRApp.h"
+#include "platform/core/ZRTimer.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/util/String.h"
 
@@ -51,6 +52,8 @@ bool ZRPopups::RestoreFocus(const char* name)
 
 void ZRPopups::DisplayPopup(const char* name, const _PopupInfo& info)
 {
+    // The pulse is timed from the first popup of all, even one without options.
+    m_pulse.Start(g_App->timer->GetTimeInSeconds());
     if (PopupItem* popup = Find(name))
         popup->Display(info, listeningPad, m_pulse);
 }

@@ -147,4 +147,13 @@ TEST(SelectionPulse, SpeedsUpUntilItTurns)
         EXPECT_EQ(pulse.Advance({255, 0, 0, 9}, step.time), Color(step.red, 0, 0, 9)) << step.time;
 }
 
+TEST(SelectionPulse, CountsFromItsFirstStart)
+{
+    // 50 + 4 x 6.25 = 75 percent of 255.
+    SelectionPulse pulse;
+    pulse.Start(6);
+    pulse.Start(8);
+    EXPECT_EQ(pulse.Advance({255, 0, 0, 9}, 10), Color(191, 0, 0, 9));
+}
+
 }  // namespace
