@@ -1,3 +1,4 @@
+#include "engine/core/GSceneRoot.h"
 #include "engine/script/actions/Actions.h"
 #include "tests/engine/script/ScriptProbes.h"
 
@@ -100,15 +101,22 @@ TEST(Timelines, APauseAdvancesOnlyThoseUnderItsObjectAndRemovedObjectsReadAsNull
     scene.Add("doomed");
     scene.Graph("who", TimelineOf(1, {{0, 1, Who()}}));
     ProbedScene game(scene);
+    GSceneRoot& spawnable = *g_pSpawnableRoot;
+    GObject& spark = *spawnable.CreateNewObject("spark", GSlotLists::Keep);
+    spark.AddParent(*spawnable.GetObj("spawns"));
     for (const char* my : {"menu", "item", "stage", "doomed"})
         game.Execute("who", &game.Obj(my), &game.Obj("doomed"));
+    game.Execute("who", &spark, &spark);
     g_pWorldRoot->RemoveObject(&game.Obj("doomed"), GOrphans::Remove, GSlotLists::Release);
     game.Add("heir", {}, &game.Obj("menu"));
+    // A spawned object's slot is taken again at once, by an object that the timeline must not reach.
+    spawnable.RemoveObject(&spark, GOrphans::Remove, GSlotLists::Keep);
+    ASSERT_EQ(spawnable.CreateNewObject("successor", GSlotLists::Keep), &spark);
 
     g_actionRegistry.Update(1.0f, &game.Obj("menu"));
     EXPECT_EQ(TakeTrace(), "(menu,-)(item,-)");
     g_actionRegistry.Update(1.0f);
-    EXPECT_EQ(TakeTrace(), "(stage,-)(-,-)");
+    EXPECT_EQ(TakeTrace(), "(stage,-)(-,-)(-,-)");
 }
 
 TEST(Timelines, KeysMayStartAndDropTimelines)

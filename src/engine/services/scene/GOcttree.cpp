@@ -130,6 +130,9 @@ void GOcttree::FindUniqueObjects_CollisionOnly(Ray& ray, std::span<GObject*> fou
 
 void GOcttree_Helper::Init()
 {
+    m_tree = nullptr;
+    m_treeID = GOcttree::kNoBuild;
+    m_lastFit = SEngineTime::Never();
     m_leaves.Create();
     m_neighbours.Create();
 }

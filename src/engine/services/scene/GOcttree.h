@@ -64,6 +64,7 @@ class GOcttree_Helper {
 public:
     using Objects = CFixedList<GObject*, 8>;
 
+    /// Starts it afresh, bound to no tree and never fitted, whatever it held before.
     void Init();
 
     /// Takes the object out of its leaves, if they still exist, and frees the lists.

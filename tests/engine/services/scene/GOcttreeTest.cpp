@@ -99,6 +99,16 @@ TEST_F(OctreeMembers, AreNeighboursWhileTheyShareALeafOfOneBuild)
     EXPECT_NE(GOcttree_Helper().GetID(), GOcttree().GetID());
 }
 
+TEST_F(OctreeMembers, OneStartedAgainIsBoundToNoTreeAndWantsFitting)
+{
+    GOcttree_Helper& member = Fit(a, {50, 0, 50}, 1);
+    member.Destroy(&a);
+    member.Init();
+    EXPECT_EQ(member.GetID(), GOcttree::kNoBuild);
+    EXPECT_TRUE(member.NeedsFitting({0.5}));
+    EXPECT_THAT(NeighboursOf(member), IsEmpty());
+}
+
 TEST_F(OctreeMembers, AreFoundOnceByARayThatCrossesTheirLeaves)
 {
     Fit(a, {100, 0, 50}, 10);
