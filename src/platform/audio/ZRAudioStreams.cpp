@@ -6,6 +6,7 @@
 #include "platform/audio/HALAudio.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRApp.h"
+#include "platform/storage/ZRFileIO.h"
 #include "platform/util/ZRRandom.h"
 
 #include <utility>
@@ -54,6 +55,7 @@ _AudioStream* ZRAudio::PlayStream(const char* name, const _StreamBankInfo& recor
 {
     if (!m_hal || FindStream(name))
         return nullptr;
+    const ZRQuietFileWaits quiet(g_App->fileIO);
 
     const float baseVolume = volume < 0.0f ? DBToVol(record.decibels) : volume;
     auto* stream = new _AudioStream{.id = static_cast<uint32_t>(m_streams.GetCount()),

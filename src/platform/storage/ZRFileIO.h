@@ -131,3 +131,25 @@ private:
     std::vector<std::unique_ptr<PAKArchive>> m_archives;
     uint32_t m_updatesSinceCheck = 0;
 };
+
+/// Clears `keepLoadScreenAlive` for as long as it lives, so that no wait meanwhile draws the load screen, and then puts
+/// the flag back as it was. Harmless without a file service.
+class ZRQuietFileWaits {
+public:
+    explicit ZRQuietFileWaits(ZRFileIO* fileIO) : m_fileIO(fileIO), m_before(fileIO && fileIO->keepLoadScreenAlive)
+    {
+        if (m_fileIO)
+            m_fileIO->keepLoadScreenAlive = false;
+    }
+    ~ZRQuietFileWaits()
+    {
+        if (m_fileIO)
+            m_fileIO->keepLoadScreenAlive = m_before;
+    }
+    ZRQuietFileWaits(const ZRQuietFileWaits&) = delete;
+    ZRQuietFileWaits& operator=(const ZRQuietFileWaits&) = delete;
+
+private:
+    ZRFileIO* m_fileIO;
+    bool m_before;
+};

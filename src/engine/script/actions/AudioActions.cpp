@@ -12,7 +12,6 @@
 #include "platform/storage/ZRFileIO.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -23,16 +22,6 @@ ZRAudio& Audio()
 {
     return *g_App->audio;
 }
-
-/// Banks are loaded while a scene shows, so the load screen must not.
-class QuietLoad {
-public:
-    QuietLoad() : m_before(std::exchange(g_App->fileIO->keepLoadScreenAlive, false)) {}
-    ~QuietLoad() { g_App->fileIO->keepLoadScreenAlive = m_before; }
-
-private:
-    bool m_before;
-};
 
 /// Has `play(wet, loop, place)` start an effect as parameters 2 to 5 say: loop, wet, object, follow.
 template <class Play>
@@ -60,7 +49,7 @@ bool action_SetSFXBank(const GActionCall& call)
 /// The bank is the second parameter.
 bool action_LoadSFXBank(const GActionCall& call)
 {
-    const QuietLoad quiet;
+    const ZRQuietFileWaits quiet(g_App->fileIO);  // banks load while a scene shows, so the load screen must not
     Audio().LoadSoundBank(call.Text(1), call.Text(1));
     Audio().SetBank(call.Text(1));
     return true;
@@ -130,7 +119,7 @@ bool action_SetStreamBank(const GActionCall& call)
 
 bool action_LoadStreamBank(const GActionCall& call)
 {
-    const QuietLoad quiet;
+    const ZRQuietFileWaits quiet(g_App->fileIO);  // banks load while a scene shows, so the load screen must not
     Audio().LoadStreamBank(call.Text(0), call.Text(0));
     Audio().SetStreamBank(call.Text(0));
     return true;
