@@ -128,4 +128,19 @@ TEST_F(InputActions, DriveRumbleAndTheControllersSettings)
     EXPECT_EQ(input.GetNumberJoypadsInUse(), 4u);
 }
 
+TEST_F(InputActions, AControllerNumberOutsideThePadsIsLeftAlone)
+{
+    host::GetRemote(0).sensors.stick = {1.0f, 0.0f};
+    game.Live(2);
+    for (const int pad : {-1, 4, 8, 0x80}) {
+        Run(Steps({Do("PAD_ENABLE_VIBRATIONS", pad, 0), Do("PAD_VIBRATE", pad, 2, 100, 1.0f),
+                   Do("PAD_STOP_VIBRATION", pad)}));
+        EXPECT_FALSE(Run(Ask("PAD_IS_VIBRATING", pad))) << pad;
+        EXPECT_FALSE(Run(Ask("PAD_VIBRATION_ENABLED", pad))) << pad;
+        EXPECT_FALSE(Run(Ask("PAD_INPUT_ANALOG", pad, 0, 3))) << pad;
+    }
+    EXPECT_TRUE(Run(Ask("PAD_VIBRATION_ENABLED", 0)));
+    EXPECT_FALSE(Run(Ask("PAD_IS_VIBRATING", 0)));
+}
+
 }  // namespace
