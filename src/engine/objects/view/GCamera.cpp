@@ -65,7 +65,7 @@ void GFn_Camera::Register()
     Bind("cExposr", camera.effects.exposure);
     Bind("cHDRadp", camera.effects.adaptation);
     Bind("cBright", camera.effects.brightness);
-    Bind("cBShad", camera.shadowDistance);
+    Bind("cBShad", camera.effects.shadowDistance);
 }
 
 void GFn_Camera::Update(float dt, SEngineTime time)

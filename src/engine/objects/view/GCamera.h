@@ -49,10 +49,9 @@ struct GCamera : GRecord {
     Vector3 lookPoint{};
 
     /// "cExposr", "cHDRadp" and "cBright", and the blur that follows from "cMBlur".
-    IPostEffects effects{.exposure = 0.8f, .adaptation = 1.0f, .brightness = 2.0f};
+    IPostEffects effects{.exposure = 0.8f, .adaptation = 1.0f, .brightness = 2.0f, .shadowDistance = 30.0f};
     float blurStrength = 0.0f;             ///< "cMBlur".
     std::optional<Vector3> lastBlurPoint;  ///< None before the first update.
-    float shadowDistance = 30.0f;          ///< "cBShad". It has no effect on this console.
 
     int32_t room = -1;                    ///< Of the active scene, that it stands in.
     std::optional<SEngineTime> roomTime;  ///< When that was looked up.

@@ -64,7 +64,8 @@ public:
     void AddDirectionalLight(const Vector3& direction, Color color) { m_lights.AddDirectional(direction, color); }
 
     /// Draws the shadow map, and so wipes the top left 640 x 480 of the picture.
-    void Render_ShadowMap_Casters() { m_casters.Render(m_lights.GetDirection()); }
+    /// The view is fitted to the casters themselves, so the camera's shadow distance changes nothing.
+    void Render_ShadowMap_Casters(float /*shadowDistance*/) { m_casters.Render(m_lights.GetDirection()); }
     /// Draws into the current render target.
     void Render();
 

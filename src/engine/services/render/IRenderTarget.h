@@ -18,6 +18,7 @@ struct IPostEffects {
     float exposure = 0.0f;
     float adaptation = 0.0f;  ///< Per second.
     float brightness = 0.0f;
+    float shadowDistance = 0.0f;  ///< Handed to the shadow pass with the list, which draws the same without it.
 };
 
 /// Where a camera draws: the screen or a texture. It may lie in a record that moves.

@@ -55,7 +55,7 @@ void IRenderingEngine::RenderNow(IRenderingList& list)
     if (!list.m_inUse)
         return;
     if (!list.m_main.IsEmpty())
-        list.m_main.Render_ShadowMap_Casters();
+        list.m_main.Render_ShadowMap_Casters(list.m_effects.shadowDistance);
 
     BeginTarget(list);
     if (!list.m_skybox.IsEmpty()) {
