@@ -151,8 +151,10 @@ void GFn_ParticleSystem::SetMaxParticles()
 
 void GFn_ParticleSystem::CreateMeshPair(int32_t pass)
 {
+    // Trails would take four times the room, though the frame switches them off before they are ever drawn.
+    const int32_t trianglesEach = Data().blur ? 8 : 2;
     for (IMesh& mesh : Data().meshes[pass])
-        mesh.createNewMesh(IMeshKind::Particles, 2 * Data().particles.GetMaxCount(), kWithPCU);
+        mesh.createNewMesh(IMeshKind::Particles, trianglesEach * Data().particles.GetMaxCount(), kWithPCU);
 }
 
 bool GFn_ParticleSystem::add2RenderingList(IRenderingList& list)

@@ -7,6 +7,7 @@
 #include "tests/support/engine/TestRooms.h"
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -186,6 +187,14 @@ TEST(ParticleSystem, AttributesAreBroughtIntoRange)
         stage.Play();
         EXPECT_TRUE(stage.System().particles.IsEmpty());
         EXPECT_EQ(stage.System().particles.GetMaxCount(), room);
+    }
+
+    // Meshes made while "blur" is set have room for eight triangles a particle, the others for two.
+    for (const auto& [blur, particles, triangles] : {std::tuple{1, 5, 40u}, {0, 6, 12u}}) {
+        stage.Obj("system").SetAttrib("blur", blur);
+        stage.Obj("system").SetAttrib("mxpart", particles);
+        stage.Play();
+        EXPECT_EQ(stage.System().meshes[0][0].getMeshInfo()->primitiveCapacity, triangles) << blur;
     }
 }
 
