@@ -20,6 +20,7 @@ struct GActor_BOP : GRecord {
     static const GDataSetCallbacks m_callbacks;
 
     GObjectRef pickup;
+    char stateName[8] = {};  ///< Of the state, if it has a name; "aReload" fills it to the terminator.
     ActorState state = ActorState::Idle;
 
     enum class Mode : int32_t {};
@@ -45,5 +46,7 @@ public:
     void EquipNewItem(GObject& pickup);
 
 private:
+    static constexpr auto kNoState = static_cast<ActorState>(-1);  ///< Makes the first change of state take effect.
+
     bool PutAwayFor(GObjectRef next);
 };

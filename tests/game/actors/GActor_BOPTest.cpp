@@ -1,3 +1,5 @@
+#include "game/actors/GActor_BOP.h"
+
 #include "engine/core/transform/GTransform.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestGame.h"
@@ -76,18 +78,49 @@ TEST_F(Actor, IsHeldInStateFiveOnly)
 {
     game.Load(global);
     GObject& object = game.Obj("hero");
+    const GFn_Actor_BOP actor(object);
     EXPECT_TRUE(game.Run(global, Ask("IS_ACTORSTATE", hero, 2)));
     EXPECT_FALSE(game.Run(global, Ask("IS_ACTORSTATE", global, 2)));
+    EXPECT_STREQ(actor.Data().stateName, "aIdle");
 
     Run({Do("SET_ACTORSTATE", hero, 5)});
     EXPECT_TRUE(object.HasFlag(GObjectFlag::NoRootMotion));
     EXPECT_FALSE(game.Run(global, Ask("IS_ACTORSTATE", hero, 2)));
+    EXPECT_STREQ(actor.Data().stateName, "");
+    for (const auto& [state, name] : {std::pair{11, "aReload"},
+                                      {6, "aBWalk"},
+                                      {7, "aStrfL"},
+                                      {8, "aStrfR"},
+                                      {0, "aWalk"},
+                                      {1, "aRun"},
+                                      {4, ""},
+                                      {2, "aIdle"}}) {
+        Run({Do("SET_ACTORSTATE", hero, state)});
+        EXPECT_STREQ(actor.Data().stateName, name) << state;
+    }
     Run({Do("SET_ACTORSTATE", hero, 77)});
     EXPECT_FALSE(object.HasFlag(GObjectFlag::NoRootMotion));
 
     object.SetFlag(GObjectFlag::NoRootMotion, true);
     Run({Do("SET_ACTORSTATE", hero, 77)});
     EXPECT_TRUE(object.HasFlag(GObjectFlag::NoRootMotion));
+}
+
+TEST(ActorRecord, ARecordLeftHeldByAnEarlierActorStartsIdleAndFree)
+{
+    Scene scene("World_Test");
+    scene.Add("hero").With("Actor_BOP");
+    TestGame game;
+    game.Load(scene);
+    GObject& object = game.Obj("hero");
+    GFn_Actor_BOP actor(object);
+    actor.ChangeState(ActorState::Held);
+    actor.Data().state = ActorState::Idle;  // what a reused record may hold
+    ASSERT_TRUE(object.HasFlag(GObjectFlag::NoRootMotion));
+
+    actor.Register();
+    EXPECT_FALSE(object.HasFlag(GObjectFlag::NoRootMotion));
+    EXPECT_STREQ(actor.Data().stateName, "aIdle");
 }
 
 TEST(BuildInfo, TakesBackWhatScriptsWriteWhileAKeyConfigKeepsIt)
