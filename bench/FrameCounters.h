@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 
 #include <benchmark/benchmark.h>
 

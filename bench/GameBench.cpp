@@ -1,6 +1,6 @@
 // The real game on the sample disc: its busiest frames, its size in memory, and how soon it shows a picture.
 
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "tests/play/Allocations.h"
 #include "tests/play/IdleDriver.h"
 #include "tests/play/SampleGame.h"

@@ -2,7 +2,7 @@
 
 #include "engine/objects/view/GLight.h"
 #include "engine/services/render/GRenderGame.h"
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "tests/support/engine/CardStage.h"
 
 #include <benchmark/benchmark.h>

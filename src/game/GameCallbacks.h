@@ -3,16 +3,11 @@
 // The callbacks that the game's data-set types have in common: each binds a view and calls it.
 
 #include "engine/core/GDataSet.h"
-
-template <class View>
-void RegisterThrough(GObject& object, GDataSet& set)
-{
-    View(object, set).Register();
-}
+#include "engine/core/GViewCallbacks.h"
 
 /// The game's types sit out an update that carries the flag.
 template <class View>
-void UpdateThrough(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+void UpdateUnlessFlagged(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
 {
     if (!flag)
         View(object, set).Update(dt);
@@ -22,6 +17,6 @@ void UpdateThrough(GObject& object, GDataSet& set, float dt, SEngineTime, bool f
 template <class View>
 inline constexpr GDataSetCallbacks kCallbacksOf = {
     .Register = RegisterThrough<View>,
-    .Update = UpdateThrough<View>,
+    .Update = UpdateUnlessFlagged<View>,
     .GetPriority = View::GetPriority,
 };

@@ -1,19 +1,11 @@
 #include "engine/objects/GAssetZone.h"
 
 #include "engine/core/GSceneRoot.h"
-
-namespace {
-
-void GAssetZone_Register(GObject& object, GDataSet& set)
-{
-    GFn_AssetZone(object, set).Register();
-}
-
-}  // namespace
+#include "engine/core/GViewCallbacks.h"
 
 // The record's destructor frees the lists, so there is nothing for a Destroy callback to do.
 const GDataSetCallbacks GAssetZone::m_callbacks = {
-    .Register = GAssetZone_Register,
+    .Register = RegisterThrough<GFn_AssetZone>,
     .GetPriority = GFn_AssetZone::GetPriority,
 };
 

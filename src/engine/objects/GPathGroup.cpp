@@ -1,5 +1,6 @@
 #include "engine/objects/GPathGroup.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "platform/util/ReadFields.h"
 
 namespace {
@@ -25,28 +26,13 @@ void ReadLinks(ByteReader& in, SPathNode& node, int32_t nodeCount)
     }
 }
 
-void GPathGroup_Register(GObject& object, GDataSet& set)
-{
-    GFn_PathGroup(object, set).Register();
-}
-
-void GPathGroup_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
-{
-    GFn_PathGroup(object, set).Update();
-}
-
-void GPathGroup_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
-{
-    GFn_PathGroup(object, set).HandleCustomTag(tag);
-}
-
 }  // namespace
 
 const GDataSetCallbacks GPathGroup::m_callbacks = {
-    .Register = GPathGroup_Register,
-    .Update = GPathGroup_Update,
+    .Register = RegisterThrough<GFn_PathGroup>,
+    .Update = UpdateThrough<GFn_PathGroup>,
     .GetPriority = GFn_PathGroup::GetPriority,
-    .HandleCustomTag = GPathGroup_HandleCustomTag,
+    .HandleCustomTag = HandleCustomTagThrough<GFn_PathGroup>,
 };
 
 void GFn_PathGroup::Register()

@@ -1,7 +1,7 @@
 #include "host/graphics/GXCommands.h"
 
 #include "host/Device.h"
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "host/graphics/pipeline/Pipeline.h"
 #include "host/os/Interrupt.h"
 

@@ -2,7 +2,7 @@
 #include "graphics/render/ZRRenderTarget.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "platform/util/math/Matrix3.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestGraphics.h"

@@ -1,4 +1,4 @@
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "host/os/OSMemory.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/Pictures.h"

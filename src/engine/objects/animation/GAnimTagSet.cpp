@@ -1,6 +1,7 @@
 #include "engine/objects/animation/GAnimTagSet.h"
 
 #include "engine/core/GSceneRoot.h"
+#include "engine/core/GViewCallbacks.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/script/SceneFileFields.h"
 #include "platform/util/String.h"
@@ -50,28 +51,13 @@ void TakeFromLinks(GMemoryRange lists)
     }
 }
 
-void GAnimTagSet_Register(GObject& object, GDataSet& set)
-{
-    GFn_AnimTagSet(object, set).Register();
-}
-
-void GAnimTagSet_Destroy(GObject& object, GDataSet& set)
-{
-    GFn_AnimTagSet(object, set).Destroy();
-}
-
-void GAnimTagSet_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
-{
-    GFn_AnimTagSet(object, set).HandleCustomTag(tag);
-}
-
 }  // namespace
 
 const GDataSetCallbacks GAnimTagSet::m_callbacks = {
-    .Register = GAnimTagSet_Register,
+    .Register = RegisterThrough<GFn_AnimTagSet>,
     .GetPriority = GFn_AnimTagSet::GetPriority,
-    .Destroy = GAnimTagSet_Destroy,
-    .HandleCustomTag = GAnimTagSet_HandleCustomTag,
+    .Destroy = DestroyThrough<GFn_AnimTagSet>,
+    .HandleCustomTag = HandleCustomTagThrough<GFn_AnimTagSet>,
 };
 
 void GFn_AnimTagSet::HandleCustomTag(const GCustomTag& tag)

@@ -1,5 +1,6 @@
 #include "engine/objects/animation/GSkeletal.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/animation/GAnimTagSet.h"
 #include "engine/script/GInterpolator.h"
@@ -21,11 +22,6 @@ const IAnimationMan& Animations()
     return IMidLayer::connectToAnimMan();
 }
 
-void GSkeletal_Register(GObject& object, GDataSet& set)
-{
-    GFn_Skeletal(object, set).Register();
-}
-
 void GSkeletal_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool poseOnly)
 {
     GFn_Skeletal(object, set).Update(dt, poseOnly);
@@ -37,11 +33,6 @@ bool GSkeletal_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int
     return true;
 }
 
-void GSkeletal_Destroy(GObject& object, GDataSet& set)
-{
-    GFn_Skeletal(object, set).Destroy();
-}
-
 bool GSkeletal_FetchSubObject(GObject& object, GDataSet& set, GSubObjectRequest& request)
 {
     return GFn_Skeletal(object, set).FetchSubObject(request);
@@ -50,11 +41,11 @@ bool GSkeletal_FetchSubObject(GObject& object, GDataSet& set, GSubObjectRequest&
 }  // namespace
 
 const GDataSetCallbacks GSkeletal::m_callbacks = {
-    .Register = GSkeletal_Register,
+    .Register = RegisterThrough<GFn_Skeletal>,
     .Update = GSkeletal_Update,
     .Render = GSkeletal_Render,
     .GetPriority = GFn_Skeletal::GetPriority,
-    .Destroy = GSkeletal_Destroy,
+    .Destroy = DestroyThrough<GFn_Skeletal>,
     .FetchSubObject = GSkeletal_FetchSubObject,
 };
 

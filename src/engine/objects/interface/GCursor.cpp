@@ -1,6 +1,7 @@
 #include "engine/objects/interface/GCursor.h"
 
 #include "engine/core/GSceneRoot.h"
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/input/IInputMan.h"
@@ -8,11 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-void GCursor_Register(GObject& object, GDataSet& set)
-{
-    GFn_Cursor(object, set).Register();
-}
 
 void GCursor_Update(GObject& object, GDataSet& set, float, SEngineTime, bool flag)
 {
@@ -32,7 +28,7 @@ const GCursor* FindActiveIn(const GSceneRoot& root)
 }  // namespace
 
 const GDataSetCallbacks GCursor::m_callbacks = {
-    .Register = GCursor_Register,
+    .Register = RegisterThrough<GFn_Cursor>,
     .Update = GCursor_Update,
     .GetPriority = GFn_Cursor::GetPriority,
 };

@@ -1,16 +1,9 @@
 #include "engine/objects/interface/GSceneMod.h"
 
-namespace {
-
-void GSceneMod_Register(GObject& object, GDataSet& set)
-{
-    GFn_SceneMod(object, set).Register();
-}
-
-}  // namespace
+#include "engine/core/GViewCallbacks.h"
 
 const GDataSetCallbacks GSceneMod::m_callbacks = {
-    .Register = GSceneMod_Register,
+    .Register = RegisterThrough<GFn_SceneMod>,
     .GetPriority = GFn_SceneMod::GetPriority,
 };
 

@@ -1,6 +1,7 @@
 #include "engine/objects/interface/GTable.h"
 
 #include "engine/core/GSceneRoot.h"
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/database/GDatabaseTable.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/IMidLayer.h"
@@ -22,16 +23,6 @@ constexpr ITextStyle kCellStyle{.font = "Default", .formatting = 0, .color = Col
 constexpr size_t kNameSize = 64;
 constexpr size_t kEntrySize = sizeof(int32_t) + 2 * kNameSize;
 
-void GTable_Register(GObject& object, GDataSet& set)
-{
-    GFn_Table(object, set).Register();
-}
-
-void GTable_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
-{
-    GFn_Table(object, set).Update();
-}
-
 bool GTable_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
     GFn_Table(object, set).Draw(list);
@@ -41,11 +32,6 @@ bool GTable_Render(GObject& object, GDataSet& set, IRenderingList& list, const G
 void GTable_Destroy(GObject& object, GDataSet& set)
 {
     GFn_Table(object, set).FreeColumns();
-}
-
-void GTable_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
-{
-    GFn_Table(object, set).HandleCustomTag(tag);
 }
 
 int32_t EvenShare(int32_t total, int32_t parts)
@@ -69,12 +55,12 @@ GTABLE_CELL CellFor(const GVariant* value)
 }  // namespace
 
 const GDataSetCallbacks GTable::m_callbacks = {
-    .Register = GTable_Register,
-    .Update = GTable_Update,
+    .Register = RegisterThrough<GFn_Table>,
+    .Update = UpdateThrough<GFn_Table>,
     .Render = GTable_Render,
     .GetPriority = GFn_Table::GetPriority,
     .Destroy = GTable_Destroy,
-    .HandleCustomTag = GTable_HandleCustomTag,
+    .HandleCustomTag = HandleCustomTagThrough<GFn_Table>,
 };
 
 void GFn_Table::Register()

@@ -1,5 +1,6 @@
 #include "engine/objects/physical/GDamage.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/physical/GDestructible.h"
 #include "engine/objects/physical/GVolume.h"
@@ -67,21 +68,11 @@ void MoveTo(GFn_Transform& transform, const Vector3& worldPoint)
     transform.SetPos(parent ? parent.getInverseTransform().TransformPoint(worldPoint) : worldPoint);
 }
 
-void GDamage_Register(GObject& object, GDataSet& set)
-{
-    GFn_Damage(object, set).Register();
-}
-
-void GDamage_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
-{
-    GFn_Damage(object, set).Update();
-}
-
 }  // namespace
 
 const GDataSetCallbacks GDamage::m_callbacks = {
-    .Register = GDamage_Register,
-    .Update = GDamage_Update,
+    .Register = RegisterThrough<GFn_Damage>,
+    .Update = UpdateThrough<GFn_Damage>,
     .GetPriority = GFn_Damage::GetPriority,
 };
 

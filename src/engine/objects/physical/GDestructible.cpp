@@ -1,24 +1,12 @@
 #include "engine/objects/physical/GDestructible.h"
 
+#include "engine/core/GViewCallbacks.h"
+
 #include <algorithm>
 
-namespace {
-
-void GDestructible_Register(GObject& object, GDataSet& set)
-{
-    GFn_Destructible(object, set).Register();
-}
-
-void GDestructible_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
-{
-    GFn_Destructible(object, set).Update();
-}
-
-}  // namespace
-
 const GDataSetCallbacks GDestructible::m_callbacks = {
-    .Register = GDestructible_Register,
-    .Update = GDestructible_Update,
+    .Register = RegisterThrough<GFn_Destructible>,
+    .Update = UpdateThrough<GFn_Destructible>,
     .GetPriority = GFn_Destructible::GetPriority,
 };
 

@@ -1,5 +1,6 @@
 #include "engine/objects/physical/GVPhysSpring.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/physics/IVPhysMan.h"
@@ -24,21 +25,11 @@ bool IsSamePose(const Matrix4& a, const Matrix4& b)
     return a.Axis(0) == b.Axis(0) && a.Axis(1) == b.Axis(1) && a.Axis(2) == b.Axis(2) && a.Position() == b.Position();
 }
 
-void GVPhysSpring_Register(GObject& object, GDataSet& set)
-{
-    GFn_VPhysSpring(object, set).Register();
-}
-
-void GVPhysSpring_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
-{
-    GFn_VPhysSpring(object, set).Update(dt);
-}
-
 }  // namespace
 
 const GDataSetCallbacks GVPhysSpring::m_callbacks = {
-    .Register = GVPhysSpring_Register,
-    .Update = GVPhysSpring_Update,
+    .Register = RegisterThrough<GFn_VPhysSpring>,
+    .Update = UpdateThrough<GFn_VPhysSpring>,
     .GetPriority = GFn_VPhysSpring::GetPriority,
 };
 

@@ -1,5 +1,6 @@
 #include "engine/objects/physical/GVPhysics.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/services/IMidLayer.h"
@@ -81,11 +82,6 @@ bool CanShapeBox(GObject* object)
     return GFn_Volume(object) && GFn_Transform(object);
 }
 
-void GVPhysics_Register(GObject& object, GDataSet& set)
-{
-    GFn_VPhysics(object, set).Register();
-}
-
 void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
 {
     GFn_VPhysics(object, set).Update(dt, flag);
@@ -94,7 +90,7 @@ void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, boo
 }  // namespace
 
 const GDataSetCallbacks GVPhysics::m_callbacks = {
-    .Register = GVPhysics_Register,
+    .Register = RegisterThrough<GFn_VPhysics>,
     .Update = GVPhysics_Update,
     .GetPriority = GFn_VPhysics::GetPriority,
 };

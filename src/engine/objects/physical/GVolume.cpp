@@ -2,6 +2,7 @@
 
 #include "engine/objects/physical/GVolume.h"
 
+#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/GScript.h"
 #include "engine/services/IMidLayer.h"
@@ -55,11 +56,6 @@ GObject* Promote(GObject* object)
     return GFn_Transform(parent) ? parent : object;
 }
 
-void GVolume_Register(GObject& object, GDataSet& set)
-{
-    GFn_Volume(object, set).Register();
-}
-
 void GVolume_Update(GObject& object, GDataSet& set, float, SEngineTime time, bool)
 {
     GFn_Volume(object, set).Update(time);
@@ -73,7 +69,7 @@ void GVolume_Destroy(GObject& object, GDataSet& set)
 }  // namespace
 
 const GDataSetCallbacks GVolume::m_callbacks = {
-    .Register = GVolume_Register,
+    .Register = RegisterThrough<GFn_Volume>,
     .Update = GVolume_Update,
     .GetPriority = GFn_Volume::GetPriority,
     .Destroy = GVolume_Destroy,

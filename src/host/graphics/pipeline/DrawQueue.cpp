@@ -1,6 +1,6 @@
 #include "host/graphics/pipeline/DrawQueue.h"
 
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "host/graphics/pipeline/FrameBuffer.h"
 
 #include <epoxy/gl.h>

@@ -1,7 +1,7 @@
 #include "host/graphics/pipeline/ProgramCache.h"
 
 #include "host/Device.h"
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 
 #include <epoxy/gl.h>
 

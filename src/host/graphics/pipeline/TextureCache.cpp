@@ -1,6 +1,6 @@
 #include "host/graphics/pipeline/TextureCache.h"
 
-#include "host/graphics/Counters.h"
+#include "host/graphics/GraphicsCounters.h"
 
 #include <epoxy/gl.h>
 
