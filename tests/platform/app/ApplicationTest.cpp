@@ -1,3 +1,4 @@
+#include "engine/services/scene/GSceneMan.h"
 #include "game/GParametric_BOP.h"
 #include "graphics/display/ZRDisplay.h"
 #include "host/Script.h"
@@ -89,6 +90,15 @@ TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
     };
     EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
     g_App = nullptr;
+}
+
+TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
+{
+    disc::scene::Scene global("G_Start");
+    global.Add("keeper");
+    const TestWorld world({{"Lobby"}, {"A"}}, {global});
+    EXPECT_NE(g_pGlobalRoot->GetObj("keeper"), nullptr);
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
 }
 
 TEST(Application, ScriptsThatRunOnTheWayOutStillHaveTheSaveText)
