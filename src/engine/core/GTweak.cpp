@@ -138,13 +138,13 @@ void GDestroy()
     g_movingSounds.Destroy();
     g_dbMan.Destroy();
     gLoadSaveMan.destroy();
-    gSceneMan.shutdown();
-    gStringDB.destroy();
     GRenderMan::DestroyManagedContexts();
     GGuiMan::DestroyManagedContexts();
     IMidLayer::connectToAnimMan().Shutdown();
     IMidLayer::connectToRenderingEngine().Shutdown();
     g_IInputMan.Shutdown();
+    gSceneMan.shutdown();
+    gStringDB.destroy();
 
     for (GSceneRoot*& root : g_scopes)
         delete std::exchange(root, nullptr);

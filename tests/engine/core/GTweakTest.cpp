@@ -7,11 +7,15 @@
 #include "engine/script/GScript.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/Spawning.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/render/IRenderingEngine.h"
 #include "platform/core/ZRMemory.h"
 #include "tests/engine/core/ProbeSet.h"
+#include "tests/support/engine/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace {
@@ -234,5 +238,32 @@ TEST_P(RandomRun, LeavesNothingDanglingOrLeaked)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomRun, testing::Values(1, 2, 3));
+
+/// What the main heap has free when the first scene unloads at shutdown, as the unload itself reports it.
+size_t FreeWhenTheScenesUnload(bool withRenderingLists)
+{
+    TestWorld world({{"GLOBAL"}, {"A"}});
+    if (withRenderingLists) {
+        const size_t before = g_App->mainHeap->TotalMemoryFree();
+        IMidLayer::connectToRenderingEngine().Init();
+        EXPECT_LT(g_App->mainHeap->TotalMemoryFree(), before) << "the lists take nothing from the main heap";
+    }
+    testing::internal::CaptureStdout();
+    world.Stop();
+    const std::string printed = testing::internal::GetCapturedStdout();
+
+    size_t free = 0;
+    const size_t line = printed.find("-------Memory free before unload ");
+    EXPECT_NE(line, std::string::npos) << printed;
+    if (line != std::string::npos)
+        std::sscanf(printed.c_str() + line, "-------Memory free before unload %zu", &free);
+    return free;
+}
+
+// The scenes and the texts are the last of the engine to go: the rendering lists have been freed before.
+TEST(Shutdown, TheScenesUnloadAfterTheRenderingLayers)
+{
+    EXPECT_EQ(FreeWhenTheScenesUnload(true), FreeWhenTheScenesUnload(false));
+}
 
 }  // namespace

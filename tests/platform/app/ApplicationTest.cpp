@@ -1,3 +1,6 @@
+#include "engine/services/scene/GSceneMan.h"
+#include "game/GParametric_BOP.h"
+#include "graphics/display/ZRDisplay.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "platform/app/Boot.h"
@@ -59,6 +62,43 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
     EXPECT_EQ(app.memoryManager, nullptr);
     EXPECT_EQ(app.mainHeap, nullptr);
     g_App = nullptr;
+}
+
+// Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
+TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
+{
+    const TestHost console({.discFolder = SampleDiscFolder()});
+    ZRApp app;
+    host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
+    skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
+
+    const auto run = [&] {
+        StartApplication(app);
+        ASSERT_TRUE(RunFrame(app));
+        app.quit = true;
+        for (const double pause : {0.5, 2.0}) {
+            host::Sleep(host::SecondsToTicks(pause));
+            const float gameTime = GParametric_BOP::globalTime;
+            const uint32_t frames = app.display->GetFrameCount();
+            EXPECT_FALSE(RunFrame(app));
+            const float step = pause < 1.0 ? app.frameStep : 1.0f / 60;
+            EXPECT_NEAR(GParametric_BOP::globalTime - gameTime, step, 1e-4f) << pause;
+            EXPECT_EQ(app.display->GetFrameCount(), frames);
+        }
+        EXPECT_GE(app.frameStep, 2.0f);
+        app.Shutdown();
+    };
+    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
+    g_App = nullptr;
+}
+
+TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
+{
+    disc::scene::Scene global("G_Start");
+    global.Add("keeper");
+    const TestWorld world({{"Lobby"}, {"A"}}, {global});
+    EXPECT_NE(g_pGlobalRoot->GetObj("keeper"), nullptr);
+    EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
 }
 
 TEST(Application, ScriptsThatRunOnTheWayOutStillHaveTheSaveText)
