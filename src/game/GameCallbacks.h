@@ -3,11 +3,16 @@
 // The callbacks that the game's data-set types have in common: each binds a view and calls it.
 
 #include "engine/core/GDataSet.h"
-#include "engine/core/GViewCallbacks.h"
+
+template <class View>
+void RegisterThrough(GObject& object, GDataSet& set)
+{
+    View(object, set).Register();
+}
 
 /// The game's types sit out an update that carries the flag.
 template <class View>
-void UpdateUnlessFlagged(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+void UpdateThrough(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
 {
     if (!flag)
         View(object, set).Update(dt);
@@ -17,6 +22,6 @@ void UpdateUnlessFlagged(GObject& object, GDataSet& set, float dt, SEngineTime, 
 template <class View>
 inline constexpr GDataSetCallbacks kCallbacksOf = {
     .Register = RegisterThrough<View>,
-    .Update = UpdateUnlessFlagged<View>,
+    .Update = UpdateThrough<View>,
     .GetPriority = View::GetPriority,
 };

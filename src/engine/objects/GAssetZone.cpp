@@ -1,11 +1,19 @@
 #include "engine/objects/GAssetZone.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
+
+namespace {
+
+void GAssetZone_Register(GObject& object, GDataSet& set)
+{
+    GFn_AssetZone(object, set).Register();
+}
+
+}  // namespace
 
 // The record's destructor frees the lists, so there is nothing for a Destroy callback to do.
 const GDataSetCallbacks GAssetZone::m_callbacks = {
-    .Register = RegisterThrough<GFn_AssetZone>,
+    .Register = GAssetZone_Register,
     .GetPriority = GFn_AssetZone::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/GPathGroup.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "platform/util/ReadFields.h"
 
 namespace {
@@ -26,13 +25,28 @@ void ReadLinks(ByteReader& in, SPathNode& node, int32_t nodeCount)
     }
 }
 
+void GPathGroup_Register(GObject& object, GDataSet& set)
+{
+    GFn_PathGroup(object, set).Register();
+}
+
+void GPathGroup_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_PathGroup(object, set).Update();
+}
+
+void GPathGroup_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_PathGroup(object, set).HandleCustomTag(tag);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GPathGroup::m_callbacks = {
-    .Register = RegisterThrough<GFn_PathGroup>,
-    .Update = UpdateThrough<GFn_PathGroup>,
+    .Register = GPathGroup_Register,
+    .Update = GPathGroup_Update,
     .GetPriority = GFn_PathGroup::GetPriority,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_PathGroup>,
+    .HandleCustomTag = GPathGroup_HandleCustomTag,
 };
 
 void GFn_PathGroup::Register()

@@ -1,16 +1,34 @@
 #include "engine/core/transform/G2DTransform.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/EulerAngles.h"
 #include "platform/util/ByteReader.h"
 
 #include <algorithm>
 
+namespace {
+
+void G2DTransform_Register(GObject& object, GDataSet& set)
+{
+    GFn_2DTransform(object, set).Register();
+}
+
+void G2DTransform_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_2DTransform(object, set).Update();
+}
+
+void G2DTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_2DTransform(object, set).HandleCustomTag(tag);
+}
+
+}  // namespace
+
 const GDataSetCallbacks G2DTransform::m_callbacks = {
-    .Register = RegisterThrough<GFn_2DTransform>,
-    .Update = UpdateThrough<GFn_2DTransform>,
+    .Register = G2DTransform_Register,
+    .Update = G2DTransform_Update,
     .GetPriority = GFn_2DTransform::GetPriority,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_2DTransform>,
+    .HandleCustomTag = G2DTransform_HandleCustomTag,
 };
 
 GFn_2DTransform GFn_2DTransform::Nearest(GObject* object)

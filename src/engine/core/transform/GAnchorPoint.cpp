@@ -1,6 +1,5 @@
 #include "engine/core/transform/GAnchorPoint.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/render/IRenderingList.h"
 
@@ -17,6 +16,16 @@ constexpr int32_t kMarkerPass = 1;
 constexpr int32_t kMarkerPriority = 2;
 constexpr Vector2 kMarkerReach{2.0f, 2.0f};
 
+void GAnchorPoint_Register(GObject& object, GDataSet& set)
+{
+    GFn_AnchorPoint(object, set).Register();
+}
+
+void GAnchorPoint_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_AnchorPoint(object, set).Update();
+}
+
 bool GAnchorPoint_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t pass, bool)
 {
     GFn_AnchorPoint(object, set).Render(list, pass);
@@ -26,8 +35,8 @@ bool GAnchorPoint_Render(GObject& object, GDataSet& set, IRenderingList& list, c
 }  // namespace
 
 const GDataSetCallbacks GAnchorPoint::m_callbacks = {
-    .Register = RegisterThrough<GFn_AnchorPoint>,
-    .Update = UpdateThrough<GFn_AnchorPoint>,
+    .Register = GAnchorPoint_Register,
+    .Update = GAnchorPoint_Update,
     .Render = GAnchorPoint_Render,
     .GetPriority = GFn_AnchorPoint::GetPriority,
 };

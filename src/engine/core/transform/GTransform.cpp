@@ -2,7 +2,6 @@
 
 #include "engine/core/transform/GTransform.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/EulerAngles.h"
 #include "platform/util/ReadFields.h"
 
@@ -14,13 +13,28 @@ constexpr const char* kPositionNames[] = {"tx", "ty", "tz"};
 constexpr const char* kAngleNames[] = {"rx", "ry", "rz"};
 constexpr const char* kScaleNames[] = {"sx", "sy", "sz"};
 
+void GTransform_Register(GObject& object, GDataSet& set)
+{
+    GFn_Transform(object, set).Register();
+}
+
+void GTransform_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Transform(object, set).Update();
+}
+
+void GTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_Transform(object, set).HandleCustomTag(tag);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GTransform::m_callbacks = {
-    .Register = RegisterThrough<GFn_Transform>,
-    .Update = UpdateThrough<GFn_Transform>,
+    .Register = GTransform_Register,
+    .Update = GTransform_Update,
     .GetPriority = GFn_Transform::GetPriority,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_Transform>,
+    .HandleCustomTag = GTransform_HandleCustomTag,
 };
 
 void GFn_Transform::Register()

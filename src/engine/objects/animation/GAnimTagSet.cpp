@@ -1,7 +1,6 @@
 #include "engine/objects/animation/GAnimTagSet.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/script/SceneFileFields.h"
 #include "platform/util/String.h"
@@ -51,13 +50,28 @@ void TakeFromLinks(GMemoryRange lists)
     }
 }
 
+void GAnimTagSet_Register(GObject& object, GDataSet& set)
+{
+    GFn_AnimTagSet(object, set).Register();
+}
+
+void GAnimTagSet_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_AnimTagSet(object, set).Destroy();
+}
+
+void GAnimTagSet_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_AnimTagSet(object, set).HandleCustomTag(tag);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GAnimTagSet::m_callbacks = {
-    .Register = RegisterThrough<GFn_AnimTagSet>,
+    .Register = GAnimTagSet_Register,
     .GetPriority = GFn_AnimTagSet::GetPriority,
-    .Destroy = DestroyThrough<GFn_AnimTagSet>,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_AnimTagSet>,
+    .Destroy = GAnimTagSet_Destroy,
+    .HandleCustomTag = GAnimTagSet_HandleCustomTag,
 };
 
 void GFn_AnimTagSet::HandleCustomTag(const GCustomTag& tag)

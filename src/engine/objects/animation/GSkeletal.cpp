@@ -1,6 +1,5 @@
 #include "engine/objects/animation/GSkeletal.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/animation/GAnimTagSet.h"
 #include "engine/script/GInterpolator.h"
@@ -22,6 +21,11 @@ const IAnimationMan& Animations()
     return IMidLayer::connectToAnimMan();
 }
 
+void GSkeletal_Register(GObject& object, GDataSet& set)
+{
+    GFn_Skeletal(object, set).Register();
+}
+
 void GSkeletal_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool poseOnly)
 {
     GFn_Skeletal(object, set).Update(dt, poseOnly);
@@ -33,6 +37,11 @@ bool GSkeletal_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int
     return true;
 }
 
+void GSkeletal_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_Skeletal(object, set).Destroy();
+}
+
 bool GSkeletal_FetchSubObject(GObject& object, GDataSet& set, GSubObjectRequest& request)
 {
     return GFn_Skeletal(object, set).FetchSubObject(request);
@@ -41,11 +50,11 @@ bool GSkeletal_FetchSubObject(GObject& object, GDataSet& set, GSubObjectRequest&
 }  // namespace
 
 const GDataSetCallbacks GSkeletal::m_callbacks = {
-    .Register = RegisterThrough<GFn_Skeletal>,
+    .Register = GSkeletal_Register,
     .Update = GSkeletal_Update,
     .Render = GSkeletal_Render,
     .GetPriority = GFn_Skeletal::GetPriority,
-    .Destroy = DestroyThrough<GFn_Skeletal>,
+    .Destroy = GSkeletal_Destroy,
     .FetchSubObject = GSkeletal_FetchSubObject,
 };
 

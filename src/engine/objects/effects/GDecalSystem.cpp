@@ -1,7 +1,6 @@
 #include "engine/objects/effects/GDecalSystem.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/services/render/IRenderingList.h"
 
 namespace {
@@ -23,6 +22,16 @@ bool Age(GDecal& decal, const GDecalSystem& system, float dt)
     return decal.alpha > 0.0f;
 }
 
+void GDecalSystem_Register(GObject& object, GDataSet& set)
+{
+    GFn_DecalSystem(object, set).Register();
+}
+
+void GDecalSystem_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_DecalSystem(object, set).Update(dt);
+}
+
 bool GDecalSystem_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
     GFn_DecalSystem system(object, set);
@@ -36,8 +45,8 @@ bool GDecalSystem_Render(GObject& object, GDataSet& set, IRenderingList& list, c
 }  // namespace
 
 const GDataSetCallbacks GDecalSystem::m_callbacks = {
-    .Register = RegisterThrough<GFn_DecalSystem>,
-    .Update = UpdateThrough<GFn_DecalSystem>,
+    .Register = GDecalSystem_Register,
+    .Update = GDecalSystem_Update,
     .Render = GDecalSystem_Render,
     .GetPriority = GFn_DecalSystem::GetPriority,
 };

@@ -1,7 +1,6 @@
 #include "engine/objects/effects/GEmitter.h"
 
 #include "engine/core/GRandom.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/effects/GParticleSystem.h"
 #include "engine/objects/physical/GVolume.h"
@@ -55,6 +54,11 @@ void Emitter_Update_Threaded(const SThreadData& job)
     GFn_Emitter(job.object).Update(job.dt);
 }
 
+void GEmitter_Register(GObject& object, GDataSet& set)
+{
+    GFn_Emitter(object, set).Register();
+}
+
 void GEmitter_Update(GObject& object, GDataSet&, float dt, SEngineTime, bool)
 {
     IMidLayer::connectToThreadMan().AddWork(Emitter_Update_Threaded, {.object = &object, .dt = dt});
@@ -70,7 +74,7 @@ bool GEmitter_Render(GObject& object, GDataSet& set, IRenderingList&, const GFru
 }  // namespace
 
 const GDataSetCallbacks GEmitter::m_callbacks = {
-    .Register = RegisterThrough<GFn_Emitter>,
+    .Register = GEmitter_Register,
     .Update = GEmitter_Update,
     .Render = GEmitter_Render,
     .GetPriority = GFn_Emitter::GetPriority,

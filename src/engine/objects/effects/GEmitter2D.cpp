@@ -1,6 +1,5 @@
 #include "engine/objects/effects/GEmitter2D.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/objects/effects/GParticleSystem2D.h"
 
@@ -23,11 +22,21 @@ Vector3 StartPosition(GEmitter2DShape shape, const Matrix3& frame, const Vector2
     }
 }
 
+void GEmitter2D_Register(GObject& object, GDataSet& set)
+{
+    GFn_Emitter2D(object, set).Register();
+}
+
+void GEmitter2D_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_Emitter2D(object, set).Update(dt);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GEmitter2D::m_callbacks = {
-    .Register = RegisterThrough<GFn_Emitter2D>,
-    .Update = UpdateThrough<GFn_Emitter2D>,
+    .Register = GEmitter2D_Register,
+    .Update = GEmitter2D_Update,
     .GetPriority = GFn_Emitter2D::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/effects/GParticleSystem.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/IThreadMan.h"
@@ -22,6 +21,11 @@ void Update_PSystem_Threaded(const SThreadData& job)
 void Render_PSystem_Threaded(const SThreadData& job)
 {
     GFn_ParticleSystem(job.object).add2RenderingList(*job.list);
+}
+
+void GParticleSystem_Register(GObject& object, GDataSet& set)
+{
+    GFn_ParticleSystem(object, set).Register();
 }
 
 void GParticleSystem_Update(GObject& object, GDataSet&, float dt, SEngineTime, bool)
@@ -61,7 +65,7 @@ void Bounce(GParticle& particle, const Vector3& from, float damping)
 }  // namespace
 
 const GDataSetCallbacks GParticleSystem::m_callbacks = {
-    .Register = RegisterThrough<GFn_ParticleSystem>,
+    .Register = GParticleSystem_Register,
     .Update = GParticleSystem_Update,
     .Render = GParticleSystem_Render,
     .GetPriority = GFn_ParticleSystem::GetPriority,

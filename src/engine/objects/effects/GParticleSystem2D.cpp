@@ -1,6 +1,5 @@
 #include "engine/objects/effects/GParticleSystem2D.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/render/IRenderingList.h"
 
@@ -16,6 +15,16 @@ constexpr float kTrailLife = 0.95f;      // a younger particle's trail would sti
 
 constexpr IRenderState kGlowing{.flags = 0x3, .others = {0, 8}};
 constexpr IRenderState kBlended{.flags = 0x3, .sourceBlend = 4, .destinationBlend = 5, .others = {0, 8}};
+
+void GParticleSystem2D_Register(GObject& object, GDataSet& set)
+{
+    GFn_ParticleSystem2D(object, set).Register();
+}
+
+void GParticleSystem2D_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_ParticleSystem2D(object, set).Update(dt);
+}
 
 bool GParticleSystem2D_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
@@ -42,8 +51,8 @@ void AddTrail(IMesh& mesh, GEffectQuad quad, const GParticle2D& particle)
 }  // namespace
 
 const GDataSetCallbacks GParticleSystem2D::m_callbacks = {
-    .Register = RegisterThrough<GFn_ParticleSystem2D>,
-    .Update = UpdateThrough<GFn_ParticleSystem2D>,
+    .Register = GParticleSystem2D_Register,
+    .Update = GParticleSystem2D_Update,
     .Render = GParticleSystem2D_Render,
     .GetPriority = GFn_ParticleSystem2D::GetPriority,
 };

@@ -1,7 +1,6 @@
 #include "engine/objects/interface/GCursor.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/input/IInputMan.h"
@@ -9,6 +8,11 @@
 #include <algorithm>
 
 namespace {
+
+void GCursor_Register(GObject& object, GDataSet& set)
+{
+    GFn_Cursor(object, set).Register();
+}
 
 void GCursor_Update(GObject& object, GDataSet& set, float, SEngineTime, bool flag)
 {
@@ -28,7 +32,7 @@ const GCursor* FindActiveIn(const GSceneRoot& root)
 }  // namespace
 
 const GDataSetCallbacks GCursor::m_callbacks = {
-    .Register = RegisterThrough<GFn_Cursor>,
+    .Register = GCursor_Register,
     .Update = GCursor_Update,
     .GetPriority = GFn_Cursor::GetPriority,
 };

@@ -1,6 +1,5 @@
 #include "engine/objects/interface/GLine.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/render/IRenderingList.h"
 
@@ -12,6 +11,16 @@ namespace {
 constexpr int32_t kTriangles = 8;
 
 constexpr GCorners kOutwards{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+
+void GLine_Register(GObject& object, GDataSet& set)
+{
+    GFn_Line(object, set).Register();
+}
+
+void GLine_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Line(object, set).Update();
+}
 
 IRect BoundsOf(const GCorners& inner, const GCorners& outer)
 {
@@ -28,8 +37,8 @@ IRect BoundsOf(const GCorners& inner, const GCorners& outer)
 }  // namespace
 
 const GDataSetCallbacks GLine::m_callbacks = {
-    .Register = RegisterThrough<GFn_Line>,
-    .Update = UpdateThrough<GFn_Line>,
+    .Register = GLine_Register,
+    .Update = GLine_Update,
     .GetPriority = GFn_Line::GetPriority,
 };
 

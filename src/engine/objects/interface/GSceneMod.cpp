@@ -1,9 +1,16 @@
 #include "engine/objects/interface/GSceneMod.h"
 
-#include "engine/core/GViewCallbacks.h"
+namespace {
+
+void GSceneMod_Register(GObject& object, GDataSet& set)
+{
+    GFn_SceneMod(object, set).Register();
+}
+
+}  // namespace
 
 const GDataSetCallbacks GSceneMod::m_callbacks = {
-    .Register = RegisterThrough<GFn_SceneMod>,
+    .Register = GSceneMod_Register,
     .GetPriority = GFn_SceneMod::GetPriority,
 };
 

@@ -1,12 +1,16 @@
 #include "engine/objects/interface/GSceneTransition.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/objects/interface/GSurface.h"
 #include "engine/services/render/IRenderingList.h"
 
 namespace {
 
 constexpr int32_t kDrawPriority = 970;
+
+void GSceneTransition_Register(GObject& object, GDataSet& set)
+{
+    GFn_SceneTransition(object, set).Register();
+}
 
 bool GSceneTransition_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
@@ -17,7 +21,7 @@ bool GSceneTransition_Render(GObject& object, GDataSet& set, IRenderingList& lis
 }  // namespace
 
 const GDataSetCallbacks GSceneTransition::m_callbacks = {
-    .Register = RegisterThrough<GFn_SceneTransition>,
+    .Register = GSceneTransition_Register,
     .Render = GSceneTransition_Render,
     .GetPriority = GFn_SceneTransition::GetPriority,
 };

@@ -1,6 +1,5 @@
 #include "engine/objects/interface/GSelectableGroup.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/objects/interface/GSelectableItem.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/input/IInputMan.h"
@@ -23,11 +22,21 @@ constexpr ButtonBehavior kAxes[2][2] = {
     {{MenuButton::Left, "menult"}, {MenuButton::Right, "menurt"}},
 };
 
+void GSelectableGroup_Register(GObject& object, GDataSet& set)
+{
+    GFn_SelectableGroup(object, set).Register();
+}
+
+void GSelectableGroup_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_SelectableGroup(object, set).Update();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GSelectableGroup::m_callbacks = {
-    .Register = RegisterThrough<GFn_SelectableGroup>,
-    .Update = UpdateThrough<GFn_SelectableGroup>,
+    .Register = GSelectableGroup_Register,
+    .Update = GSelectableGroup_Update,
     .GetPriority = GFn_SelectableGroup::GetPriority,
 };
 

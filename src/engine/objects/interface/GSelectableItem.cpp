@@ -1,7 +1,6 @@
 #include "engine/objects/interface/GSelectableItem.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/objects/interface/GCursor.h"
 #include "engine/objects/interface/GSelectableGroup.h"
@@ -10,6 +9,16 @@
 #include "engine/services/input/IInputMan.h"
 
 namespace {
+
+void GSelectableItem_Register(GObject& object, GDataSet& set)
+{
+    GFn_SelectableItem(object, set).Register();
+}
+
+void GSelectableItem_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_SelectableItem(object, set).Update(dt);
+}
 
 /// Only the top left and bottom right corners count.
 bool Covers(const GCorners& quad, const GFn_2DTransform& transform, const Vector2& screenPoint)
@@ -24,8 +33,8 @@ bool Covers(const GCorners& quad, const GFn_2DTransform& transform, const Vector
 }  // namespace
 
 const GDataSetCallbacks GSelectableItem::m_callbacks = {
-    .Register = RegisterThrough<GFn_SelectableItem>,
-    .Update = UpdateThrough<GFn_SelectableItem>,
+    .Register = GSelectableItem_Register,
+    .Update = GSelectableItem_Update,
     .GetPriority = GFn_SelectableItem::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/interface/GShape.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/interface/GLine.h"
@@ -21,10 +20,25 @@ constexpr float kAimSeconds = 0.1f;  // for the marker to reach its target
 /// Of a quad that follows a point of the world.
 constexpr int32_t kScreenModePriority = 500;
 
+void GShape_Register(GObject& object, GDataSet& set)
+{
+    GFn_Shape(object, set).Register();
+}
+
+void GShape_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Shape(object, set).Update();
+}
+
 bool GShape_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t, bool)
 {
     GFn_Shape(object, set).Render(list, frustum);
     return true;
+}
+
+void GShape_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_Shape(object, set).HandleCustomTag(tag);
 }
 
 /// There is no division by w, so only an orthographic camera puts the quad exactly over the point.
@@ -71,11 +85,11 @@ void SubmitQuad(IRenderingList& list, const char* name, GSurface& surface, const
 }  // namespace
 
 const GDataSetCallbacks GShape::m_callbacks = {
-    .Register = RegisterThrough<GFn_Shape>,
-    .Update = UpdateThrough<GFn_Shape>,
+    .Register = GShape_Register,
+    .Update = GShape_Update,
     .Render = GShape_Render,
     .GetPriority = GFn_Shape::GetPriority,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_Shape>,
+    .HandleCustomTag = GShape_HandleCustomTag,
 };
 
 void GFn_Shape::Register()

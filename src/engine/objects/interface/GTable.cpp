@@ -1,7 +1,6 @@
 #include "engine/objects/interface/GTable.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/database/GDatabaseTable.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/services/IMidLayer.h"
@@ -23,6 +22,16 @@ constexpr ITextStyle kCellStyle{.font = "Default", .formatting = 0, .color = Col
 constexpr size_t kNameSize = 64;
 constexpr size_t kEntrySize = sizeof(int32_t) + 2 * kNameSize;
 
+void GTable_Register(GObject& object, GDataSet& set)
+{
+    GFn_Table(object, set).Register();
+}
+
+void GTable_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Table(object, set).Update();
+}
+
 bool GTable_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
     GFn_Table(object, set).Draw(list);
@@ -32,6 +41,11 @@ bool GTable_Render(GObject& object, GDataSet& set, IRenderingList& list, const G
 void GTable_Destroy(GObject& object, GDataSet& set)
 {
     GFn_Table(object, set).FreeColumns();
+}
+
+void GTable_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_Table(object, set).HandleCustomTag(tag);
 }
 
 int32_t EvenShare(int32_t total, int32_t parts)
@@ -55,12 +69,12 @@ GTABLE_CELL CellFor(const GVariant* value)
 }  // namespace
 
 const GDataSetCallbacks GTable::m_callbacks = {
-    .Register = RegisterThrough<GFn_Table>,
-    .Update = UpdateThrough<GFn_Table>,
+    .Register = GTable_Register,
+    .Update = GTable_Update,
     .Render = GTable_Render,
     .GetPriority = GFn_Table::GetPriority,
     .Destroy = GTable_Destroy,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_Table>,
+    .HandleCustomTag = GTable_HandleCustomTag,
 };
 
 void GFn_Table::Register()

@@ -1,7 +1,6 @@
 #include "engine/objects/interface/GText.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/objects/interface/TextLayout.h"
 #include "engine/objects/interface/TextMarkup.h"
@@ -13,6 +12,16 @@
 #include <algorithm>
 
 namespace {
+
+void GText_Register(GObject& object, GDataSet& set)
+{
+    GFn_Text(object, set).Register();
+}
+
+void GText_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Text(object, set).Update();
+}
 
 bool GText_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
 {
@@ -55,8 +64,8 @@ void FormatValue(std::span<char> out, const GAttribute* attribute, const GText& 
 }  // namespace
 
 const GDataSetCallbacks GText::m_callbacks = {
-    .Register = RegisterThrough<GFn_Text>,
-    .Update = UpdateThrough<GFn_Text>,
+    .Register = GText_Register,
+    .Update = GText_Update,
     .Render = GText_Render,
     .GetPriority = GFn_Text::GetPriority,
 };

@@ -1,6 +1,5 @@
 #include "engine/objects/physical/GCollisionMesh.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/collision/IPortalMan.h"
@@ -32,14 +31,34 @@ void ReadPortal(ByteReader& in, IPortal& portal)
     portal.closed = flags & kPortalClosed;
 }
 
+void GCollisionMesh_Register(GObject& object, GDataSet& set)
+{
+    GFn_CollisionMesh(object, set).Register();
+}
+
+void GCollisionMesh_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_CollisionMesh(object, set).Update();
+}
+
+void GCollisionMesh_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_CollisionMesh(object, set).Destroy();
+}
+
+void GCollisionMesh_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_CollisionMesh(object, set).HandleCustomTag(tag);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GCollisionMesh::m_callbacks = {
-    .Register = RegisterThrough<GFn_CollisionMesh>,
-    .Update = UpdateThrough<GFn_CollisionMesh>,
+    .Register = GCollisionMesh_Register,
+    .Update = GCollisionMesh_Update,
     .GetPriority = GFn_CollisionMesh::GetPriority,
-    .Destroy = DestroyThrough<GFn_CollisionMesh>,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_CollisionMesh>,
+    .Destroy = GCollisionMesh_Destroy,
+    .HandleCustomTag = GCollisionMesh_HandleCustomTag,
 };
 
 void GFn_CollisionMesh::Register()

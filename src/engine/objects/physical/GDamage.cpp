@@ -1,6 +1,5 @@
 #include "engine/objects/physical/GDamage.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/physical/GDestructible.h"
 #include "engine/objects/physical/GVolume.h"
@@ -68,11 +67,21 @@ void MoveTo(GFn_Transform& transform, const Vector3& worldPoint)
     transform.SetPos(parent ? parent.getInverseTransform().TransformPoint(worldPoint) : worldPoint);
 }
 
+void GDamage_Register(GObject& object, GDataSet& set)
+{
+    GFn_Damage(object, set).Register();
+}
+
+void GDamage_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Damage(object, set).Update();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GDamage::m_callbacks = {
-    .Register = RegisterThrough<GFn_Damage>,
-    .Update = UpdateThrough<GFn_Damage>,
+    .Register = GDamage_Register,
+    .Update = GDamage_Update,
     .GetPriority = GFn_Damage::GetPriority,
 };
 

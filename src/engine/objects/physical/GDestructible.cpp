@@ -1,12 +1,24 @@
 #include "engine/objects/physical/GDestructible.h"
 
-#include "engine/core/GViewCallbacks.h"
-
 #include <algorithm>
 
+namespace {
+
+void GDestructible_Register(GObject& object, GDataSet& set)
+{
+    GFn_Destructible(object, set).Register();
+}
+
+void GDestructible_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Destructible(object, set).Update();
+}
+
+}  // namespace
+
 const GDataSetCallbacks GDestructible::m_callbacks = {
-    .Register = RegisterThrough<GFn_Destructible>,
-    .Update = UpdateThrough<GFn_Destructible>,
+    .Register = GDestructible_Register,
+    .Update = GDestructible_Update,
     .GetPriority = GFn_Destructible::GetPriority,
 };
 

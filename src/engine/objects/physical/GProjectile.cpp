@@ -1,10 +1,23 @@
 #include "engine/objects/physical/GProjectile.h"
 
 #include "engine/core/GSceneRoot.h"
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 
 #include <utility>
+
+namespace {
+
+void GProjectile_Register(GObject& object, GDataSet& set)
+{
+    GFn_Projectile(object, set).Register();
+}
+
+void GProjectile_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_Projectile(object, set).Update(dt);
+}
+
+}  // namespace
 
 bool GFlight::Launch(const Vector3& forward)
 {
@@ -26,8 +39,8 @@ bool GFlight::HasExpired(const GObject& object) const
 }
 
 const GDataSetCallbacks GProjectile::m_callbacks = {
-    .Register = RegisterThrough<GFn_Projectile>,
-    .Update = UpdateThrough<GFn_Projectile>,
+    .Register = GProjectile_Register,
+    .Update = GProjectile_Update,
     .GetPriority = GFn_Projectile::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/physical/GRagDoll.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/services/IMidLayer.h"
@@ -13,11 +12,26 @@ namespace {
 constexpr int32_t kDebugPass = 1;
 constexpr float kCubeSize = 0.5f;
 
+void GRagDoll_Register(GObject& object, GDataSet& set)
+{
+    GFn_RagDoll(object, set).Register();
+}
+
+void GRagDoll_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_RagDoll(object, set).Update(dt);
+}
+
 bool GRagDoll_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t pass, bool)
 {
     if (pass == kDebugPass)
         GFn_RagDoll(object, set).Render(list);
     return true;
+}
+
+void GRagDoll_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_RagDoll(object, set).Destroy();
 }
 
 bool GRagDoll_FetchSubObject(GObject&, GDataSet&, GSubObjectRequest&)
@@ -28,11 +42,11 @@ bool GRagDoll_FetchSubObject(GObject&, GDataSet&, GSubObjectRequest&)
 }  // namespace
 
 const GDataSetCallbacks GRagDoll::m_callbacks = {
-    .Register = RegisterThrough<GFn_RagDoll>,
-    .Update = UpdateThrough<GFn_RagDoll>,
+    .Register = GRagDoll_Register,
+    .Update = GRagDoll_Update,
     .Render = GRagDoll_Render,
     .GetPriority = GFn_RagDoll::GetPriority,
-    .Destroy = DestroyThrough<GFn_RagDoll>,
+    .Destroy = GRagDoll_Destroy,
     .FetchSubObject = GRagDoll_FetchSubObject,
 };
 

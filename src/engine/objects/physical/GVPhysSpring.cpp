@@ -1,6 +1,5 @@
 #include "engine/objects/physical/GVPhysSpring.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/physics/IVPhysMan.h"
@@ -25,11 +24,21 @@ bool IsSamePose(const Matrix4& a, const Matrix4& b)
     return a.Axis(0) == b.Axis(0) && a.Axis(1) == b.Axis(1) && a.Axis(2) == b.Axis(2) && a.Position() == b.Position();
 }
 
+void GVPhysSpring_Register(GObject& object, GDataSet& set)
+{
+    GFn_VPhysSpring(object, set).Register();
+}
+
+void GVPhysSpring_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_VPhysSpring(object, set).Update(dt);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GVPhysSpring::m_callbacks = {
-    .Register = RegisterThrough<GFn_VPhysSpring>,
-    .Update = UpdateThrough<GFn_VPhysSpring>,
+    .Register = GVPhysSpring_Register,
+    .Update = GVPhysSpring_Update,
     .GetPriority = GFn_VPhysSpring::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/physical/GVPhysics.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/physical/GVolume.h"
 #include "engine/services/IMidLayer.h"
@@ -82,6 +81,11 @@ bool CanShapeBox(GObject* object)
     return GFn_Volume(object) && GFn_Transform(object);
 }
 
+void GVPhysics_Register(GObject& object, GDataSet& set)
+{
+    GFn_VPhysics(object, set).Register();
+}
+
 void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
 {
     GFn_VPhysics(object, set).Update(dt, flag);
@@ -90,7 +94,7 @@ void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, boo
 }  // namespace
 
 const GDataSetCallbacks GVPhysics::m_callbacks = {
-    .Register = RegisterThrough<GFn_VPhysics>,
+    .Register = GVPhysics_Register,
     .Update = GVPhysics_Update,
     .GetPriority = GFn_VPhysics::GetPriority,
 };

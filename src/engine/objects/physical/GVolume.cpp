@@ -2,7 +2,6 @@
 
 #include "engine/objects/physical/GVolume.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/GScript.h"
 #include "engine/services/IMidLayer.h"
@@ -56,6 +55,11 @@ GObject* Promote(GObject* object)
     return GFn_Transform(parent) ? parent : object;
 }
 
+void GVolume_Register(GObject& object, GDataSet& set)
+{
+    GFn_Volume(object, set).Register();
+}
+
 void GVolume_Update(GObject& object, GDataSet& set, float, SEngineTime time, bool)
 {
     GFn_Volume(object, set).Update(time);
@@ -69,7 +73,7 @@ void GVolume_Destroy(GObject& object, GDataSet& set)
 }  // namespace
 
 const GDataSetCallbacks GVolume::m_callbacks = {
-    .Register = RegisterThrough<GFn_Volume>,
+    .Register = GVolume_Register,
     .Update = GVolume_Update,
     .GetPriority = GFn_Volume::GetPriority,
     .Destroy = GVolume_Destroy,

@@ -1,6 +1,5 @@
 #include "engine/objects/spline/GBSPatch.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/IMidLayer.h"
@@ -11,6 +10,18 @@
 #include <algorithm>
 
 namespace {
+
+template <class View>
+void GBSPatch_Register(GObject& object, GDataSet& set)
+{
+    View(object, set).Register();
+}
+
+template <class View>
+void GBSPatch_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    View(object, set).Update();
+}
 
 template <class View>
 bool GBSPatch_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum&, int32_t, bool)
@@ -35,8 +46,8 @@ void GBSPatch_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& 
 
 template <class View>
 constexpr GDataSetCallbacks kPatchCallbacks = {
-    .Register = RegisterThrough<View>,
-    .Update = UpdateThrough<View>,
+    .Register = GBSPatch_Register<View>,
+    .Update = GBSPatch_Update<View>,
     .Render = GBSPatch_Render<View>,
     .GetPriority = View::GetPriority,
     .HandleCustomTag = GBSPatch_HandleCustomTag<View>,

@@ -1,6 +1,5 @@
 #include "engine/objects/spline/GPathSpline.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/loading/GSceneReference.h"
 #include "engine/core/transform/GTransform.h"
 #include "platform/util/ReadFields.h"
@@ -15,6 +14,21 @@ constexpr size_t kStoredPointSize = 44;
 constexpr size_t kLeastLinkSize = 8;
 constexpr int32_t kMostSamples = 10'000;  // far beyond any use; a wild "mxdivs" must not stall the game
 constexpr float kLookAhead = 0.01f;       // of the path's length
+
+void GPathSpline_Register(GObject& object, GDataSet& set)
+{
+    GFn_PathSpline(object, set).Register();
+}
+
+void GPathSpline_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_PathSpline(object, set).Update();
+}
+
+void GPathSpline_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
+{
+    GFn_PathSpline(object, set).HandleCustomTag(tag);
+}
 
 /// Scenes place things by distances that were measured without the last piece.
 float MeasureSegment(const SSplinePoint& from, const SSplinePoint& to, int32_t pieces)
@@ -41,10 +55,10 @@ void CopyLinks(const GPathSpline::Links& from, GPathSpline::Links& to)
 }  // namespace
 
 const GDataSetCallbacks GPathSpline::m_callbacks = {
-    .Register = RegisterThrough<GFn_PathSpline>,
-    .Update = UpdateThrough<GFn_PathSpline>,
+    .Register = GPathSpline_Register,
+    .Update = GPathSpline_Update,
     .GetPriority = GFn_PathSpline::GetPriority,
-    .HandleCustomTag = HandleCustomTagThrough<GFn_PathSpline>,
+    .HandleCustomTag = GPathSpline_HandleCustomTag,
 };
 
 void GFn_PathSpline::Register()

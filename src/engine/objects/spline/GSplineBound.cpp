@@ -1,6 +1,5 @@
 #include "engine/objects/spline/GSplineBound.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/GInterpolator.h"
 #include "platform/util/math/DampedSpring.h"
@@ -16,6 +15,16 @@ constexpr float kTurnTime = 0.05f * kLag;
 constexpr float kLookAhead = 50.0f;
 constexpr float kBranchReach = 200.0f;  // how far to the side a branch is looked for
 constexpr float kSearchStep = 0.001f;   // of a branch's length
+
+void GSplineBound_Register(GObject& object, GDataSet& set)
+{
+    GFn_SplineBound(object, set).Register();
+}
+
+void GSplineBound_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool)
+{
+    GFn_SplineBound(object, set).Update(dt);
+}
 
 /// Where the line from `start` over `reach` crosses the one from `a` to `b`, both seen from above.
 std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& reach, const Vector3& a, const Vector3& b)
@@ -33,8 +42,8 @@ std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& re
 }  // namespace
 
 const GDataSetCallbacks GSplineBound::m_callbacks = {
-    .Register = RegisterThrough<GFn_SplineBound>,
-    .Update = UpdateThrough<GFn_SplineBound>,
+    .Register = GSplineBound_Register,
+    .Update = GSplineBound_Update,
     .GetPriority = GFn_SplineBound::GetPriority,
 };
 

@@ -1,6 +1,5 @@
 #include "engine/objects/view/GCamera.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/EulerAngles.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/core/transform/GTransform.h"
@@ -22,6 +21,11 @@ constexpr float kBlurPointDistance = 45.0f;  // behind the camera, so that turni
 constexpr float kBlurPerSpeed = 0.0004f;
 constexpr float kBlurResponse = 20.0f;  // per second
 
+void GCamera_Register(GObject& object, GDataSet& set)
+{
+    GFn_Camera(object, set).Register();
+}
+
 void GCamera_Update(GObject& object, GDataSet& set, float dt, SEngineTime time, bool)
 {
     GFn_Camera(object, set).Update(dt, time);
@@ -30,7 +34,7 @@ void GCamera_Update(GObject& object, GDataSet& set, float dt, SEngineTime time, 
 }  // namespace
 
 const GDataSetCallbacks GCamera::m_callbacks = {
-    .Register = RegisterThrough<GFn_Camera>,
+    .Register = GCamera_Register,
     .Update = GCamera_Update,
     .GetPriority = GFn_Camera::GetPriority,
 };

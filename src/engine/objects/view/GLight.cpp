@@ -1,10 +1,14 @@
 #include "engine/objects/view/GLight.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/services/render/IRenderingList.h"
 
 namespace {
+
+void GLight_Register(GObject& object, GDataSet& set)
+{
+    GFn_Light(object, set).Register();
+}
 
 bool GLight_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t,
                    bool roomPass)
@@ -15,7 +19,7 @@ bool GLight_Render(GObject& object, GDataSet& set, IRenderingList& list, const G
 }  // namespace
 
 const GDataSetCallbacks GLight::m_callbacks = {
-    .Register = RegisterThrough<GFn_Light>,
+    .Register = GLight_Register,
     .Render = GLight_Render,
     .GetPriority = GFn_Light::GetPriority,
 };

@@ -1,6 +1,5 @@
 #include "engine/objects/view/GMesh.h"
 
-#include "engine/core/GViewCallbacks.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/animation/GSkeletal.h"
 #include "engine/services/IMidLayer.h"
@@ -10,6 +9,16 @@
 
 namespace {
 
+void GMesh_Register(GObject& object, GDataSet& set)
+{
+    GFn_Mesh(object, set).Register();
+}
+
+void GMesh_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
+{
+    GFn_Mesh(object, set).Update();
+}
+
 bool GMesh_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t, bool roomPass)
 {
     return GFn_Mesh(object, set).add2RenderingList(list, frustum, roomPass);
@@ -18,8 +27,8 @@ bool GMesh_Render(GObject& object, GDataSet& set, IRenderingList& list, const GF
 }  // namespace
 
 const GDataSetCallbacks GMesh::m_callbacks = {
-    .Register = RegisterThrough<GFn_Mesh>,
-    .Update = UpdateThrough<GFn_Mesh>,
+    .Register = GMesh_Register,
+    .Update = GMesh_Update,
     .Render = GMesh_Render,
     .GetPriority = GFn_Mesh::GetPriority,
 };
