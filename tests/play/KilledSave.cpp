@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -29,25 +31,37 @@ void AskToSave(SampleGame& game, int volume)
     game.Wait(0.5);
 }
 
-/// Whether a traced process has stopped before or after a call that could concern the save. Switching threads and
-/// streaming the music make up nearly all the others.
+/// The stops of a traced process before and after the calls that could concern the save, each with its call. Switching
+/// threads and streaming the music make up nearly all the others. Mapping memory and drawing random bits are left out
+/// too: the allocator and the naming of a draft make those calls only now and then, which would make a stop a different
+/// point in each copy.
 class CallFilter {
 public:
     bool Counts(pid_t process)
     {
         __ptrace_syscall_info call{};
         ptrace(PTRACE_GET_SYSCALL_INFO, process, sizeof call, &call);
-        if (call.op == PTRACE_SYSCALL_INFO_ENTRY)
-            m_counts = call.entry.nr != SYS_rt_sigprocmask && call.entry.nr != SYS_pread64;
+        if (call.op == PTRACE_SYSCALL_INFO_ENTRY) {
+            m_call = call.entry.nr;
+            m_counts = std::ranges::find(kOthers, m_call) == std::end(kOthers);
+        }
+        if (m_counts)
+            stops.push_back(m_call);
         return m_counts;
     }
 
+    std::vector<uint64_t> stops;  ///< The call of each.
+
 private:
+    static constexpr uint64_t kOthers[] = {SYS_rt_sigprocmask, SYS_pread64,  SYS_mmap, SYS_munmap,   SYS_mremap,
+                                           SYS_madvise,        SYS_mprotect, SYS_brk,  SYS_getrandom};
+
     bool m_counts = false;
+    uint64_t m_call = 0;
 };
 
-/// Has a copy of this process accept the save, and kills it at that stop. Answers how many stops it came to.
-int SaveAndKill(SampleGame& game, int fatalStop)
+/// Has a copy of this process accept the save, and kills it at that stop. Answers the stops it came to.
+std::vector<uint64_t> SaveAndKill(SampleGame& game, size_t fatalStop)
 {
     std::fflush(nullptr);
     const pid_t victim = fork();
@@ -58,16 +72,16 @@ int SaveAndKill(SampleGame& game, int fatalStop)
     }
 
     int status = 0;
-    int stops = 0;
+    CallFilter filter;
     waitpid(victim, &status, 0);
     ptrace(PTRACE_SETOPTIONS, victim, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    for (CallFilter filter; WIFSTOPPED(status); waitpid(victim, &status, 0)) {
-        if (filter.Counts(victim) && ++stops == fatalStop)
+    for (; WIFSTOPPED(status); waitpid(victim, &status, 0)) {
+        if (filter.Counts(victim) && filter.stops.size() == fatalStop)
             kill(victim, SIGKILL);
         else
             ptrace(PTRACE_SYSCALL, victim, nullptr, nullptr);
     }
-    return stops;
+    return filter.stops;
 }
 
 /// Leaves what each victim has left in a folder of `remains`, named by its number.
@@ -84,11 +98,13 @@ void KillRepeatedly(const TempFolder& remains, int points)
     };
 
     AskToSave(game, kNewVolume);
-    const int stops = SaveAndKill(game, INT_MAX);
+    const std::vector<uint64_t> stops = SaveAndKill(game, SIZE_MAX);
     moveSavesTo("new");
-    std::printf("a save has %d stops\n", stops);
+    ASSERT_EQ(SaveAndKill(game, SIZE_MAX), stops) << "a stop would be a different point in each copy";
+    moveSavesTo("again");
+    std::printf("a save has %zu stops\n", stops.size());
     for (int point = 0; point < points; ++point) {
-        SaveAndKill(game, 1 + point * (stops - 1) / (points - 1));
+        SaveAndKill(game, 1 + static_cast<size_t>(point) * (stops.size() - 1) / (points - 1));
         moveSavesTo(std::to_string(point));
     }
 }
@@ -99,7 +115,7 @@ void KillAcrossASave(int points)
 {
     const IdleDriver driver;  // its threads would not live on in a copy of the process
     const TempFolder remains;
-    KillRepeatedly(remains, points);
+    ASSERT_NO_FATAL_FAILURE(KillRepeatedly(remains, points));
 
     testing::internal::CaptureStderr();
     std::vector<int> volumes;

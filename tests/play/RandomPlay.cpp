@@ -148,6 +148,7 @@ public:
         GChangeScene(disc::game::kMenuScene);
         m_game.Wait(1);
 
+        ++m_heapChecks;
         const std::pair used{BytesInUse(*g_App->mainHeap), BytesInUse(*g_App->secondHeap)};
         const std::string scene = g_pWorldRoot->GetName();
         EXPECT_EQ(used, m_firstUse.try_emplace(scene, used).first->second) << scene << " at " << SampleGame::Now();
@@ -157,6 +158,8 @@ public:
     {
         for (const auto& [place, frames] : m_frames)
             std::printf("%8d frames in %s\n", frames, place.c_str());
+        std::printf("%.0f seconds of virtual time; the heaps were measured at the title %d times\n", SampleGame::Now(),
+                    m_heapChecks);
     }
 
 private:
@@ -175,6 +178,7 @@ private:
     Monkey m_monkey;
     std::map<std::string, std::pair<size_t, size_t>> m_firstUse;  ///< For each shape of the menus.
     std::map<std::string, int> m_frames;
+    int m_heapChecks = 0;
 };
 
 void PlayOutings(uint32_t seed, double seconds)
