@@ -118,6 +118,8 @@ constexpr Words kLongestCombo{"Longest combo", "Meilleur combo", "Längste Kombo
 constexpr Words kAccuracy{"Accuracy in %", "Précision en %", "Genauigkeit in %", "Precisión en %", "Precisione in %", "Precisie in %"};
 constexpr Words kWins{" wins!", " gagne !", " gewinnt!", " gana", " vince!", " wint!"};
 constexpr Words kDraw{"A draw!", "Égalité !", "Unentschieden!", "¡Empate!", "Pareggio!", "Gelijkspel!"};
+constexpr Words kAccuracyDecides{"The more accurate player wins", "Le plus précis gagne", "Wer genauer spielt, gewinnt",
+                                 "Gana quien sea más preciso", "Vince chi è più preciso", "Wie het preciest speelt, wint"};
 
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include "host/home/MenuArt.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace disc {
@@ -22,35 +23,49 @@ struct Wording {
     const char* title;
     const char* hint;
     const char* labels[host::HomeMenu::kCardCount];
+    const char* choose;
+    const char* accept;
 };
 
 constexpr Wording kEnglish{"homeBtn_ENG.arc",
                            "Home Menu",
                            "If you restart or quit, anything not saved is lost.",
-                           {"Resume", "Restart", "Quit"}};
+                           {"Resume", "Restart", "Quit"},
+                           "Choose",
+                           "Accept"};
 
 constexpr Wording kWordings[] = {
     kEnglish,
     {"homeBtn_FRA.arc",
      "Menu Home",
      "Si vous redémarrez ou quittez, ce qui n'est pas sauvegardé sera perdu.",
-     {"Reprendre", "Redémarrer", "Quitter"}},
+     {"Reprendre", "Redémarrer", "Quitter"},
+     "Choisir",
+     "Valider"},
     {"homeBtn_GER.arc",
      "Home-Menü",
      "Beim Neustarten oder Beenden geht Ungespeichertes verloren.",
-     {"Fortsetzen", "Neustart", "Beenden"}},
+     {"Fortsetzen", "Neustart", "Beenden"},
+     "Wählen",
+     "Bestätigen"},
     {"homeBtn_SPA.arc",
      "Menú Home",
      "Si reinicias o sales, se perderá lo que no hayas guardado.",
-     {"Continuar", "Reiniciar", "Salir"}},
+     {"Continuar", "Reiniciar", "Salir"},
+     "Elegir",
+     "Aceptar"},
     {"homeBtn_ITA.arc",
      "Menu Home",
      "Se riavvii o esci, i progressi non salvati andranno persi.",
-     {"Riprendi", "Riavvia", "Esci"}},
+     {"Riprendi", "Riavvia", "Esci"},
+     "Scegli",
+     "Conferma"},
     {"homeBtn_NED.arc",
      "Home-menu",
      "Als je herstart of stopt, gaat alles wat niet is opgeslagen verloren.",
-     {"Doorgaan", "Herstarten", "Stoppen"}},
+     {"Doorgaan", "Herstarten", "Stoppen"},
+     "Kiezen",
+     "Bevestigen"},
 };
 
 /// A canvas with its origin in the middle.
@@ -88,6 +103,90 @@ Canvas DrawWords(const char* text, double width, double size, Weight weight)
     Canvas canvas = Centred(width, 2 * std::ceil(size * 0.75));
     canvas.Text(text, {0, std::round(size * 0.35)}, {.size = size, .weight = weight, .align = Align::Centre})
         .Fill(kInk);
+    return canvas;
+}
+
+/// Keys and what they do, drawn as the game's own screens show them, in the one colour that the menu tints.
+struct KeyHint {
+    std::string keys;  ///< One key's legend, or arrows from kArrows.
+    const char* meaning;
+};
+
+constexpr std::string_view kArrows = "<^>v";  // each a quarter turn on from the last
+constexpr double kKeySize = 22;
+constexpr double kArrowPitch = kKeySize + 2;
+constexpr double kAfterKeys = 4;
+constexpr double kBetweenHints = 18;
+constexpr Lettering kLegend{.size = 13, .align = Align::Centre};
+constexpr Lettering kMeaning{.size = 14};
+
+bool IsArrows(const std::string& keys)
+{
+    return keys.find_first_not_of(kArrows) == std::string::npos;
+}
+
+double CapsWidth(const std::string& keys)
+{
+    return IsArrows(keys) ? kArrowPitch * static_cast<double>(keys.size()) : 14 + 7 * static_cast<double>(keys.size());
+}
+
+/// A cap with its lower edge darker. Its legend is cut out, and so shows the backdrop.
+void DrawCap(Canvas& canvas, double x, double y, double width)
+{
+    canvas.RoundedRect({x, y - kKeySize / 2, width, kKeySize}, 5).Fill(WithAlpha(kInk, 150));
+    canvas.RoundedRect({x, y - kKeySize / 2, width, kKeySize - 2.5}, 5).Fill(kInk);
+}
+
+void CutOut(Canvas& canvas, const std::function<void()>& shape)
+{
+    cairo_set_operator(canvas.Cairo(), CAIRO_OPERATOR_CLEAR);
+    shape();
+    cairo_set_operator(canvas.Cairo(), CAIRO_OPERATOR_OVER);
+}
+
+void DrawCaps(Canvas& canvas, double x, double y, const std::string& keys)
+{
+    if (!IsArrows(keys)) {
+        const double width = CapsWidth(keys);
+        DrawCap(canvas, x, y, width);
+        CutOut(canvas, [&] { canvas.Text(keys, {x + width / 2, y + 3.5}, kLegend).Fill(kInk); });
+        return;
+    }
+    for (const char arrow : keys) {
+        DrawCap(canvas, x + 1, y, kKeySize);
+        Point tip{-1, 0};
+        for (size_t turn = 0; turn < kArrows.find(arrow); ++turn)
+            tip = {-tip.y, tip.x};
+        const double centre = x + kArrowPitch / 2;
+        const auto at = [&](double along, double across) {
+            return Point{centre + tip.x * along - tip.y * across, y - 1 + tip.y * along + tip.x * across};
+        };
+        CutOut(canvas, [&] { canvas.Line({at(-2, -4.5), at(2.5, 0), at(-2, 4.5)}).Stroke(kInk, 2.2); });
+        x += kArrowPitch;
+    }
+}
+
+/// The warning in the middle, and the keys in a row below it, where the game's screens show theirs.
+Canvas DrawHint(const Wording& wording)
+{
+    constexpr double kWidth = 592, kSize = 16, kKeysBelow = 38;
+    const std::vector<KeyHint> hints{{"<>", wording.choose}, {"Enter", wording.accept}, {"Esc", wording.labels[0]}};
+
+    Canvas canvas = Centred(kWidth, 2 * (kKeysBelow + kKeySize / 2 + 2));
+    canvas
+        .Text(wording.hint, {0, std::round(kSize * 0.35)},
+              {.size = kSize, .weight = Weight::Medium, .align = Align::Centre})
+        .Fill(kInk);
+
+    double width = -kBetweenHints;
+    for (const KeyHint& hint : hints)
+        width += CapsWidth(hint.keys) + kAfterKeys + canvas.Measure(hint.meaning, kMeaning).x_advance + kBetweenHints;
+    for (double x = -width / 2; const KeyHint& hint : hints) {
+        DrawCaps(canvas, x, kKeysBelow, hint.keys);
+        x += CapsWidth(hint.keys) + kAfterKeys;
+        canvas.Text(hint.meaning, {x, kKeysBelow + 5}, kMeaning).Fill(kInk);
+        x += canvas.Measure(hint.meaning, kMeaning).x_advance + kBetweenHints;
+    }
     return canvas;
 }
 
@@ -134,7 +233,7 @@ Bytes WriteLayout(const Wording& wording)
     add(DrawCard());
     add(DrawCorner());
     add(DrawWords(wording.title, 320, 42, Weight::Bold));
-    add(DrawWords(wording.hint, 592, 16, Weight::Medium));
+    add(DrawHint(wording));
     add(DrawResumeIcon());
     add(DrawRestartIcon());
     add(DrawQuitIcon());

@@ -128,6 +128,7 @@ void AddDuetResults(const Widget& book)
 
     Page page = AddPage(book, Menu::DuetResults);
     const Widget heading = page.Label(words::kDraw, {0, -192}, kHeading);
+    page.Label(words::kAccuracyDecides, {0, -162}, {.size = 15, .color = kLavender});
     const auto accuracyOf = [&](int player) { return page["rate" + std::to_string(player)]; };
 
     Code verdict{Sound(effect::kCleared)};

@@ -22,10 +22,10 @@ void AddSaving(const Widget& book)
     page->On("always", {If(Ask("IS_CALLBACK_TYPE", SaveTextOutcome::Saved), {Set(kUnsaved, false), goOn}),
                         If(Ask("IS_CALLBACK_TYPE", SaveTextOutcome::SaveCancelled), {goOn})});
 
-    // No script hears of a save that has failed, so the buttons lead on as well.
+    // No script hears of a save that has failed, so the buttons lead on as well. The hints are the dialogs' keys.
     page.OnAccept({goOn});
     page.OnBack({goOn});
-    AddHints(page, {{{"Enter"}, words::kContinue}});
+    AddHints(page, {{{"^v"}, words::kChoose}, {{"Enter"}, words::kAccept}});
     page.Finish();
 }
 
