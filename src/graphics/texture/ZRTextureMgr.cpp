@@ -171,7 +171,10 @@ std::unique_ptr<Texture> ZRTextureMgr::CreateTexture(const char* name, const Tex
 std::unique_ptr<Texture> ZRTextureMgr::CreateCubeTexture(const char* name, const TextureInfo& info) const
 {
     constexpr uint32_t kFaces = 6;
-    auto texture = Describe(name, info, LayoutOf(info.format, info.width, info.width * kFaces));
+    ImageLayout layout = LayoutOf(info.format, info.width, info.width * kFaces);
+    if (info.format == TextureFormat::RGBA8)
+        layout.size = uint32_t{info.width} * info.width * kFaces * 4;  // the faces are not rounded up to whole tiles
+    auto texture = Describe(name, info, layout);
     texture->GetImage().height = info.width;
     texture->CreateHAL();
     return texture;

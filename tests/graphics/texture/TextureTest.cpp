@@ -157,6 +157,30 @@ TEST(TextureSets, LookupsTakeTheEarliestSetAndFollowAnUnload)
     EXPECT_TRUE(textures.UnloadTextureSet("made"));
 }
 
+TEST(Textures, ACubeHasSixSquareFacesOfItsEdge)
+{
+    // An edge of 6 texels, which is not a whole number of tiles.
+    const struct {
+        TextureFormat format;
+        size_t size;
+        uint16_t paletteEntries;
+    } cases[] = {
+        {TextureFormat::Indexed16, 108, 16}, {TextureFormat::Indexed256, 216, 256}, {TextureFormat::RGB565, 432, 0},
+        {TextureFormat::RGB8, 648, 0},       {TextureFormat::RGBA8, 864, 0},        {TextureFormat{10}, 6, 0},
+    };
+    TestApp app;
+    std::vector<uint8_t> faces(2048);
+    const uint8_t palette[512] = {};
+    for (const auto& c : cases) {
+        const auto cube = g_App->textureMgr->CreateCubeTexture(
+            "cube", {.width = 6, .format = c.format, .data = faces.data(), .palette = palette});
+        const TextureImage& image = cube->GetImage();
+        EXPECT_EQ(std::tuple(image.width, image.height, image.texels.size(), image.paletteEntries),
+                  std::tuple(6, 6, c.size, c.paletteEntries))
+            << static_cast<int>(c.format);
+    }
+}
+
 TEST(Textures, CopiedPixelsAreTiledAndLeaveTheRestAlone)
 {
     TestApp app;
