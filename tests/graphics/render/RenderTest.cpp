@@ -418,6 +418,32 @@ TEST_F(Rendering, ATextureTargetKeepsItsPictureAndTheFrameBufferTextureTheLastFr
     EXPECT_TRUE(IsNearRgb(At(200, 0), {255, 127, 0}));
 }
 
+TEST_F(Rendering, AnAlphaTargetKeepsOnlyThePicturesAlphaAsIntensity)
+{
+    auto owned = g_App->textureMgr->CreateTexture(
+        "alpha", {.width = 640, .height = 480, .target = _TEXTURE_TARGET::Alpha, .keepData = true});
+    RenderTargetSettings settings = kScreen;
+    settings.type = RenderTargetType::Texture;
+    settings.textureKind = _TEXTURE_TARGET::Alpha;
+    settings.clearAfterCopy = true;
+    settings.texture = owned.get();
+    g_App->textureMgr->CreateTextureSet("alphas");
+    g_App->textureMgr->AddTextureToSet("alphas", std::move(owned));
+    _RenderTargetContext target;
+    g_App->renderTarget->CreateContext(&target, settings);
+    target.view = screen.view;
+
+    SubGeo* card = Part(Card(Color(255, 0, 0, 128)));
+    SubGeo* halfSizeCopy = Part(Mesh::Rectangle(320, 240), settings.texture);
+    picture = graphics.Shoot([&] {
+        DrawInto(target, [&] { render.Render(card); });
+        DrawInto(screen, [&] { render.Render(halfSizeCopy); });
+    });
+    g_App->renderTarget->DestroyContext(&target);
+    EXPECT_TRUE(IsNearRgb(At(20, 20), {128, 128, 128}, 4));
+    EXPECT_TRUE(IsNearRgb(At(30, 0), {0, 0, 0}));
+}
+
 TEST(Materials, AreFoundByTheirStoredNameAndNeverMadeTwice)
 {
     ZRMaterialMgr materials;
