@@ -237,10 +237,9 @@ void HALDisplay::VIPostCallback(uint32_t)
 void HALDisplay::CleanupThread(void*)
 {
     HALDisplay& display = TheBackEnd();
+    // Each release wakes this more urgent thread before anything else runs, so a wake-up retires one frame.
     for (;;) {
-        // A more urgent thread may have kept this one from running for two releases.
-        if (display.m_doneQueue.IsEmpty())
-            OSSleepThread(&display.m_waitingDoneRender);
+        OSSleepThread(&display.m_waitingDoneRender);
         display.m_doneQueue.Dequeue();
     }
 }

@@ -174,6 +174,31 @@ TEST_F(Rendering, DepthAndCullingFollowTheContextTheTextureAndTheTarget)
     EXPECT_FALSE(hidesWhatFollows(solid));
 }
 
+// The 2D layer's target: the virtual screen is 640 x 528, the frame 640 x 480, so a virtual y of 396 is pixel row 360.
+TEST_F(Rendering, TheVirtualScreenStartsAtTheTopLeftAndIsScaledOntoTheViewport)
+{
+    _RenderTargetContext layer;
+    g_App->renderTarget->CreateContext(&layer, {.function = RenderTargetFunc::Ortho2D,
+                                                .depthFlags = kTargetNoDepth,
+                                                .nearZ = 0,
+                                                .farZ = 1000,
+                                                .width = 640,
+                                                .height = 480,
+                                                .virtualWidth = 640,
+                                                .virtualHeight = 528});
+    Use({.vertexFormat = kVertexColor});
+    SubGeo* mark = Part(Card().Scale({0.2f, 0.22f, 1}).Move({100, 396, 10}));
+    picture = graphics.Shoot([&] { DrawInto(layer, [&] { render.Render(mark); }); });
+    g_App->renderTarget->DestroyContext(&layer);
+
+    const struct {
+        int x, y;
+        uint8_t expected;
+    } cases[] = {{100, 360, 255}, {91, 351, 255}, {109, 369, 255}, {100, 374, 0}, {100, 120, 0}, {100, 396, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(picture.At(c.x, c.y).g, c.expected) << c.x << ", " << c.y;
+}
+
 TEST_F(Rendering, ALockedContextKeepsTheStateThatItWasLockedWith)
 {
     SubGeo* part = Part(Card({100, 0, 0}));
@@ -391,6 +416,32 @@ TEST_F(Rendering, ATextureTargetKeepsItsPictureAndTheFrameBufferTextureTheLastFr
     EXPECT_TRUE(IsNearRgb(At(200, 0), {0, 0, 0}));
     Shoot(echo);
     EXPECT_TRUE(IsNearRgb(At(200, 0), {255, 127, 0}));
+}
+
+TEST_F(Rendering, AnAlphaTargetKeepsOnlyThePicturesAlphaAsIntensity)
+{
+    auto owned = g_App->textureMgr->CreateTexture(
+        "alpha", {.width = 640, .height = 480, .target = _TEXTURE_TARGET::Alpha, .keepData = true});
+    RenderTargetSettings settings = kScreen;
+    settings.type = RenderTargetType::Texture;
+    settings.textureKind = _TEXTURE_TARGET::Alpha;
+    settings.clearAfterCopy = true;
+    settings.texture = owned.get();
+    g_App->textureMgr->CreateTextureSet("alphas");
+    g_App->textureMgr->AddTextureToSet("alphas", std::move(owned));
+    _RenderTargetContext target;
+    g_App->renderTarget->CreateContext(&target, settings);
+    target.view = screen.view;
+
+    SubGeo* card = Part(Card(Color(255, 0, 0, 128)));
+    SubGeo* halfSizeCopy = Part(Mesh::Rectangle(320, 240), settings.texture);
+    picture = graphics.Shoot([&] {
+        DrawInto(target, [&] { render.Render(card); });
+        DrawInto(screen, [&] { render.Render(halfSizeCopy); });
+    });
+    g_App->renderTarget->DestroyContext(&target);
+    EXPECT_TRUE(IsNearRgb(At(20, 20), {128, 128, 128}, 4));
+    EXPECT_TRUE(IsNearRgb(At(30, 0), {0, 0, 0}));
 }
 
 TEST(Materials, AreFoundByTheirStoredNameAndNeverMadeTwice)
