@@ -137,7 +137,9 @@ HALMemCard::Outcome HALMemCard::StartupControllerCheck()
         return m_service.IsInterrupted() ? Outcome(MC_RESULT::NoDevice) : std::nullopt;
     }
 
-    input.pads[pad].extensionCheck = false;
+    // Only a player's remote has been looked at; any other is left to the alerts.
+    if (input.pads[pad].active)
+        input.pads[pad].extensionCheck = false;
     m_service.controllerCheckPassed = true;
     return MC_RESULT::ControllerCheckPassed;
 }
