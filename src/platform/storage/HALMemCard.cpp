@@ -137,7 +137,9 @@ HALMemCard::Outcome HALMemCard::StartupControllerCheck()
         return m_service.IsInterrupted() ? Outcome(MC_RESULT::NoDevice) : std::nullopt;
     }
 
-    input.pads[pad].extensionCheck = false;
+    // Only a player's remote has been looked at; any other is left to the alerts.
+    if (input.pads[pad].active)
+        input.pads[pad].extensionCheck = false;
     m_service.controllerCheckPassed = true;
     return MC_RESULT::ControllerCheckPassed;
 }
@@ -153,6 +155,8 @@ HALMemCard::Outcome HALMemCard::Save()
         return MC_RESULT::NoDevice;
 
     const bool overwriting = FileExists(m_service.profileDirectory, m_service.m_filename);
+    if (overwriting)
+        m_service.RemovePopup();
     if (!HasRoomFor(m_service.dataSize))
         return ReportNoRoom();
 
@@ -240,6 +244,7 @@ MC_RESULT HALMemCard::OfferToDeleteSave()
     if (Ask(SaveMessage::FileCorrupt, ContinueWithoutLoading, {ContinueWithoutLoading, DeleteFile}) == DeleteFile &&
         Ask(SaveMessage::ConfirmDelete, No, {Yes, No}) == Yes) {
         m_service.DisplayTimedMessage(SaveMessage::Deleting);
+        m_service.DisplayPopup(SaveMessage::Deleting, None, {});  // for as long as the deletion takes
         const bool deleted = g_App->fileIO->Delete(Device().id, m_service.m_filename, false);
         Tell(deleted ? SaveMessage::DeleteCompleted : SaveMessage::DeleteFailed);
     }

@@ -392,6 +392,12 @@ TEST_F(Saves, TheControllerCheckInsistsOnANunchuk)
     host::GetRemote(0).SetExtension(WPADDevice::Nunchuk);
     EXPECT_EQ(Run(Operation::ControllerCheck, {{"Connect the Nunchuk", "Ok"}}), MC_RESULT::ControllerCheckPassed);
     EXPECT_FALSE(g_App->inputManager->pads[0].extensionCheck);
+
+    // Without a player the remote passes as it is, and the alerts still hear of a change to it.
+    g_App->inputManager->pads[0].active = false;
+    g_App->inputManager->pads[0].extensionCheck = true;
+    EXPECT_EQ(Run(Operation::ControllerCheck), MC_RESULT::ControllerCheckPassed);
+    EXPECT_TRUE(g_App->inputManager->pads[0].extensionCheck);
 }
 
 TEST_F(Saves, AnAlertThatOutlastsAnOperationKeepsTheControllers)
