@@ -2,6 +2,8 @@
 
 #include "disc/formats/picture/TargaWriter.h"
 #include "engine/services/ITextureMan.h"
+#include "engine/services/input/IInputMan.h"
+#include "platform/input/ZRInputManager.h"
 #include "tests/support/engine/TestEngine.h"
 
 #include <filesystem>
@@ -26,6 +28,19 @@ TEST(SingleTextures, AreReadOnceAndAMissingOneEmptiesTheHandle)
 
     EXPECT_FALSE(textures.getTexture("nothing", second));
     EXPECT_EQ(second.Get(), nullptr);
+}
+
+TEST(EngineInput, HoldsTheControllersUntilTheEngineStops)
+{
+    TestEngine engine;
+    const ZRInputManager& input = *g_App->inputManager;
+    EXPECT_STREQ(input.GetFocus(), "Midlayer");
+    EXPECT_EQ(input.GetDefaultInput(), &IMidLayer::connectToInputMan().GetInput());
+
+    engine.Stop();
+    EXPECT_STREQ(input.GetFocus(), "Main");
+    ASSERT_NE(input.GetDefaultInput(), nullptr);
+    EXPECT_STREQ(input.GetDefaultInput()->GetName(), "Main");
 }
 
 }  // namespace

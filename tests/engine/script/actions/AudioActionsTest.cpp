@@ -127,4 +127,26 @@ TEST_F(AudioActions, FourSoundsAndTheListenerFollowAnObjectUntilItIsRemoved)
     EXPECT_FALSE(IsHeard());
 }
 
+TEST_F(AudioActions, SoundsThatHaveEndedLeaveRoomForTheObjectsNextOnes)
+{
+    Scene scene("World_Test");
+    scene.Add("bee")
+        .At(10, 0, 0)
+        .Script("blip", {Do("PLAY_SFX", "blip", 0, 0, 0, kMe, 1)})
+        .Script("buzz", {Do("PLAY_SFX", "hum", 0, 0, 0, kMe, 1)});
+    game.Load(scene);
+    GObject& bee = game.Obj("bee");
+    game.Execute("buzz", &bee);
+    for (int count = 0; count < 3; ++count)
+        game.Execute("blip", &bee);
+    game.Live(15);
+
+    game.Execute("buzz", &bee);
+    const SFXVoice& hum = *g_App->audio->GetLastVoice();
+    bee.SetAttrib("tx", 12.0f);
+    game.Live();
+    EXPECT_EQ(hum.source.position.x, 12.0f);
+    EXPECT_FLOAT_EQ(hum.source.velocity.x, 120.0f);
+}
+
 }  // namespace
