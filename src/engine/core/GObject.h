@@ -200,6 +200,8 @@ private:
 
     GDataSet& SetAt(int32_t index) { return *m_sets.GetAt(index); }
     GDataSet* TakeSetNode(GSetType type, bool unique);
+    /// The set just added at `index` is the one that views of its type bind to, wherever it stands in the list.
+    void IndexNewSet(GSetType type, int32_t index);
     void IndexSets();
     void ResizeSets(int32_t capacity);
     void DestroyDataSets();

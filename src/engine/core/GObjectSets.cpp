@@ -25,7 +25,7 @@ GDataSet* GObject::AddDataSet(GSetType type, bool unique)
         m_sets.RemoveAt(index);
         return nullptr;
     }
-    IndexSets();
+    IndexNewSet(type, index);
     set->callbacks->Register(*this, *set);
     return &SetAt(index);
 }
@@ -41,7 +41,7 @@ GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
     set->callbacks = original.callbacks;
     set->setName = original.setName;
     ++original.referenceCount;
-    IndexSets();
+    IndexNewSet(original.type, m_sets.FindIndex(set));
 
     const GMemoryRange record = original.owner->m_root->GetRecordRange(original);
     for (const GAttribute& attribute : original.owner->m_attributes) {
@@ -79,6 +79,15 @@ GDataSet* GObject::TakeSetNode(GSetType type, bool unique)
     return m_sets.IsFull() ? nullptr : m_sets.Append({.type = type, .owner = this});
 }
 
+void GObject::IndexNewSet(GSetType type, int32_t index)
+{
+    if (type == GSetType::Transform)
+        m_transformIndex = static_cast<int8_t>(index);
+    else if (type == GSetType::Volume)
+        m_volumeIndex = static_cast<int8_t>(index);
+}
+
+// When the set that views bind to goes, the newest of its type is not known: the last one in the list stands for it.
 void GObject::IndexSets()
 {
     m_transformIndex = m_volumeIndex = kNoSet;
@@ -128,11 +137,12 @@ void GObject::RemoveReferencesTo(GDataSet& shared, GMemoryRange record)
         if (set->shared == &shared) {
             --shared.referenceCount;
             m_sets.RemoveAt(index);
+            if (index == m_transformIndex || index == m_volumeIndex)
+                IndexSets();
         }
     }
     if (shared.referenceCount == references)
         return;
-    IndexSets();
 
     for (int32_t index = -1; const GAttribute* attribute = m_attributes.GetNext(index);) {
         if (record.Contains(attribute->value.GetField())) {

@@ -45,6 +45,23 @@ TEST_F(DataSets, AreFoundByTypeAndByExactName)
     EXPECT_NE(owner.GetDataSet(GSetType::Transform), newer);
 }
 
+TEST_F(DataSets, ViewsBindTheNewestTransformEvenInAnEarlierPlace)
+{
+    GObject& lender = engine.Add("lender", {GSetType::Transform});
+    GObject& borrower = engine.Add("borrower");
+    borrower.AddDataSet_AsReference(*lender.GetDataSet(GSetType::Transform));
+    const GDataSet* own = borrower.AddDataSet(GSetType::Transform);
+    const GDataSet* spare = borrower.AddDataSet(GSetType::Volume);
+    EXPECT_EQ(&GFn_Transform(borrower).DataSet(), own);
+
+    engine.Remove(lender);
+    EXPECT_EQ(&GFn_Transform(borrower).DataSet(), own);
+    const GDataSet* newest = borrower.AddDataSet(GSetType::Transform);
+    EXPECT_EQ(newest, &*borrower.GetDataSets().begin());
+    EXPECT_EQ(&GFn_Transform(borrower).DataSet(), newest);
+    EXPECT_EQ(borrower.GetViewedSet(GSetType::Volume), spare);
+}
+
 TEST_F(DataSets, AFreedRecordIsTakenAgainWithItsDefaults)
 {
     engine.Add("second", {kProbe});

@@ -44,6 +44,32 @@ TEST_F(SceneRoots, StartWithTheirRootObjectsAndSpawns)
     EXPECT_TRUE(spawns.HasSet(GSetType::AssetZone));
 }
 
+TEST_F(SceneRoots, KeepTheFirstRowOfATypeAndIgnoreIdsOutOfRange)
+{
+    static constexpr SRegistered_Set kTransform = SRegistered_Set::Of<GFn_Transform, g_transforms>();
+    static constexpr SRegistered_Set kRenamed = [] {
+        SRegistered_Set row = kTransform;
+        row.setName = "Renamed";
+        return row;
+    }();
+    static constexpr auto kNumbered = [](int32_t id) {
+        SRegistered_Set row = kRenamed;
+        row.type = GSetType{id};
+        return row;
+    };
+    static constexpr SRegistered_Set kOutOfRange[] = {kNumbered(-1), kNumbered(512), kNumbered(0x7fffffff)};
+
+    const SRegistered_Set* first = world.GetRegisteredSet(GSetType::Transform);
+    world.RegisterDataSet(kRenamed);
+    for (const SRegistered_Set& row : kOutOfRange) {
+        world.RegisterDataSet(row);
+        EXPECT_EQ(world.GetRegisteredSet(row.type), nullptr);
+    }
+    EXPECT_EQ(world.GetRegisteredSet(GSetType::Transform), first);
+    EXPECT_EQ(world.GetRegisteredSet(GSetType{511}), nullptr);
+    EXPECT_STREQ(engine.Add("placed", {GSetType::Transform}).GetDataSet(GSetType::Transform)->setName, "Transform");
+}
+
 TEST_F(SceneRoots, AFullHeapCostsObjectsAndAttributesButCorruptsNothing)
 {
     GObject& early = engine.Add("early");
