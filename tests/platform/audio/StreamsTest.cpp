@@ -444,6 +444,8 @@ TEST_F(Streams, OneThatCannotStartSaysWhyAndIsRemoved)
     EXPECT_THAT(complaintAbout(disc::Bytes(256), 256), HasSubstr("left.adp: it has an impossible sample rate"));
     EXPECT_THAT(complaintAbout(good, 10), HasSubstr("left.adp: it could not be read"));
     EXPECT_THAT(complaintAbout(good, 100), HasSubstr("left.adp: it could not be read"));
+    // What is left could be played, but a loop that starts again after a failed read might fail for ever.
+    EXPECT_THAT(complaintAbout(good, 0x60 + 0x40), HasSubstr("left.adp: it could not be read"));
 
     for (uint32_t i = 1; i < AX_MAX_VOICES; ++i)
         AXAcquireVoice(AX_PRIORITY_NODROP, nullptr, nullptr);
