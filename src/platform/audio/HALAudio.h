@@ -48,6 +48,10 @@ public:
     bool LoadSoundBank(FileReader& file, const char* fileName, _AudioBank* bank);
     void UnloadSoundBank(_AudioBank* bank);
 
+    /// A stream bank holds no sound of its own: the console has nothing to load for it.
+    bool LoadStreamBank(_StreamBankHeader* /*bank*/, const char* /*fileName*/) { return true; }
+    bool UnloadStreamBank(_StreamBankHeader* /*bank*/) { return true; }
+
     void InitBankPool(std::span<SFXVoice> voices) { m_voices = voices; }
     void FreeBankPool();
 

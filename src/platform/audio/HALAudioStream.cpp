@@ -284,8 +284,12 @@ void HALAudio::WiiFrameCallback()
 
 bool HALAudio::IsStreamPlaying(_AudioStream* stream)
 {
+    // A stream that is still starting has nothing in its ring yet, so its read may wait for the disc to come back.
+    // One that is under way is stopped instead, rather than left looping over what its ring holds.
     const int32_t status = DVDGetDriveStatus();
-    if (IsDiscTrouble(status) && stream->buffer && stream->buffer->readPending)
+    const bool underWay =
+        stream->state == State::Playing || stream->state == State::Restarting || stream->state == State::Paused;
+    if (IsDiscTrouble(status) && !stream->discError && underWay && stream->buffer && stream->buffer->readPending)
         DVDCancel(&stream->buffer->file);
 
     const bool readFailed = std::exchange(stream->discError, false);

@@ -92,7 +92,7 @@ bool ZRAudio::LoadStreamBank(const char* bankName, const char* fileName)
     const std::string name = WithExtension(fileName, "STB");
     FileReader file = FileReader::IfListed(m_device.Text(), kStreamFolder, name.c_str());
     auto bank = file ? Decode(file.ReadAll(), ReadStreamBank, bankName, name) : nullptr;
-    if (!bank)
+    if (!bank || !m_hal->LoadStreamBank(bank.get(), name.c_str()))
         return false;
     m_streamBanks.Append(bank.release());
     return true;
@@ -128,6 +128,8 @@ void ZRAudio::EndStreamsOfBank(const char* bankName)
 void ZRAudio::UnloadStreamBankAt(int32_t index)
 {
     const std::unique_ptr<_StreamBankHeader> bank(m_streamBanks.Get(index));
+    if (m_hal)
+        m_hal->UnloadStreamBank(bank.get());
     m_streamBanks.Remove(index);
     if (m_currentStreamBank == bank.get())
         m_currentStreamBank = nullptr;

@@ -246,6 +246,27 @@ TEST(StreamDiscError, AnUnreadableDiscHoldsTheMusicBehindTheErrorScreen)
     EXPECT_TRUE(Holds(heard, starts[1], std::span(expected).subspan(3200)));
 }
 
+TEST(StreamDiscError, AStreamThatIsStartingWaitsForTheDiscAndOneThatPlaysStops)
+{
+    const TestAudio audio;
+    AddSong(audio, 3 * kFramesInBlock);
+    host::SetDiscCondition(host::DiscCondition::Ejected);
+    Play(audio, "song");
+    EXPECT_EQ(audio.Listen(0.5).left.Peak(), 0);
+    ASSERT_TRUE(audio->GetStreamPtr(0));
+    host::SetDiscCondition(host::DiscCondition::Readable);
+    EXPECT_GT(audio.Listen(0.5).left.Peak(), kClickThreshold);
+
+    // The third block is asked for once the voices are in the second half of their ring, 3.58 s in.
+    host::SetDiscCondition(host::DiscCondition::Ejected);
+    audio.Run(2.9);
+    EXPECT_TRUE(audio->GetStreamPtr(0));
+    audio.Run(0.3);
+    EXPECT_EQ(audio->GetStreamPtr(0), nullptr);
+    EXPECT_EQ(audio.Listen(0.1).left.Peak(), 0);
+    host::SetDiscCondition(host::DiscCondition::Readable);
+}
+
 class Streams : public testing::Test {
 protected:
     Streams()
@@ -423,11 +444,8 @@ TEST_F(Streams, OneThatCannotStartSaysWhyAndIsRemoved)
     EXPECT_THAT(complaintAbout(disc::Bytes(256), 256), HasSubstr("left.adp: it has an impossible sample rate"));
     EXPECT_THAT(complaintAbout(good, 10), HasSubstr("left.adp: it could not be read"));
     EXPECT_THAT(complaintAbout(good, 100), HasSubstr("left.adp: it could not be read"));
-
-    host::SetDiscCondition(host::DiscCondition::Ejected);
-    EXPECT_TRUE(Play(audio, "far"));
-    audio.Run(0.01);
-    EXPECT_EQ(audio->GetStreamPtr(0), nullptr);
+    // What is left could be played, but a loop that starts again after a failed read might fail for ever.
+    EXPECT_THAT(complaintAbout(good, 0x60 + 0x40), HasSubstr("left.adp: it could not be read"));
 
     for (uint32_t i = 1; i < AX_MAX_VOICES; ++i)
         AXAcquireVoice(AX_PRIORITY_NODROP, nullptr, nullptr);
