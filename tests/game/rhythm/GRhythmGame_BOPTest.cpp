@@ -286,6 +286,16 @@ TEST(OnePlayerGame, AKilledNoteIsForgottenAndWhatTakesItsPlaceIsLeftAlone)
     EXPECT_EQ(song.Get("health"), 50);
 }
 
+TEST(OnePlayerGame, ANoteKilledBeforeTheGamesUpdateNoLongerCountsInIt)
+{
+    TestSong song;
+    song.Begin(Chart().Note(2, DownLeft));
+    song.PlayTo(1.5f);
+    KillSpawnedObject(*song.Notes().at(0));
+    song.Frames();
+    EXPECT_EQ(song.Get("pNotes"), 1) << "the last note is gone, though not yet removed";
+}
+
 TEST(OnePlayerGame, ABehaviourMayEndTheSongInTheMiddleOfAJudgement)
 {
     TestSong song;
