@@ -68,6 +68,17 @@ TEST(OnePlayerGame, JudgesEachSwingByItsWindowAndPublishesTheResults)
     EXPECT_THAT(Counts(), ElementsAre(2, 2, 2, 3)) << "the results stay until the next song has some";
 }
 
+TEST(OnePlayerGame, TheComboCountWrapsLikeAnyOtherNumber)
+{
+    TestSong song;
+    song.TraceBehaviors(song.game, {"htCbBeg", "htCbHit"});
+    song.Begin(Chart().Note(2, DownLeft));
+    song.Game().SetAttrib("htCmbo", INT32_MAX);
+    song.Strike(DownLeft, 2);
+    EXPECT_EQ(song.TakeTrace(), "");
+    EXPECT_EQ(song.Get("htCmbo"), INT32_MIN);
+}
+
 TEST(OnePlayerGame, ASwingIsAimedAtTheEarliestHittableNoteOfItsOwnLane)
 {
     TestSong song;
