@@ -82,8 +82,9 @@ void GFn_RhythmGameMulti_BOP::Update(float dt)
 
 void GFn_RhythmGameMulti_BOP::TakeTurn(int32_t player, float dt)
 {
+    const std::optional<DueRecord> record = SpawnNoteReady(player);
     gWiiControl.Update(player, dt);
-    if (const std::optional<DueRecord> record = SpawnNoteReady(player))
+    if (record)
         PlayRecord(player, *record);
     SweepNotes(player);
 
