@@ -45,11 +45,11 @@ void GFn_NoteOf<Note>::Update(float)
 {
     Note& note = Data();
     typename Note::GameView game(note.game.Get());
-    if (!game || !game.Data().active || Object().IsQueuedForRemoval())
+    if (!game || !game.Data().active)
         return;
 
     const SongPlayer& player = game.Player(note.player);
-    const double travelled = player.clock.Read(g_App->timer->GetTimeInSeconds()) - note.spawnTime;
+    const double travelled = player.clock.Since(g_App->timer->GetTimeInSeconds(), note.spawnTime);
     note.progress = static_cast<float>(travelled / player.GetLane(note.track).leadTime);
     MoveNote(game);
 }
