@@ -1,7 +1,6 @@
 #include "game/rhythm/GNote_BOP.h"
 
 #include "engine/core/transform/G2DTransform.h"
-#include "game/GameCallbacks.h"
 #include "game/rhythm/GRhythmGameMulti_BOP.h"
 #include "game/rhythm/GRhythmGame_BOP.h"
 #include "platform/core/ZRApp.h"
@@ -21,10 +20,41 @@ float OpacityAt(float progress, float fadeIn)
     return opacity == 0.0f ? 1.0f : std::clamp(opacity, 0.0f, 1.0f);
 }
 
+void GNote_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_Note_BOP(object, set).Register();
+}
+
+void GNote_BOP_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+{
+    if (!flag)
+        GFn_Note_BOP(object, set).Update(dt);
+}
+
+void GNoteMulti_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_NoteMulti_BOP(object, set).Register();
+}
+
+void GNoteMulti_BOP_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+{
+    if (!flag)
+        GFn_NoteMulti_BOP(object, set).Update(dt);
+}
+
 }  // namespace
 
-const GDataSetCallbacks GNote_BOP::m_callbacks = kCallbacksOf<GFn_Note_BOP>;
-const GDataSetCallbacks GNoteMulti_BOP::m_callbacks = kCallbacksOf<GFn_NoteMulti_BOP>;
+const GDataSetCallbacks GNote_BOP::m_callbacks = {
+    .Register = GNote_BOP_Register,
+    .Update = GNote_BOP_Update,
+    .GetPriority = GFn_Note_BOP::GetPriority,
+};
+
+const GDataSetCallbacks GNoteMulti_BOP::m_callbacks = {
+    .Register = GNoteMulti_BOP_Register,
+    .Update = GNoteMulti_BOP_Update,
+    .GetPriority = GFn_NoteMulti_BOP::GetPriority,
+};
 
 template <class Note>
 void GFn_NoteOf<Note>::Register()
@@ -45,11 +75,11 @@ void GFn_NoteOf<Note>::Update(float)
 {
     Note& note = Data();
     typename Note::GameView game(note.game.Get());
-    if (!game || !game.Data().active || Object().IsQueuedForRemoval())
+    if (!game || !game.Data().active)
         return;
 
     const SongPlayer& player = game.Player(note.player);
-    const double travelled = player.clock.Read(g_App->timer->GetTimeInSeconds()) - note.spawnTime;
+    const double travelled = player.clock.Since(g_App->timer->GetTimeInSeconds(), note.spawnTime);
     note.progress = static_cast<float>(travelled / player.GetLane(note.track).leadTime);
     MoveNote(game);
 }

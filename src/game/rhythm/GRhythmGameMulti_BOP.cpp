@@ -1,16 +1,30 @@
 #include "game/rhythm/GRhythmGameMulti_BOP.h"
 
 #include "game/AttributeName.h"
-#include "game/GameCallbacks.h"
 #include "game/WiiControlData.h"
 
 namespace {
 
 constexpr int32_t kBothPlayers[] = {0, 1};
 
+void GRhythmGameMulti_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_RhythmGameMulti_BOP(object, set).Register();
+}
+
+void GRhythmGameMulti_BOP_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+{
+    if (!flag)
+        GFn_RhythmGameMulti_BOP(object, set).Update(dt);
+}
+
 }  // namespace
 
-const GDataSetCallbacks GRhythmGameMulti_BOP::m_callbacks = kCallbacksOf<GFn_RhythmGameMulti_BOP>;
+const GDataSetCallbacks GRhythmGameMulti_BOP::m_callbacks = {
+    .Register = GRhythmGameMulti_BOP_Register,
+    .Update = GRhythmGameMulti_BOP_Update,
+    .GetPriority = GFn_RhythmGameMulti_BOP::GetPriority,
+};
 
 void GFn_RhythmGameMulti_BOP::Register()
 {
@@ -82,8 +96,9 @@ void GFn_RhythmGameMulti_BOP::Update(float dt)
 
 void GFn_RhythmGameMulti_BOP::TakeTurn(int32_t player, float dt)
 {
+    const std::optional<DueRecord> record = SpawnNoteReady(player);
     gWiiControl.Update(player, dt);
-    if (const std::optional<DueRecord> record = SpawnNoteReady(player))
+    if (record)
         PlayRecord(player, *record);
     SweepNotes(player);
 

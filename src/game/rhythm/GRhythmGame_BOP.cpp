@@ -1,7 +1,6 @@
 #include "game/rhythm/GRhythmGame_BOP.h"
 
 #include "game/AttributeName.h"
-#include "game/GameCallbacks.h"
 #include "game/WiiControlData.h"
 #include "game/rhythm/GNote_BOP.h"
 
@@ -10,9 +9,24 @@ namespace {
 /// For how many frames the last notes may travel on after the chart has ended.
 constexpr int32_t kEndingFrames = 100;
 
+void GRhythmGame_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_RhythmGame_BOP(object, set).Register();
+}
+
+void GRhythmGame_BOP_Update(GObject& object, GDataSet& set, float dt, SEngineTime, bool flag)
+{
+    if (!flag)
+        GFn_RhythmGame_BOP(object, set).Update(dt);
+}
+
 }  // namespace
 
-const GDataSetCallbacks GRhythmGame_BOP::m_callbacks = kCallbacksOf<GFn_RhythmGame_BOP>;
+const GDataSetCallbacks GRhythmGame_BOP::m_callbacks = {
+    .Register = GRhythmGame_BOP_Register,
+    .Update = GRhythmGame_BOP_Update,
+    .GetPriority = GFn_RhythmGame_BOP::GetPriority,
+};
 
 void GFn_RhythmGame_BOP::Register()
 {

@@ -1,7 +1,6 @@
 #include "game/rhythm/GRhythmstat_BOP.h"
 
 #include "game/AttributeName.h"
-#include "game/GameCallbacks.h"
 #include "game/GameGlobals.h"
 #include "game/SaveLines.h"
 #include "game/rhythm/GRhythmGameMulti_BOP.h"
@@ -31,6 +30,18 @@ int32_t GetDifficulty()
     return variables ? variables->GetAttributeVal_Int("p1diff") : kAbsentInt;
 }
 
+// Both types only hold attributes, so neither has an Update.
+
+void GRhythmstat_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_Rhythmstat_BOP(object, set).Register();
+}
+
+void GRhythmstatMulti_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_RhythmstatMulti_BOP(object, set).Register();
+}
+
 }  // namespace
 
 void PublishResults(GObject& board, const char* suffix, const SongPlayer& player)
@@ -47,12 +58,12 @@ void PublishResults(GObject& board, const char* suffix, const SongPlayer& player
 }
 
 const GDataSetCallbacks GRhythmstat_BOP::m_callbacks = {
-    .Register = RegisterThrough<GFn_Rhythmstat_BOP>,
+    .Register = GRhythmstat_BOP_Register,
     .GetPriority = GFn_Rhythmstat_BOP::GetPriority,
 };
 
 const GDataSetCallbacks GRhythmstatMulti_BOP::m_callbacks = {
-    .Register = RegisterThrough<GFn_RhythmstatMulti_BOP>,
+    .Register = GRhythmstatMulti_BOP_Register,
     .GetPriority = GFn_RhythmstatMulti_BOP::GetPriority,
 };
 

@@ -314,13 +314,15 @@ void GFn_RhythmGameOf<Game>::CountMiss(int32_t player)
 template <class Game>
 void GFn_RhythmGameOf<Game>::ExtendCombo(int32_t player)
 {
+    // Scripts may set the count and the threshold to anything, so both wrap.
     Combo& combo = Player(player).combo;
-    const int64_t beyondThreshold = combo.hits + int64_t{1} - combo.threshold;
     combo.hits = static_cast<int32_t>(combo.hits + int64_t{1});
+    const bool inCombo = combo.hits > combo.threshold;
+    const bool begins = inCombo && combo.hits == static_cast<int32_t>(combo.threshold + int64_t{1});
 
-    if (beyondThreshold == 1)
+    if (begins)
         Object().ExecuteBehavior("htCbBeg");
-    if (beyondThreshold >= 1)
+    if (inCombo)
         Object().ExecuteBehavior("htCbHit");
 }
 

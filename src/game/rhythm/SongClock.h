@@ -18,12 +18,16 @@ public:
     }
 
     /// In seconds. A gap is left out also before the tick that ends it.
-    double Read(double now) const { return (IsAfterGap(now) ? m_lastTick : now) - m_start; }
+    double Read(double now) const { return Reading(now) - m_start; }
+
+    /// Seconds from a time of the song until now, as a note measures its way.
+    double Since(double now, double songTime) const { return Reading(now) - (m_start + songTime); }
 
 private:
     static constexpr double kLongestFrame = 0.5;
 
     bool IsAfterGap(double now) const { return now - m_lastTick > kLongestFrame; }
+    double Reading(double now) const { return IsAfterGap(now) ? m_lastTick : now; }
 
     double m_start = 0.0;
     double m_lastTick = 0.0;

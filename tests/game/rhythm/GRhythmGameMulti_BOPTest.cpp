@@ -129,6 +129,13 @@ TEST(TwoPlayerGame, NothingOfOneSongIsLeftInTheNext)
     song.PlayTo(1.6f);
     EXPECT_THAT(song.Notes(), SizeIs(2));
 
+    song.PlayTo(8.5f);
+    ASSERT_THAT(song.Notes(), SizeIs(2));
+    KillSpawnedObject(*song.Notes()[0]);
+    KillSpawnedObject(*song.Notes()[1]);
+    song.Frames();
+    EXPECT_EQ(song.Get("pNotes"), 1) << "the last notes are gone, though not yet removed";
+
     song.Game().SetAttrib("sngNam", "none");
     testing::internal::CaptureStderr();
     song.Restart();

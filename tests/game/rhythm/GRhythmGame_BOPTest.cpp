@@ -68,6 +68,17 @@ TEST(OnePlayerGame, JudgesEachSwingByItsWindowAndPublishesTheResults)
     EXPECT_THAT(Counts(), ElementsAre(2, 2, 2, 3)) << "the results stay until the next song has some";
 }
 
+TEST(OnePlayerGame, TheComboCountWrapsLikeAnyOtherNumber)
+{
+    TestSong song;
+    song.TraceBehaviors(song.game, {"htCbBeg", "htCbHit"});
+    song.Begin(Chart().Note(2, DownLeft));
+    song.Game().SetAttrib("htCmbo", INT32_MAX);
+    song.Strike(DownLeft, 2);
+    EXPECT_EQ(song.TakeTrace(), "");
+    EXPECT_EQ(song.Get("htCmbo"), INT32_MIN);
+}
+
 TEST(OnePlayerGame, ASwingIsAimedAtTheEarliestHittableNoteOfItsOwnLane)
 {
     TestSong song;
@@ -284,6 +295,16 @@ TEST(OnePlayerGame, AKilledNoteIsForgottenAndWhatTakesItsPlaceIsLeftAlone)
     song.Frames();
     EXPECT_THAT(song.Notes(), ElementsAre(place));
     EXPECT_EQ(song.Get("health"), 50);
+}
+
+TEST(OnePlayerGame, ANoteKilledBeforeTheGamesUpdateNoLongerCountsInIt)
+{
+    TestSong song;
+    song.Begin(Chart().Note(2, DownLeft));
+    song.PlayTo(1.5f);
+    KillSpawnedObject(*song.Notes().at(0));
+    song.Frames();
+    EXPECT_EQ(song.Get("pNotes"), 1) << "the last note is gone, though not yet removed";
 }
 
 TEST(OnePlayerGame, ABehaviourMayEndTheSongInTheMiddleOfAJudgement)
