@@ -23,12 +23,12 @@ bool CompareObjects(const GObject* left, const GActionCall& call)
     return call.Param(kComparand).GetSelector() && left == call.Object(kComparand);
 }
 
-/// The comparand's bits are read as the type of the attribute.
+/// The comparand's bits are read as the type of the attribute. Of the objects, only one in a field is compared.
 bool CompareAttribute(const GAttribute* left, const GActionCall& call)
 {
     if (!left)
         return false;
-    if (left->GetKind() == GAttributeType::Object)
+    if (left->value.GetType() == GAttributeType::ObjectField)
         return CompareObjects(left->value.GetObject(), call);
 
     const std::optional<int32_t> right = call.Bits(kComparand);

@@ -180,6 +180,7 @@ TEST(AttributeActions, AddAndSubtractAtOnceOverATimeOrAtARate)
         {Do("ADD_TO_OTHER", Other("int"), 8, 2.0f), "you.int=4", "you.int=8"},
         {Do("ADD_TO_OBJECT", Of("you", "float"), 8.0f, -1.0f), "you.float=6"},
         {Do("ADD_TO_OBJECT", Of("you", "float"), My("float")), "you.float=14"},
+        {Do("ADD_TO_OBJECT", Of("you", "int"), My("rgba")), "you.int=270544964"},
         {Do("ADD_TO_OBJECT", Of("you", "int"), My("int"), -1.0f), "you.int=4", "you.int=-6"},
         {Do("SUB_FROM_MY", My("float"), 8.0f, -1.0f), "me.float=8"},
         {Do("SUB_FROM_MY", My("int"), 8, 2.0f), "me.int=10", "me.int=6"},

@@ -96,6 +96,22 @@ TEST(ConditionActions, ObjectsAreAskedWhoAndWhatTheyAre)
     ExpectAnswers(true, questions);
 }
 
+TEST(ConditionActions, AnObjectHeldInTheAttributeItselfHasNoComparison)
+{
+    Scene scene("World_Test");
+    scene.Add("me");
+    scene.Add("you");
+    scene.Script("byRole", {IfMy("held", kEqual, kOther)});
+    scene.Script("byName", {IfMy("held", kAtMost, ObjectNamed("you"))});
+    ProbedScene game(scene);
+    GObject& me = game.Obj("me");
+    GObject& you = game.Obj("you");
+    ASSERT_TRUE(me.RegisterAttribute("held", nullptr, GVariant::Object(&you)));
+
+    EXPECT_FALSE(game.Execute("byRole", &me, &you));
+    EXPECT_FALSE(game.Execute("byName", &me, &you));
+}
+
 TEST(ConditionActions, QuestionsAboutAMissingMyAreTrueAndAllOthersFalse)
 {
     const std::vector<Question> questions = {
