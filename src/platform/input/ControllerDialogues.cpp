@@ -144,5 +144,5 @@ void ControllerAlerts::RemovePopup()
 {
     m_closeRequested = true;
     while (m_closeRequested && !m_quit)
-        ZRThread::YieldTime(1);
+        ZRThread::YieldTime(10);
 }

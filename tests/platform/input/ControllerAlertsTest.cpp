@@ -119,6 +119,23 @@ TEST(Alerts, ALowBatteryIsMentionedEveryThreeMinutesAndOnlyTheFirstPadIsAsked)
     EXPECT_THAT(Shown(), HasSubstr("Player 1, the battery"));
 }
 
+TEST(Alerts, ABatteryThatIsFineAgainBeforeTheStartupCheckRaisesNoAlert)
+{
+    TestControllers game;
+    GetRemote(0).sensors.battery = 1;
+    game.Step(88);
+    ExpectPlaying();
+    GetRemote(0).sensors.battery = 2;
+    game.Step(88);
+    g_App->memCard->controllerCheckPassed = true;
+    game.Step(8);
+    ExpectPlaying();
+
+    GetRemote(0).sensors.battery = 0;
+    game.Step(88);
+    EXPECT_THAT(Shown(), HasSubstr("the battery"));
+}
+
 TEST(Alerts, SpeakTheGamesLanguageOrElseEnglish)
 {
     for (const auto& [language, text] : {std::pair{"french", "t\xE9l\xE9"

@@ -128,6 +128,11 @@ TEST(InputManager, EachDeviceHasItsOwnButtonsSticksAndSensors)
 
     input.Step();
     EXPECT_FALSE(focus.GetAnalogAsDigital(0, 13)) << "only when it is first pushed";
+    GetRemote(0).sensors.stick = {};
+    input.Step();
+    GetRemote(0).sensors.stick = {0.21f, 0.0f};
+    input.Step();
+    EXPECT_TRUE(focus.GetAnalogAsDigital(0, 13)) << "and again once it has been let go";
 }
 
 TEST(InputManager, ThePointerIsScaledClampedAndRememberedOffTheScreen)

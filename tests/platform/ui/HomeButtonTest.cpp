@@ -63,6 +63,20 @@ TEST(HomeButton, HoldsTheGameAndItsMusicAndLeavesBothAsItFoundThem)
     }
 }
 
+TEST(HomeButton, AfterTheMenuARemoteInUseIsAskedForItsNunchuk)
+{
+    TestControllers game;
+    game.StartHomeMenu();
+    game.Do("tap H", kSettle);
+    ASSERT_TRUE(g_App->ui->IsMenuActive());
+    host::GetRemote(0).SetExtension(WPADDevice::Core);
+    game.Step();
+    game->pads[0].extensionCheck = false;  // as when the menu's own callbacks heard of it
+    game.Do("tap Return", kSettle);
+    const char* shown = game->alerts.GetShownText();
+    EXPECT_THAT(shown ? shown : "", testing::HasSubstr("Connect the Nunchuk"));
+}
+
 TEST(HomeButton, TheMenuHasSoundsOfItsOwn)
 {
     TestControllers game;
