@@ -96,7 +96,9 @@ std::optional<Hit> bspCollisionData(const IBSP_TREE& tree, const Ray& ray, int32
             index = child(!(distance > 0.0f));
             segment = segment.After(crossing, node.plane);
         } else {
-            const bool crossedEarlier = crossing.numerator >= 0.0f && crossing < segment.start;
+            // A crossing beyond the end counts as one ahead, even where the segment ends before it starts.
+            const bool crossedEarlier =
+                crossing.numerator >= 0.0f && crossing < segment.start && !(segment.end < crossing);
             index = child((distance >= 0.0f) != crossedEarlier);
         }
     }

@@ -194,10 +194,11 @@ TEST_F(BspWorld, StartsInsideAlongAndOnAFace)
         Vector3 direction;
         float distance;  // 40 for a miss
     } cases[] = {
-        {"a ray in the face", 0, 0, 0, {1, 0, 0}, 40},    {"a ray from inside", -5, 0, 0, {1, 0, 0}, 0},
-        {"a ray that starts late", 3, 0, 8, kDown, 8},    {"a ray that has left by then", -3, 0, 8, {0, 1, 0}, 40},
-        {"a ray that just arrives", 20, 0, 0, kDown, 20}, {"a ball that scrapes", 1, 2, 3, {1, 0, 0}, 3},
-        {"a ball that rolls", 2, 2, 0, {1, 0, 0}, 40},    {"a ball that lifts off", 2, 2, 0, {0, 1, 0}, 40},
+        {"a ray in the face", 0, 0, 0, {1, 0, 0}, 40},     {"a ray from inside", -5, 0, 0, {1, 0, 0}, 0},
+        {"a ray that starts late", 3, 0, 8, kDown, 8},     {"a ray that has left by then", -3, 0, 8, {0, 1, 0}, 40},
+        {"a ray that just arrives", 20, 0, 0, kDown, 20},  {"a ray that ends before it starts", 25, 0, 30, kDown, 40},
+        {"a ball that scrapes", 1, 2, 3, {1, 0, 0}, 3},    {"a ball that rolls", 2, 2, 0, {1, 0, 0}, 40},
+        {"a ball that lifts off", 2, 2, 0, {0, 1, 0}, 40},
     };
     for (const auto& c : cases) {
         Ray ray = Ray::From({7, c.height, 3}, c.direction, 20);
