@@ -71,6 +71,22 @@ TEST_F(AnimationStreamTest, PlaysAFileLaidOutByHand)
     EXPECT_EQ(game.Float("figure", "tx"), 0.0f);
 }
 
+TEST_F(AnimationStreamTest, AStreamOfNoTracksReadsItsPacketsAndMovesNobody)
+{
+    disc::ByteWriter out;
+    out.U32(0).U32(4).PadTo(64);
+    out.U32(4);  // a packet of no track blocks, and the last after it
+    out.U32(0);
+    testing::internal::CaptureStderr();
+    Start(out.Data());
+    ASSERT_TRUE(g_animStream.IsOpen());
+    ReadAhead();
+    EXPECT_EQ(g_animStream.GetBuffersInUse(), 2);
+    Step(5);
+    EXPECT_THAT(PositionOf(kHand), IsAt(10, 10, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(AnimationStreamTest, FollowsAStreamLongerThanTheRingWhetherOrNotTheDriveKeepsUp)
 {
     disc::StreamTrack raising{"partner", 3, MakeRig().animations[1]};
