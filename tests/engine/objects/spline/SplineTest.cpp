@@ -73,6 +73,20 @@ TEST(PathSpline, PlacesAFractionOfItsMeasuredLengthInTheWorld)
     EXPECT_NEAR(path.Data().totalLength, 20, 1e-4f);
 }
 
+TEST(PathSpline, APathOfOnePointIsThatPointEverywhere)
+{
+    Scene scene("World_Test");
+    AddPath(scene, "path", Path::Straight({{3, 0, 4}})).Set("ty", 7.0f);
+    const TestScene game(scene);
+    const GFn_PathSpline path(game.Obj("path"));
+    for (const float fraction : {-0.5f, 0.0f, 0.5f, 1.0f, 1.5f}) {
+        Vector3 position{};
+        EXPECT_EQ(path.SnapToPath(fraction, position), fraction == 1.0f ? -1 : 1) << fraction;
+        EXPECT_THAT(position, IsAt(3, 7, 4)) << fraction;
+    }
+    EXPECT_EQ(path.getPointPercent(0), 1.0f);
+}
+
 TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesADamagedOne)
 {
     disc::ByteWriter block;
