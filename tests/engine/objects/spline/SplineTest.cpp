@@ -144,6 +144,27 @@ TEST(SplineBound, DistanceAndFractionAgreeStopAtTheEndAndLoop)
     EXPECT_THAT(Pose("rider").Position(), IsAt(50, 5, 0));
 }
 
+TEST(SplineBound, AFractionWrittenInTheSameFrameOverrulesTheDistance)
+{
+    Scene scene("World_Test");
+    AddPath(scene, "path", Path::Straight({{0, 0, 0}, {100, 50, 0}}));
+    AddRider(scene, {{"precise", true}, {"ysnpd", false}});
+    TestScene game(scene);
+    GObject& rider = game.Obj("rider");
+    const float length = GFn_PathSpline(game.Obj("path")).Data().totalLength;
+
+    rider.SetAttrib("dist", 0.75f * length);
+    rider.SetAttrib("perc", 0.5f);
+    game.Step();
+    EXPECT_THAT(Pose("rider").Position(), IsAt(50, 5, 0));
+    EXPECT_NEAR(game.Float("rider", "dist"), length / 2, 1e-4f);
+
+    rider.SetAttrib("dist", 0.75f * length);
+    game.Step();
+    EXPECT_THAT(Pose("rider").Position(), IsAt(75, 5, 0));
+    EXPECT_NEAR(game.Float("rider", "perc"), 0.75f, 1e-6f);
+}
+
 TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)
 {
     const std::pair<Properties, Vector3> cases[] = {
