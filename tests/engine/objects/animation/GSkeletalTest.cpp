@@ -263,6 +263,24 @@ TEST_F(SkeletalTest, ANewLibraryReplacesTheOldAndStartsItsFirstAnimation)
     EXPECT_EQ(Links(), 0);
 }
 
+TEST_F(SkeletalTest, ANewLibraryStartsNothingWhileAnotherLayerPlays)
+{
+    disc::Rig extra = MakeRig();
+    extra.animations = {{"bow", 30, {{kHand, {.positions = {{0, {0, -4, 0}}}}}}}};
+    WriteLibrary(game, "test/extra", extra);
+    WriteLibrary(game, "other");
+    hero.Set("scnlib", "extra");
+    Load();
+    Skeletal().ChangeAnim("bow", {.layer = 1});
+    Step();
+
+    game.Obj("figure").SetAttrib("animlib", "other");
+    Step();
+    EXPECT_EQ(Links(0), 0);
+    EXPECT_EQ(Links(1), 1);
+    EXPECT_THAT(PositionOf(kHand), IsAt(10, 6, 0));
+}
+
 TEST_F(SkeletalTest, GlobalFiguresTakeEachScenesLibrary)
 {
     disc::Rig hall = MakeRig();

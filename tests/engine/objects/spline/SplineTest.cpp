@@ -73,6 +73,20 @@ TEST(PathSpline, PlacesAFractionOfItsMeasuredLengthInTheWorld)
     EXPECT_NEAR(path.Data().totalLength, 20, 1e-4f);
 }
 
+TEST(PathSpline, APathOfOnePointIsThatPointEverywhere)
+{
+    Scene scene("World_Test");
+    AddPath(scene, "path", Path::Straight({{3, 0, 4}})).Set("ty", 7.0f);
+    const TestScene game(scene);
+    const GFn_PathSpline path(game.Obj("path"));
+    for (const float fraction : {-0.5f, 0.0f, 0.5f, 1.0f, 1.5f}) {
+        Vector3 position{};
+        EXPECT_EQ(path.SnapToPath(fraction, position), fraction == 1.0f ? -1 : 1) << fraction;
+        EXPECT_THAT(position, IsAt(3, 7, 4)) << fraction;
+    }
+    EXPECT_EQ(path.getPointPercent(0), 1.0f);
+}
+
 TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesADamagedOne)
 {
     disc::ByteWriter block;
@@ -128,6 +142,27 @@ TEST(SplineBound, DistanceAndFractionAgreeStopAtTheEndAndLoop)
     rider.SetAttrib("dist", 1.5f * length);
     game.Step();
     EXPECT_THAT(Pose("rider").Position(), IsAt(50, 5, 0));
+}
+
+TEST(SplineBound, AFractionWrittenInTheSameFrameOverrulesTheDistance)
+{
+    Scene scene("World_Test");
+    AddPath(scene, "path", Path::Straight({{0, 0, 0}, {100, 50, 0}}));
+    AddRider(scene, {{"precise", true}, {"ysnpd", false}});
+    TestScene game(scene);
+    GObject& rider = game.Obj("rider");
+    const float length = GFn_PathSpline(game.Obj("path")).Data().totalLength;
+
+    rider.SetAttrib("dist", 0.75f * length);
+    rider.SetAttrib("perc", 0.5f);
+    game.Step();
+    EXPECT_THAT(Pose("rider").Position(), IsAt(50, 5, 0));
+    EXPECT_NEAR(game.Float("rider", "dist"), length / 2, 1e-4f);
+
+    rider.SetAttrib("dist", 0.75f * length);
+    game.Step();
+    EXPECT_THAT(Pose("rider").Position(), IsAt(75, 5, 0));
+    EXPECT_NEAR(game.Float("rider", "perc"), 0.75f, 1e-6f);
 }
 
 TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)

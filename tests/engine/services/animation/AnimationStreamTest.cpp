@@ -71,6 +71,41 @@ TEST_F(AnimationStreamTest, PlaysAFileLaidOutByHand)
     EXPECT_EQ(game.Float("figure", "tx"), 0.0f);
 }
 
+TEST_F(AnimationStreamTest, AStreamOfNoTracksReadsItsPacketsAndMovesNobody)
+{
+    disc::ByteWriter out;
+    out.U32(0).U32(4).PadTo(64);
+    out.U32(4);  // a packet of no track blocks, and the last after it
+    out.U32(0);
+    testing::internal::CaptureStderr();
+    Start(out.Data());
+    ASSERT_TRUE(g_animStream.IsOpen());
+    ReadAhead();
+    EXPECT_EQ(g_animStream.GetBuffersInUse(), 2);
+    Step(5);
+    EXPECT_THAT(PositionOf(kHand), IsAt(10, 10, 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(AnimationStreamTest, BonesBeyondAShortTrackTakeTheRestFrameOverEarlierLinks)
+{
+    disc::ByteWriter out;
+    out.U32(1).U32(48).PadTo(64);
+    out.F32(0).F32(0).F32(0).F32(5).Zeros(4).U32(12).U32(1).FixedString("nobody", 36);
+    out.U32(0).U32(44).U32(1).U32(1);
+    out.U16(0).U16(32767).U16(0).U16(0).U32(0).Zeros(4);  // the root 5 up
+    out.U16(0).U16(0).U16(0).U16(32767).U32(0).Zeros(4);
+    Start(out.Data());
+
+    Skeletal().ChangeAnim("lift", {});
+    Step();
+    ASSERT_THAT(PositionOf(kHand), IsAt(10, 20, 0));
+    Skeletal().ChangeAnim_Stream(0, {.layer = 1});
+    Step(2);
+    EXPECT_THAT(PositionOf(kRoot), IsAt(0, 5, 0));
+    EXPECT_THAT(PositionOf(kHand), IsAt(10, 15, 0));
+}
+
 TEST_F(AnimationStreamTest, FollowsAStreamLongerThanTheRingWhetherOrNotTheDriveKeepsUp)
 {
     disc::StreamTrack raising{"partner", 3, MakeRig().animations[1]};
