@@ -100,10 +100,13 @@ Vector2 GFn_Line::CalculateUV(const Vector2& point, const Vector2& boxMin, const
     GSurface& surface = Data().surface;
     if (!surface.IsTextured())
         return {0, 0};
-    if (surface.projection != GProjection::Stretch)
-        return surface.ProjectTexel(point);
 
     const Vector2 frameStart = surface.LocateFrame();
+    if (surface.projection != GProjection::Stretch) {
+        // The frame's start comes first here, unlike in a quad's texels; in float the order shows in the last bit.
+        const Vector2 texel{point.x / surface.textureSize.x, point.y / surface.textureSize.y};
+        return frameStart + surface.textureOffset + surface.frameSize * 0.5f + texel;
+    }
     return frameStart + Vector2{surface.frameSize.x * (point.x - boxMin.x) / (boxMax.x - boxMin.x),
                                 surface.frameSize.y * (point.y - boxMin.y) / (boxMax.y - boxMin.y)};
 }

@@ -54,8 +54,8 @@ void GFn_SelectableGroup::Update()
         DeactivateOthers();
     if (IsActive() && !HandleButtons())
         return;
-    if (IsActive() != Data().wasActive && Run(IsActive() ? "onenbl" : "ondsbl"))
-        Data().wasActive = IsActive();
+    if (Data().active.value != Data().lastActive && Run(IsActive() ? "onenbl" : "ondsbl"))
+        Data().lastActive = Data().active.value;
 }
 
 void GFn_SelectableGroup::DeactivateOthers() const

@@ -10,9 +10,9 @@ struct GSelectableGroup : GRecord {
     static constexpr const char* m_cSetName = "SelectableGroup";
     static const GDataSetCallbacks m_callbacks;
 
-    GBool active;  ///< "sgactv".
-    bool wasActive = false;
-    GObjectRef back;  ///< "sgback": the OTHER of "menubk", which does not run without it.
+    GBool active;            ///< "sgactv".
+    int32_t lastActive = 0;  ///< Its value at the last update: any other value is announced, even another true.
+    GObjectRef back;         ///< "sgback": the OTHER of "menubk", which does not run without it.
 
     GAttributeIndex activeIndex;
 };

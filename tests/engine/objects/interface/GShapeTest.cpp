@@ -196,6 +196,13 @@ TEST_F(QuadShape, AnOutlineKeepsItsThicknessAndMayBeTextured)
 
     stage.Obj("framed").SetAttrib_Enum("lnproj", 2);
     EXPECT_EQ(GFn_Line(stage.Obj("framed")).CalculateUV({8, -16}, {}, {}), Vector2(1.25f, 0.0f));
+
+    // Frame 3 of ten to a row, from the left: 0.3 - 0.1 + 0.05 + 1 / 32, rounded to float at each step.
+    GObject& framedObject = stage.Obj("framed");
+    framedObject.SetAttrib("lnfrmw", 0.1f);
+    framedObject.SetAttrib("lcrfrm", 3);
+    framedObject.SetAttrib("lhtxoff", -0.1f);
+    EXPECT_EQ(GFn_Line(framedObject).CalculateUV({1, 0}, {}, {}), Vector2(0x1.200002p-2f, 0.5f));
 }
 
 TEST_F(QuadShape, IsDrawnOnceHoweverManyCamerasThereAre)

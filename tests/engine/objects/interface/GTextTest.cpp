@@ -163,6 +163,15 @@ TEST_F(Text, IsScaledAndFadedButNotTurnedAndLiesOverItsQuad)
     EXPECT_TRUE(IsNearRgb(stage.Shoot().At(130, 250), {0, 127, 0}));
 }
 
+TEST_F(Text, IsDrawnOnceHoweverManyCamerasThereAre)
+{
+    scene.Add("inset").At(0, 0, 32).At(600, 500).With("Camera");
+    label.Set({{"2Dsx", 2.0f}, {"2Dsy", 3.0f}, {"txtalph", 0.5f}, {"shpalph", 1.0f}, {"shpclr", Rgba(0, 0, 0)}});
+    stage.Load(scene);
+    Show("ab[p]c[color=00FF00]d");
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(130, 250), {0, 127, 0}));
+}
+
 TEST_F(Text, ScriptsLoadBlocksAndChooseStrings)
 {
     scene.Script("load", {Do("LOAD_TXT_BLOCK", "ui"), Do("LOAD_TXT_BLOCK", "ignored", "more")});

@@ -143,6 +143,18 @@ TEST_F(Menu, OneGroupOfAllScopesIsActive)
     EXPECT_EQ(Press({"Up", "Return"}), "menu.menuup a.OnSel free.OnSel");
 }
 
+TEST_F(Menu, EachNewValueOfTheActiveFlagIsAnnounced)
+{
+    Noting(menu, {"onenbl", "ondsbl"});
+    Start();
+    const std::pair<int32_t, const char*> cases[] = {
+        {2, "menu.onenbl"}, {2, ""}, {0, "menu.ondsbl"}, {-1, "menu.onenbl"}};
+    for (const auto& [value, announced] : cases) {
+        game.Obj("menu").SetAttrib("sgactv", value);
+        EXPECT_EQ(Wait(2), announced) << value;
+    }
+}
+
 TEST_F(Menu, ATooltipComesOnceUnlessTheItemIsChosenFirst)
 {
     AddItem(menu, "a");

@@ -1,9 +1,12 @@
 #include "engine/services/render/GGuiMan.h"
 
 #include "engine/core/transform/G2DTransform.h"
+#include "engine/core/transform/GTransform.h"
+#include "engine/objects/view/GCamera.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/GRenderGame.h"
 #include "engine/services/render/IMesh.h"
+#include "engine/services/render/IRenderingEngine.h"
 #include "graphics/sprite/SpriteList.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "tests/support/engine/CardStage.h"
@@ -147,6 +150,25 @@ TEST_F(Gui, AnAnchorLearnsTheScreensSizeAndMarksItselfInPassOne)
     const host::Picture picture = stage.ShootLists();
     EXPECT_TRUE(IsNearRgb(picture.At(318, 265), {0, 0, 255}));
     EXPECT_TRUE(IsNearRgb(picture.At(322, 265), {0, 0, 0}));
+}
+
+TEST_F(Gui, AnAnchorIsMarkedOnlyInTheFramesFirstList)
+{
+    GObject& anchor = stage.Add("anchor", {GSetType::Transform2D, GSetType::AnchorPoint});
+    GObject& camera = stage.Obj("camera");
+    IRenderingList& second = *IMidLayer::connectToRenderingEngine().CreateRenderingList(
+        GFn_Transform(camera).GetOrientation_Final(), GFn_Camera(camera).Data().target, {0, 0, 640, 528},
+        GFn_Camera(camera).Data().frustum);
+    ASSERT_FALSE(second.IsFirstList());
+
+    const SpriteList& sprites = *g_App->render2D->GetSpriteList();
+    const size_t before = sprites.GetSprites().size();
+    anchor.Render(list, {}, 0, false);
+    anchor.Render(list, {}, 2, false);
+    anchor.Render(second, {}, 1, false);
+    EXPECT_EQ(sprites.GetSprites().size(), before);
+    anchor.Render(list, {}, 1, false);
+    EXPECT_EQ(sprites.GetSprites().size(), before + 1);
 }
 
 }  // namespace
