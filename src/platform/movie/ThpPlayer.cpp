@@ -35,9 +35,9 @@ bool IsCancelPressed()
 
 bool ThpPlayer::Play(const _Device& device, const char* file, bool cancellable)
 {
+    m_cancellable = cancellable;
     if (!THPPlayerInit(THPAudioSystem::AudioLibrary))
         return false;
-    m_cancellable = cancellable;
     m_done = false;
 
     char path[kMaxPath];

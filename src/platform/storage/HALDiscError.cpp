@@ -42,8 +42,9 @@ DVDFileInfo DiscErrorFD;
 alignas(32) uint8_t DiscErrorBuf[32];
 bool DvdReadInProgress = false;
 
-void XWiiDVDReadCallback(int32_t, DVDFileInfo*)
+void XWiiDVDReadCallback(int32_t, DVDFileInfo* info)
 {
+    DVDCancel(info);
     DvdReadInProgress = false;
 }
 
@@ -106,11 +107,11 @@ void HALDiscError::HandleError()
         g_App->display->BeginFrame();
         DrawMessage();
         recovered = DriveHasRecovered();
-        if (!recovered) {
+        if (!recovered)
             ZRThread_Yield(1);
-            g_App->system->Update();
-        }
         g_App->font->Render(true);
+        if (!recovered)
+            g_App->system->Update();  // the reset and power buttons still work
         g_App->debugOut->Update();
         g_App->display->EndFrame();
     }

@@ -271,6 +271,17 @@ TEST(MovieSound, AMonoBlockLaidOutByHandPlaysOnBothSides)
     EXPECT_THAT(out, testing::ElementsAre(Pair{104, 104}, Pair{100, 100}, Pair{128, 128}));
 }
 
+TEST(MovieNames, TheExtensionIsAddedInPlaceOrCutToTheRoomThereIs)
+{
+    char name[16] = "intro";
+    ZRFmv::GetFilenameForSystem(name, name);
+    EXPECT_STREQ(name, "intro.THP");
+
+    char small[8];
+    ZRFmv::GetFilenameForSystem("intro", small);
+    EXPECT_STREQ(small, "intro.T");
+}
+
 TEST(MovieActions, PlayAndStopByName)
 {
     using namespace disc::scene;
