@@ -5,6 +5,8 @@
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestEngine.h"
 
+#include <limits>
+
 namespace {
 
 /// From the origin along -z, from 1 to 100, as wide and as high as it is deep on each side.
@@ -30,6 +32,19 @@ TEST(Frustum, AngleIsHalfTheHorizontalOpening)
         EXPECT_THAT(frustum.GetCorners()[0], IsAt(9, 0.5f, -1));
         EXPECT_THAT(frustum.GetCorners()[6], IsAt(110, -50, -100));
     }
+}
+
+TEST(Frustum, WholeTurnsOfTheAngleAreTakenOffOneAtATimeInSinglePrecision)
+{
+    // Worked out in single precision: 36045 degrees are 629.10394 radians, a hundred turns of 2 pi off leave 0.7855406,
+    // whose tangent is 1.0002849.
+    GFrustum frustum;
+    frustum.initByAngleRatio(1, 100, 36045, 1);
+    frustum.buildFrustumPlanes(Matrix4::MIDENTITY);
+    EXPECT_NEAR(frustum.GetCorners()[1].x, 1.0002849f, 1e-7f);
+
+    for (const float degrees : {1.0e30f, std::numeric_limits<float>::infinity()})
+        frustum.initByAngleRatio(1, 100, degrees, 1);
 }
 
 TEST(Frustum, EachPlaneRejectsOnlyWhatLiesWhollyBehindIt)

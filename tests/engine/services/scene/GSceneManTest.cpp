@@ -4,6 +4,8 @@
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/loading/GLoadScene.h"
 #include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/sprite/SpriteList.h"
+#include "graphics/sprite/ZRRender2D.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRSystem.h"
 #include "tests/support/DamagedFile.h"
@@ -135,6 +137,21 @@ TEST(SceneMan, KeepsFourScenesThatShareTheirSets)
     EXPECT_TRUE(g_App->textureMgr->FindSet("props") && g_App->geoMgr->FindSet("props"));
     EXPECT_FALSE(g_App->textureMgr->FindSet("own") || g_App->geoMgr->FindSet("own"));
     EXPECT_TRUE(gSceneMan.loadScene(4, false));
+}
+
+TEST(SceneMan, UnloadingASceneTakesAwayTheInterfaceSpritesOnly)
+{
+    const TestWorld world({{"GLOBAL"}, Hall("A", {"props"})});
+    SpriteList& sprites = *g_App->render2D->GetSpriteList();
+    sprites.DeleteClass(0x9001);
+    ASSERT_TRUE(sprites.Add("gui", 0x9001, 8, 8) && sprites.Add("other", 0x9002, 8, 8));
+
+    gSceneMan.unloadScene(*gSceneMan.getActiveScene());
+    std::vector<std::string> left;
+    for (const Sprite& sprite : sprites.GetSprites())
+        left.emplace_back(sprite.name);
+    EXPECT_THAT(left, testing::Contains("other"));
+    EXPECT_THAT(left, testing::Not(testing::Contains("gui")));
 }
 
 TEST(SceneMan, OnlyTheFrontEndAndGlobalHaveATextureArchiveForEachLanguage)
