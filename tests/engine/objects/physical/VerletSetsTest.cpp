@@ -209,6 +209,26 @@ TEST(VerletSets, SurviveDegenerateValues)
     game.Step();
 }
 
+TEST(VerletSets, GiveTheirParticlesBackWhenTheyGo)
+{
+    const Scene empty("World_Test");
+    Scene bodies = CrateAt(1);
+    bodies.Add("ball").At(0, 0, 0).With("VPhysics");
+    bodies.Add("hook").At(0, 0, 0).With("VPhysSpring").Add("lamp").At(0, 0, 0);
+
+    TestScene game(empty);
+    game.Step();
+    const size_t before = g_App->mainHeap->TotalMemoryFree();
+    for (int round = 0; round < 3; ++round) {
+        game.Load(bodies);
+        game.Step(kFrame, 3);
+        EXPECT_LT(g_App->mainHeap->TotalMemoryFree(), before) << "the bodies take from the main heap";
+        game.Load(empty);
+        game.Step();
+        EXPECT_EQ(g_App->mainHeap->TotalMemoryFree(), before) << round;
+    }
+}
+
 TEST(RagDoll, HasAParticleForEachBoneOfASkeletonThatIsBoundAlready)
 {
     CardStage stage;
