@@ -38,7 +38,7 @@ bool action_Spawn_2D_Obj(const GActionCall& call)
 
 // The singers
 
-/// A library tells whose it is by the name of its first animation.
+/// A library tells whose it is by the name of its first animation: "rumbo" (0, as is any other), "kesta" or "drel".
 size_t SingerOf(std::string_view firstAnimation)
 {
     return firstAnimation.starts_with("kesta") ? 1 : firstAnimation.starts_with("drel") ? 2 : 0;
