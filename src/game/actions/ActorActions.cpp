@@ -52,7 +52,7 @@ bool action_Spawn_Pickup(const GActionCall& call)
 }
 
 /// Actor, state.
-bool action_Set_ActorState(const GActionCall& call)
+bool action_SetActorState(const GActionCall& call)
 {
     if (GFn_Actor_BOP actor{call.Object(0)})
         actor.ChangeState(call.Enum<ActorState>(1));
@@ -60,16 +60,15 @@ bool action_Set_ActorState(const GActionCall& call)
 }
 
 /// Actor, state.
-bool action_Is_ActorState(const GActionCall& call)
+bool action_IsActorState(const GActionCall& call)
 {
     const GFn_Actor_BOP actor(call.Object(0));
     return actor && actor.Data().state == call.Enum<ActorState>(1);
 }
 
 constexpr GVSLCommand kActions[] = {
-    {"EQUIP_PICKUP", action_Equip_Pickup},   {"SPAWN_PICKUP", action_Spawn_Pickup},
-    {"USE_PICKUP", action_Use_Pickup},       {"SET_ACTORSTATE", action_Set_ActorState},
-    {"IS_ACTORSTATE", action_Is_ActorState},
+    {"EQUIP_PICKUP", action_Equip_Pickup},    {"SPAWN_PICKUP", action_Spawn_Pickup},  {"USE_PICKUP", action_Use_Pickup},
+    {"SET_ACTORSTATE", action_SetActorState}, {"IS_ACTORSTATE", action_IsActorState},
 };
 
 }  // namespace

@@ -38,10 +38,13 @@ bool action_Spawn_2D_Obj(const GActionCall& call)
 
 // The singers
 
-/// A library tells whose it is by the name of its first animation.
+/// A library tells whose it is by the name of its first animation. One that names no singer counts as the first's.
 size_t SingerOf(std::string_view firstAnimation)
 {
-    return firstAnimation.starts_with("kesta") ? 1 : firstAnimation.starts_with("drel") ? 2 : 0;
+    constexpr const char* kSingers[] = {"rumbo", "kesta", "drel"};
+    const auto singer =
+        std::ranges::find_if(kSingers, [&](const char* name) { return firstAnimation.starts_with(name); });
+    return singer == std::end(kSingers) ? 0 : static_cast<size_t>(singer - std::begin(kSingers));
 }
 
 /// One of the first 32 animations whose names hold an underscore and the kind's word; null when there are none.
