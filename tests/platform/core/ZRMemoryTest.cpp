@@ -30,6 +30,17 @@ protected:
     ZRMemory heap{kMainHeapId};
 };
 
+TEST(HeapSizeClass, IsTheFloorOfTheLogarithmUpToTwenty)
+{
+    const struct {
+        size_t size;
+        int32_t sizeClass;
+    } cases[] = {{0, 0},   {1, 0},   {2, 1},   {3, 1},        {4, 2},        {7, 2},         {8, 3},
+                 {144, 7}, {255, 7}, {256, 8}, {1048575, 19}, {1048576, 20}, {1u << 21, 20}, {SIZE_MAX, 20}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ZRMemory::CompFreeHash(c.size), c.sizeClass) << c.size;
+}
+
 TEST_F(Heap, GapsOfSixteenBytesStayInsideABlockAndLargerOnesAreSplitOff)
 {
     heap.DonateBlock(arena, kSize);
