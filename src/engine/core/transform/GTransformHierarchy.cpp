@@ -131,13 +131,11 @@ GFn_Transform GFn_Transform::FindParent() const
     return Nearest(parent);
 }
 
-// A part of the parent can move in any frame. And a parent that has never moved may still have an offset, so a
-// transform that has never followed it is behind as well.
+// A part of the parent can move in any frame. A parent that has never moved is never ahead, even with an offset: a
+// transform that has not moved either keeps its world matrix until it is placed.
 bool GFn_Transform::IsBehind(const GFn_Transform& parent) const
 {
-    const GTransform& transform = Data();
-    return transform.timeParentLastChanged < parent.GetTimeLastChanged() || IsBound() ||
-           transform.timeLastChanged == SEngineTime::Never();
+    return Data().timeParentLastChanged < parent.GetTimeLastChanged() || IsBound();
 }
 
 std::optional<Matrix4> GFn_Transform::PoseOfPart(GObject* holder, const GFn_Transform& parent) const

@@ -119,7 +119,15 @@ TEST(Transform, TheOffsetIsInTheFinalMatrixItsInverseAndTheChildren)
     EXPECT_THAT(drawn.Position(), IsAt(5, 0, 0));
     EXPECT_THAT(drawn.TransformDirection({1, 1, 1}), IsAt(-1, 2, 3));
     EXPECT_THAT(WorldPos("child"), IsAt(5, 1, 0));
-    EXPECT_THAT(WorldPos("unmovedChild"), IsAt(0, 5, 0));
+
+    // Neither has moved, so the child has nothing to catch up with until it is placed.
+    GFn_Transform unmoved = TransformOf("unmovedChild");
+    game.Step();
+    EXPECT_THAT(unmoved.GetWorldPos(), IsAt(0, 0, 0));
+    EXPECT_EQ(unmoved.GetTimeLastChanged(), SEngineTime::Never());
+    unmoved._UpdateWorldOrientation(false, true);
+    EXPECT_THAT(unmoved.GetWorldPos(), IsAt(0, 5, 0));
+    EXPECT_EQ(unmoved.GetTimeLastChanged(), game.Now());
 
     EXPECT_THAT(transform.getInverseTransform().TransformPoint({5, 1, 0}), IsAt(1, 0, 0));
     transform.SetPos({0, 0, 0});
