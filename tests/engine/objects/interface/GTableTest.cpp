@@ -106,6 +106,13 @@ TEST_F(Table, ReadsOneEntryForEachColumnAndNoMoreThanThereAre)
     table.HandleCustomTag({.readFrom = &tooShort});
     EXPECT_FALSE(tooShort.Ok());
 
+    // A negative count reads no entry and leaves no column.
+    table.Data().columnCount = -2;
+    ByteReader none(block);
+    table.HandleCustomTag({.readFrom = &none});
+    EXPECT_TRUE(none.Ok() && none.Remaining() == sizeof block);
+    EXPECT_EQ(table.Data().columns.GetCount(), 0);
+
     table.Data().columnCount = 1;
     ByteReader in(block);
     table.HandleCustomTag({.readFrom = &in});
