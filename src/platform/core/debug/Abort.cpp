@@ -68,8 +68,9 @@ void DrawDetails(ZRDebugOut& out, const Assertion& assertion)
     file.remove_prefix(file.size() - std::min(file.size(), kLongestFileName));
 
     out.SetScale(1.0f, 1.0f);
-    out.PrintfXY_HAL(0, 4, kDetailColour, "FILE: %.*s", static_cast<int>(file.size()), file.data());
-    out.PrintfXY_HAL(0, 5, kDetailColour, "LINE: %u", assertion.place.line);
+    // The tail of a terminated name is itself terminated.
+    out.PrintfXY_HAL(0, 4, kDetailColour, "FILE: %s", file.data());
+    out.PrintfXY_HAL(0, 5, kDetailColour, "LINE: %d", static_cast<int>(assertion.place.line));
     out.PrintfXY_HAL(0, 6, kDetailColour, "FUNC: %s", assertion.function);
     out.PrintfXY_HAL(0, 7, kDetailColour, "EXPR: %s", assertion.expression);
     out.PrintfXY_HAL(0, 8, kDetailColour, "MSG: %s", assertion.message);
