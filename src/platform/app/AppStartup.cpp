@@ -115,8 +115,9 @@ bool ZRApp::Init()
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
     RegisterGame();
+    ReadSceneTable();
     StartSaveText();
-    LoadFirstScenes();
+    LoadStartScenes();
     EndInputStartup(*inputManager);
     fileIO->keepInputAlive = false;
 

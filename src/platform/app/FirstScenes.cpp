@@ -5,10 +5,14 @@
 #include "engine/services/text/GStringDatabase.h"
 #include "platform/storage/Device.h"
 
-void LoadFirstScenes()
+void ReadSceneTable()
 {
     gSceneMan.SetLocation(kDiscDevice, "DATA_WII/scenes");
     gSceneMan.loadSceneTable("SceneDB.smf");
+}
+
+void LoadStartScenes()
+{
 
     gSceneMan.loadScene(gSceneMan.findScene(kGlobalScene), true);
     gStringDB.loadLocalisedBlock("nook");
@@ -16,4 +20,10 @@ void LoadFirstScenes()
 
     gSceneMan.loadScene(gSceneMan.findScene(gSceneMan.getStartScene()), true);
     GLoadScene(GScope::World, GWorldScriptOf(gSceneMan.getStartScene()));
+}
+
+void LoadFirstScenes()
+{
+    ReadSceneTable();
+    LoadStartScenes();
 }
