@@ -3,6 +3,7 @@
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "platform/core/AppSettings.h"
+#include "platform/storage/ZRMemCard.h"
 #include "tests/support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,27 @@ TEST(ZRSystem, ActsOnTheButtonsAtItsNextUpdate)
         host::RunCommand(button);
         host::Poll();
         EXPECT_EQ(host::Run(update).cause, expected);
+    }
+}
+
+TEST(ZRSystem, TheButtonsWaitForTheSaveServiceButNotForTheControllerCheck)
+{
+    using enum host::Ending::Cause;
+    using enum _MEMCARD_OPERATION;
+    const auto update = [] { g_App->system->Update(); };
+    for (const auto& [button, expected] : {std::pair{"power", PowerOff}, {"reset", Restart}}) {
+        const TestApp app;
+        ZRMemCard& saves = *g_App->memCard;
+        saves.SetOperation(Save);
+        saves.Update();
+        ASSERT_FALSE(saves.IsIdle());
+        host::RunCommand(button);
+        host::Poll();
+        EXPECT_EQ(host::Run(update).cause, Returned) << button;
+        EXPECT_EQ(host::Run(update).cause, Returned) << button;
+
+        saves.SetOperation(ControllerCheck);
+        EXPECT_EQ(host::Run(update).cause, expected) << button;
     }
 }
 
