@@ -53,14 +53,22 @@ constexpr Ending kEndings[] = {
     {MC_RESULT::LoadFailed, "Load Failed"},
 };
 
+/// What an item of the developers' menu hands the save service before it asks for the operation.
+enum class DebugArgs { None, File, FileAndBuffer, FileBufferAndSize };
+
 struct DebugItem {
     const char* label;
     Operation operation;
+    DebugArgs args;
 };
 
 constexpr DebugItem kDebugItems[] = {
-    {"Detect", Operation::Detect}, {"Load", Operation::Load},     {"Save", Operation::Save},
-    {"Delete", Operation::Delete}, {"Format", Operation::Format}, {"Show / Refresh Directory", Operation::None},
+    {"Detect", Operation::Detect, DebugArgs::None},
+    {"Load", Operation::Load, DebugArgs::FileAndBuffer},
+    {"Save", Operation::Save, DebugArgs::FileBufferAndSize},
+    {"Delete", Operation::Delete, DebugArgs::File},
+    {"Format", Operation::Format, DebugArgs::None},
+    {"Show / Refresh Directory", Operation::None, DebugArgs::None},
 };
 
 ZRMemCard& Service()
@@ -229,14 +237,20 @@ void ZRMemoryCard::RunDebugItem() const
 {
     constexpr uint32_t kTestFileSize = 1024;
 
-    const Operation operation = kDebugItems[m_debugCursor].operation;
-    if (operation == Operation::None)
+    const DebugItem& item = kDebugItems[m_debugCursor];
+    if (item.operation == Operation::None) {
+        g_App->fileIO->Refresh(kSaveDevice);
         return g_App->fileIO->Refresh(kSaveDevice);
+    }
 
-    Service().SetBuffer(payload.data(), payload.size());
-    Service().dataSize = kTestFileSize;
-    Service().SetFilename("test");
-    String::Copy(Service().comment, GLoadSaveMan::kComment);
-    Service().saveType = SaveType::Game;
-    Service().SetOperation(operation);
+    if (item.args == DebugArgs::FileAndBuffer || item.args == DebugArgs::FileBufferAndSize)
+        Service().SetBuffer(payload.data(), payload.size());
+    if (item.args == DebugArgs::FileBufferAndSize)
+        Service().dataSize = kTestFileSize;
+    if (item.args != DebugArgs::None) {
+        Service().SetFilename("test");
+        String::Copy(Service().comment, GLoadSaveMan::kComment);
+        Service().saveType = SaveType::Game;
+    }
+    Service().SetOperation(item.operation);
 }

@@ -174,10 +174,13 @@ TEST_F(LoadSaveMan, AFileTooLargeForItsBufferOrOfAnImpossibleSizeIsDamaged)
 
 TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
 {
+    // Detecting hands the service nothing: what the last save wrote stays as it was.
+    g_App->memCard->dataSize = 77;
     gLoadSaveMan.SetState(State::DebugDialog);
     world.Tap("Return");
     world.Live(10);
     EXPECT_EQ(g_App->memCard->GetResult(), DevicePresent);
+    EXPECT_EQ(g_App->memCard->dataSize, 77u);
     EXPECT_EQ(gLoadSaveMan.GetState(), State::DebugDialog);
     EXPECT_TRUE(g_results.empty());
 }
