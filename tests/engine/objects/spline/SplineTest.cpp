@@ -299,6 +299,35 @@ TEST(CameraFollow, TheFixedFollowKeepsItsDistanceAndSwingsTheShorterWay)
     EXPECT_THAT(Pose("camera").Axis(2), IsAt(-0.9414f, 0, 0.3372f));
 }
 
+TEST(CameraFollow, TheDeadZoneSwallowsSmallMovesAndShortensLargeOnes)
+{
+    TestScene game(Followed({{"cType", Enum(3)}, {"cyTol", 0.5f}}));
+    game.Step();
+    EXPECT_THAT(Pose("camera").Position(), IsAt(10, 0, -20));
+
+    // Camera and look point each start from where they were, so they rise together and look level.
+    for (const auto& [height, expected] : {std::pair{0.3f, 0.0f}, {0.8f, 0.3f}, {0.8f, 0.3f}, {1.5f, 1.0f}}) {
+        game.Obj("runner").SetAttrib("ty", height);
+        game.Step();
+        EXPECT_THAT(Pose("camera").Position(), IsAt(10, expected, -20)) << height;
+        EXPECT_THAT(Pose("camera").Axis(2), IsAt(0, 0, -1)) << height;
+    }
+}
+
+TEST(CameraFollow, ATargetWithAParentTakesItsHeadingFromTheParent)
+{
+    Scene scene("World_Test");
+    scene.Add("carrier").At(10, 0, 0).Set("ry", 90.0f).Add("runner").At(0, 0, 0).Set("ry", -90.0f);
+    scene.Add("camera")
+        .At(0, 0, 0)
+        .With("Camera", {{"cTarg", ObjectNamed("runner")}, {"cFollow", 20.0f}})
+        .Set("cType", Enum(3));
+    TestScene game(scene);
+    game.Step();
+    EXPECT_THAT(Pose("runner").Axis(2), IsAt(0, 0, 1));
+    EXPECT_THAT(Pose("camera").Position(), IsAt(-10, 0, 0)) << "behind the carrier, which faces +x";
+}
+
 TEST(Patches, ThePatchRunsBackwardsThroughItsPointsAndPrintsThem)
 {
     std::array<Vector3, 16> dome;
