@@ -314,6 +314,27 @@ TEST(CameraFollow, TheDeadZoneSwallowsSmallMovesAndShortensLargeOnes)
     }
 }
 
+TEST(CameraFollow, SmoothingMovesTheLookAxisAShareOfTheWayAndLessThanAThousandthSnapsIt)
+{
+    Scene scene = Followed({{"cType", Enum(3)}, {"cAim", ObjectNamed("flag")}});
+    scene.Add("mark").At(30, 0, -20);
+    TestScene game(scene);
+    game.Step();
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(0, 0, -1));
+
+    // The look vector is (-20, 0, 0): a tenth of the way from (0, 0, -1) is (-2, 0, -0.9), then normalised.
+    game.Obj("camera").SetAttrib("cAim", &game.Obj("mark"));
+    game.Obj("camera").SetAttrib_Bool("cUseAim", true);
+    game.Obj("camera").SetAttrib("cSmooth", 1.0f);
+    game.Step(0.5f);
+    EXPECT_THAT(Pose("camera").Position(), IsAt(10, 0, -20));
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(-0.9119f, 0, -0.4104f));
+
+    game.Obj("camera").SetAttrib("cSmooth", 0.0009f);
+    game.Step(0.5f);
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(-1, 0, 0));
+}
+
 TEST(CameraFollow, ATargetWithAParentTakesItsHeadingFromTheParent)
 {
     Scene scene("World_Test");
