@@ -55,10 +55,10 @@ void GFn_RagDoll::Register()
     GRagDoll& doll = Data();
     doll.body.Init();
     doll.cube = GPoly_Cube::allocMesh();
+    Bind("test123", doll.simulated);
+
     CreateParticles();
     doll.particleCount = doll.body.GetParticleCount();
-
-    Bind("test123", doll.simulated);
     Bind("blah", doll.particleCount);
 }
 
@@ -94,6 +94,7 @@ void GFn_RagDoll::Render(IRenderingList& list) const
 
 void GFn_RagDoll::Destroy()
 {
+    Data().body.Destroy();
     if (Data().cube)
         GPoly_Cube::releaseMesh();
 }

@@ -299,6 +299,56 @@ TEST(CameraFollow, TheFixedFollowKeepsItsDistanceAndSwingsTheShorterWay)
     EXPECT_THAT(Pose("camera").Axis(2), IsAt(-0.9414f, 0, 0.3372f));
 }
 
+TEST(CameraFollow, TheDeadZoneSwallowsSmallMovesAndShortensLargeOnes)
+{
+    TestScene game(Followed({{"cType", Enum(3)}, {"cyTol", 0.5f}}));
+    game.Step();
+    EXPECT_THAT(Pose("camera").Position(), IsAt(10, 0, -20));
+
+    // Camera and look point each start from where they were, so they rise together and look level.
+    for (const auto& [height, expected] : {std::pair{0.3f, 0.0f}, {0.8f, 0.3f}, {0.8f, 0.3f}, {1.5f, 1.0f}}) {
+        game.Obj("runner").SetAttrib("ty", height);
+        game.Step();
+        EXPECT_THAT(Pose("camera").Position(), IsAt(10, expected, -20)) << height;
+        EXPECT_THAT(Pose("camera").Axis(2), IsAt(0, 0, -1)) << height;
+    }
+}
+
+TEST(CameraFollow, SmoothingMovesTheLookAxisAShareOfTheWayAndLessThanAThousandthSnapsIt)
+{
+    Scene scene = Followed({{"cType", Enum(3)}, {"cAim", ObjectNamed("flag")}});
+    scene.Add("mark").At(30, 0, -20);
+    TestScene game(scene);
+    game.Step();
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(0, 0, -1));
+
+    // The look vector is (-20, 0, 0): a tenth of the way from (0, 0, -1) is (-2, 0, -0.9), then normalised.
+    game.Obj("camera").SetAttrib("cAim", &game.Obj("mark"));
+    game.Obj("camera").SetAttrib_Bool("cUseAim", true);
+    game.Obj("camera").SetAttrib("cSmooth", 1.0f);
+    game.Step(0.5f);
+    EXPECT_THAT(Pose("camera").Position(), IsAt(10, 0, -20));
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(-0.9119f, 0, -0.4104f));
+
+    game.Obj("camera").SetAttrib("cSmooth", 0.0009f);
+    game.Step(0.5f);
+    EXPECT_THAT(Pose("camera").Axis(2), IsAt(-1, 0, 0));
+}
+
+TEST(CameraFollow, ATargetWithAParentTakesItsHeadingFromTheParent)
+{
+    Scene scene("World_Test");
+    scene.Add("carrier").At(10, 0, 0).Set("ry", 90.0f).Add("runner").At(0, 0, 0).Set("ry", -90.0f);
+    scene.Add("camera")
+        .At(0, 0, 0)
+        .With("Camera", {{"cTarg", ObjectNamed("runner")}, {"cFollow", 20.0f}})
+        .Set("cType", Enum(3));
+    TestScene game(scene);
+    game.Step();
+    EXPECT_THAT(Pose("runner").Axis(2), IsAt(0, 0, 1));
+    EXPECT_THAT(Pose("camera").Position(), IsAt(-10, 0, 0)) << "behind the carrier, which faces +x";
+}
+
 TEST(Patches, ThePatchRunsBackwardsThroughItsPointsAndPrintsThem)
 {
     std::array<Vector3, 16> dome;
