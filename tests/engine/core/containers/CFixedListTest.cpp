@@ -102,6 +102,29 @@ TEST(CFixedList, StaysAsItWasWhenThereIsNoMemory)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "BAOOYAAA!!!\nBAOOYAAA_PRIORITY!!!\n");
 }
 
+TEST(CFixedList, AddWithoutGapsTakesTheNextNodeUntilTheListIsFull)
+{
+    CFixedList<int64_t> list;
+    list.Init(kLibraryHooks);
+    ASSERT_TRUE(list.Create(3));
+    int32_t index = -5;
+    for (const int32_t expected : {0, 1, 2}) {
+        int64_t* element = list.Add_NoFrag(index);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(index, expected);
+        EXPECT_EQ(element, list.GetAt(expected));
+        *element = 20 + expected;
+    }
+    EXPECT_EQ(list.Add_NoFrag(index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_THAT(Contents(list), ElementsAre(20, 21, 22));
+
+    ASSERT_TRUE(list.Create(2 * list.GetMaxCount()));
+    EXPECT_NE(list.Add_NoFrag(index), nullptr);
+    EXPECT_EQ(index, 3);
+}
+
 TEST(CFixedList, SortsByDecreasingKeyAndShufflesTiesInItsOwnWay)
 {
     struct Item {

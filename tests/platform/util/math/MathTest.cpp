@@ -6,6 +6,9 @@
 #include "platform/util/math/Quaternion.h"
 #include "tests/support/MathMatchers.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 /// A quarter turn about Z, which takes X to Y, and then a move.
@@ -29,6 +32,20 @@ TEST(Vector, OperationsLeaveTheFourthComponentAndAZeroLengthAlone)
 
     Math3D::SphericalToWorld(v, 2, Math::Pi / 6, Math::HalfPi);
     EXPECT_THAT(v, IsAt(0, 1, 1.7320508f));
+}
+
+TEST(Math, ClampTestsTheLowerBoundFirstAndLetsNaNThrough)
+{
+    const struct {
+        float value, low, high, expected;
+    } cases[] = {{1.5f, 0, 1, 1}, {-0.5f, 0, 1, 0}, {0.5f, 0, 1, 0.5f}, {-1, 2, 1, 2}, {1.5f, 2, 1, 2}, {3, 2, 1, 1}};
+    for (auto c : cases) {
+        EXPECT_EQ(Math::Clamp(c.value, c.low, c.high), c.expected) << c.value;
+        EXPECT_EQ(c.value, c.expected);
+    }
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(Math::Clamp(nan, 0, 1)));
+    EXPECT_TRUE(std::isnan(nan));
 }
 
 TEST(Matrix4, AProductAppliesItsLeftFactorFirst)
