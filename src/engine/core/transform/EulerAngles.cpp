@@ -9,20 +9,6 @@ namespace {
 constexpr float kMostRadiansToCountDown = 4096.0f;
 constexpr float kSineAtPole = 0.9999f;
 
-// Taking off turn after turn rounds differently from a remainder, which is therefore only for huge angles.
-float WrapRadians(float angle)
-{
-    if (!std::isfinite(angle))
-        return 0.0f;
-    if (std::fabs(angle) > kMostRadiansToCountDown)
-        angle = std::fmod(angle, Math::TwoPi);
-    while (angle > Math::Pi)
-        angle -= Math::TwoPi;
-    while (angle < Math::NegPi)
-        angle += Math::TwoPi;
-    return angle;
-}
-
 float ArcSine(float sine)
 {
     if (std::fabs(sine) >= 1.0f)
@@ -39,6 +25,20 @@ float ArcTangent(float y, float x)
 }
 
 }  // namespace
+
+// Taking off turn after turn rounds differently from a remainder, which is therefore kept for huge angles.
+float WrapRadians(float angle)
+{
+    if (!std::isfinite(angle))
+        return 0.0f;
+    if (std::fabs(angle) > kMostRadiansToCountDown)
+        angle = std::fmod(angle, Math::TwoPi);
+    while (angle > Math::Pi)
+        angle -= Math::TwoPi;
+    while (angle < Math::NegPi)
+        angle += Math::TwoPi;
+    return angle;
+}
 
 SineCosine SineCosineOfDegrees(float degrees)
 {

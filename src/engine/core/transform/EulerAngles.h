@@ -9,6 +9,10 @@ struct SineCosine {
     float cos;
 };
 
+/// Within a half turn of 0, by whole turns taken off one at a time in single precision, which settles the last bits of
+/// what is computed from it; a huge angle is first brought near by a remainder. One that is not finite counts as 0.
+float WrapRadians(float radians);
+
 /// Any angle will do. One that is not finite counts as 0.
 SineCosine SineCosineOfDegrees(float degrees);
 

@@ -1,5 +1,6 @@
 #include "engine/services/render/GFrustum.h"
 
+#include "engine/core/transform/EulerAngles.h"
 #include "engine/services/render/GPolyShapes.h"
 #include "platform/util/math/Math.h"
 
@@ -16,24 +17,6 @@ constexpr GFrustum::Side kLikeliestFirst[] = {kLeft, kRight, kNear, kTop, kBotto
 Vector3 FarthestCorner(const Vector3& min, const Vector3& max, const Vector3& along)
 {
     return {along.x > 0.0f ? max.x : min.x, along.y > 0.0f ? max.y : min.y, along.z > 0.0f ? max.z : min.z};
-}
-
-constexpr float kMaxWrappedTurns = 1.0e4f;
-
-/// Within a half turn of 0, by whole turns in single precision, which settles the last bits of the tangent. Far beyond
-/// any camera's angle a turn no longer changes the value, and those are first brought near by a remainder.
-float WrappedRadians(float degrees)
-{
-    float radians = degrees * Math::m_Deg2Rad;
-    if (!std::isfinite(radians))
-        return radians;
-    if (std::fabs(radians) > kMaxWrappedTurns * Math::TwoPi)
-        radians = std::fmod(radians, Math::TwoPi);
-    while (radians > Math::Pi)
-        radians -= Math::TwoPi;
-    while (radians < Math::NegPi)
-        radians += Math::TwoPi;
-    return radians;
 }
 
 /// The corners of an opening as a camera sees them.
@@ -107,7 +90,7 @@ void GFrustum::initByLength(float nearZ, float farZ, float width, float height)
 
 void GFrustum::initByAngleRatio(float nearZ, float farZ, float degrees, float ratio)
 {
-    const float width = 2.0f * (nearZ * static_cast<float>(std::tan(double{WrappedRadians(degrees)})));
+    const float width = 2.0f * (nearZ * static_cast<float>(std::tan(double{WrapRadians(degrees * Math::m_Deg2Rad)})));
     initByLength(nearZ, farZ, width, width / ratio);
 }
 
