@@ -84,6 +84,7 @@ TEST(StrapScreen, IsSkippedWithoutItsPictures)
     game.data.Write("textures/WEU_Eng.tex",
                     disc::WriteTextureSet({disc::EncodeTexture("wrista", disc::Image(8, 8, Color::Red))}));
     EXPECT_LT(Show(), 0.2);
+    EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Eng"), nullptr) << "a set without its second picture is not kept";
 }
 
 }  // namespace
