@@ -1,6 +1,7 @@
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/os/Interrupt.h"
+#include "platform/core/AppSettings.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/storage/ZRDiscError.h"
 #include "tests/support/TestControllers.h"
@@ -46,6 +47,25 @@ TEST(StrapScreen, FadesInAndShowsEachPictureTwice)
     for (size_t i = 1; i < seen.size(); ++i)
         EXPECT_TRUE(IsNearRgb(seen[i], i % 2 ? GXColor{255, 0, 0, 255} : GXColor{0, 0, 255, 255})) << i;
     EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Dut"), nullptr);
+}
+
+TEST(StrapScreen, AWideScreenHasASetAndPicturesOfItsOwn)
+{
+    g_AppSettings.widescreen = true;
+    TestControllers game({.widescreen = true});
+    const auto plain = [](const char* name, Color color) {
+        return disc::EncodeTexture(name, disc::Image(8, 8, color));
+    };
+    game.data.Write("textures/WEU_Eng.tex", disc::WriteTextureSet({plain("wrista16", Color::Red)}));
+    game.data.Write("textures/WEU_Eng_16x9.tex",
+                    disc::WriteTextureSet({plain("wrista", Color::Red), plain("wrista16", Color::Green)}));
+
+    static GXColor seen;
+    static host::Interrupt look([] { seen = host::ReadFinishedFrame().At(320, 240); });
+    look.RaiseAfter(host::SecondsToTicks(3.0));
+    EXPECT_NEAR(Show(false), 6.0, 0.1);
+    EXPECT_TRUE(IsNearRgb(seen, {0, 255, 0, 255}));
+    EXPECT_LT(Show(true), 0.2) << "without its second wide picture";
 }
 
 TEST(StrapScreen, AButtonEndsItButNotBeforeItCanHaveBeenRead)
