@@ -33,6 +33,10 @@ host::Ticks g_resetReleaseTime = 0;
 
 }  // namespace
 
+void OSInit() {}
+
+void OSSetGQR(uint32_t, uint32_t) {}
+
 void OSSetPowerCallback(OSButtonCallback callback)
 {
     g_powerButton.SetCallback(callback);

@@ -4,6 +4,13 @@
 
 using OSButtonCallback = void (*)();
 
+/// Brings the operating system up. host::Start has done all of that already, so nothing is left to do here.
+void OSInit();
+
+/// Sets one of the paired-single unit's quantisation registers, which say how its quantised loads and stores convert.
+/// The host's processor has no such unit: nothing on this machine loads or stores through them.
+void OSSetGQR(uint32_t index, uint32_t value);
+
 /// The callbacks run as interrupts.
 void OSSetPowerCallback(OSButtonCallback callback);
 void OSSetResetCallback(OSButtonCallback callback);

@@ -32,6 +32,8 @@ WPADResult Request(int32_t channel, WPADCallback callback)
 
 }  // namespace
 
+void WPADRegisterAllocator(WPADAllocator, WPADDeallocator) {}
+
 void WPADInit()
 {
     host::OpenKeyboard();

@@ -47,6 +47,13 @@ struct WPADInfo {
 using WPADCallback = void (*)(int32_t channel, WPADResult result);
 using WPADExtensionCallback = void (*)(int32_t channel, WPADDevice device);
 
+using WPADAllocator = void* (*)(uint32_t size);
+using WPADDeallocator = int32_t (*)(void* block);
+
+/// The memory that the driver is to take its work areas from. The driver of this host keeps its state in the host's
+/// own memory, so it never calls them.
+void WPADRegisterAllocator(WPADAllocator allocate, WPADDeallocator release);
+
 /// Starts listening to the keyboard and the mouse. The first remote is connected from the start.
 void WPADInit();
 WPADLibraryStatus WPADGetStatus();

@@ -113,6 +113,8 @@ void DVDInit()
     host::Attach({.stop = StopDrive});
 }
 
+void DVDSetAutoFatalMessaging(bool) {}
+
 int32_t DVDConvertPathToEntrynum(const char* path)
 {
     DVDInit();

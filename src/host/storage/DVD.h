@@ -52,6 +52,10 @@ struct DVDDirEntry {
 
 void DVDInit();
 
+/// Whether the library shows its own screen when the drive fails for good. This host's drive never does: a read that
+/// fails is reported to its caller, so there is nothing to show either way.
+void DVDSetAutoFatalMessaging(bool enabled);
+
 /// The number of a file or folder, or -1. Empty parts of a path are skipped, and ".." names nothing.
 int32_t DVDConvertPathToEntrynum(const char* path);
 

@@ -17,6 +17,21 @@ namespace {
 constexpr uint32_t kDefaultMainHeapSize = 16 << 20;
 constexpr uint32_t kDefaultSecondHeapSize = 52 << 20;
 
+// Loads and stores of paired singles through the registers 2 to 5 convert unsigned bytes, unsigned halves, signed bytes
+// and signed halves, unscaled. The console's movie decoder and Home menu load and store through them.
+constexpr uint32_t kQuantisedU8 = 0x00040004;
+constexpr uint32_t kQuantisedU16 = 0x00050005;
+constexpr uint32_t kQuantisedS8 = 0x00060006;
+constexpr uint32_t kQuantisedS16 = 0x00070007;
+
+void SetQuantisationRegisters()
+{
+    OSSetGQR(2, kQuantisedU8);
+    OSSetGQR(3, kQuantisedU16);
+    OSSetGQR(4, kQuantisedS8);
+    OSSetGQR(5, kQuantisedS16);
+}
+
 // The system service acts on these flags when it is safe to.
 void ResetCallback()
 {
@@ -45,7 +60,10 @@ void CreateApplication(ZRApp& app)
 
 void StartApplication(ZRApp& app)
 {
+    OSInit();
+    SetQuantisationRegisters();
     DVDInit();
+    DVDSetAutoFatalMessaging(true);
     VIInit();
     ZR_DbgAbortVector = ZR_OnscreenAbortVector;
     CreateApplication(app);

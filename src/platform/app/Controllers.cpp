@@ -3,10 +3,26 @@
 #include "engine/services/input/IInputMan.h"
 #include "host/pad/KPAD.h"
 #include "host/pad/PAD.h"
+#include "host/pad/WPAD.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRMemory.h"
 #include "platform/input/ZRInputManager.h"
+
+void* WIIPadAlloc(uint32_t size)
+{
+    return g_App->secondHeap->InternalMalloc(size);
+}
+
+int32_t WIIPadFree(void* block)
+{
+    if (block && g_App->secondHeap)
+        g_App->secondHeap->Free(block);
+    return 1;
+}
 
 void StartControllerLibraries()
 {
+    WPADRegisterAllocator(WIIPadAlloc, WIIPadFree);
     PADInit();
     KPADInit();
     WPADInit();

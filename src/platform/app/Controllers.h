@@ -2,7 +2,13 @@
 
 // The controllers' steps of start-up, in their order.
 
+#include <cstdint>
+
 class ZRInputManager;
+
+/// The memory that the remotes' driver is given: blocks of the second heap. Freeing answers 1 whatever it is given.
+void* WIIPadAlloc(uint32_t size);
+int32_t WIIPadFree(void* block);
 
 /// Returns once the console's driver is ready.
 void StartControllerLibraries();

@@ -4,9 +4,11 @@
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "platform/app/Boot.h"
+#include "platform/app/Controllers.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Modules.h"
 #include "platform/core/AppSettings.h"
+#include "platform/core/ZRMemory.h"
 #include "platform/core/ZRSystem.h"
 #include "tests/support/Playthrough.h"
 #include "tests/support/TestApp.h"
@@ -44,6 +46,21 @@ TEST(Application, ClosingDownTwiceIsHarmlessAndSparesTheHeaps)
     EXPECT_EQ(g_App->timer, nullptr);
     EXPECT_NE(g_App->memoryManager, nullptr);
     EXPECT_NE(g_App->secondHeap, nullptr);
+}
+
+TEST(Application, TheRemotesDriverTakesItsMemoryFromTheSecondHeap)
+{
+    const TestApp app;
+    const size_t mainFree = g_App->mainHeap->TotalMemoryFree();
+    const size_t secondFree = g_App->secondHeap->TotalMemoryFree();
+    void* block = WIIPadAlloc(4000);
+    ASSERT_NE(block, nullptr);
+    EXPECT_GE(secondFree - g_App->secondHeap->TotalMemoryFree(), 4000u);
+    EXPECT_EQ(g_App->mainHeap->TotalMemoryFree(), mainFree);
+
+    EXPECT_EQ(WIIPadFree(block), 1);
+    EXPECT_EQ(g_App->secondHeap->TotalMemoryFree(), secondFree);
+    EXPECT_EQ(WIIPadFree(nullptr), 1);
 }
 
 // Under the sanitizers this is also the proof that a whole life of the game leaks nothing.

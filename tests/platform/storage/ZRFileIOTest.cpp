@@ -5,6 +5,7 @@
 #include "host/storage/DVD.h"
 #include "host/storage/DiscDrive.h"
 #include "platform/core/AppSettings.h"
+#include "platform/core/ZRThread.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/PAKArchive.h"
 #include "tests/support/TestApp.h"
@@ -214,6 +215,47 @@ TEST_F(DiscFiles, NamesMatchInAnyCaseAndReachNothingOutsideTheDisc)
     files.SetBasePath(kDiscDevice, nullptr);
     EXPECT_EQ(Open(outside.c_str()), nullptr);
     EXPECT_EQ(Open(std::string(1000, 'a').c_str()), nullptr);
+}
+
+TEST(DiscPaths, UpperCaseOnlyTheLettersAToZBelowTheRoot)
+{
+    const struct {
+        const char* root;
+        const char* base;
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"cdrom0:/", "data_wii/Tex", "foo.tex", "cdrom0:/DATA_WII/TEX/FOO.TEX"},
+        {nullptr, "Data_Wii", nullptr, "DATA_WII"},
+        {nullptr, nullptr, "a_\xe9.b", "A_\xe9.B"},
+        {"/", "", "save", "/SAVE"},
+        {"r/", nullptr, nullptr, "r/"},
+        {nullptr, nullptr, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        char path[kMaxPath];
+        ZRFileIO::CreatePath(path, c.root, c.base, c.name);
+        EXPECT_STREQ(path, c.expected);
+    }
+}
+
+TEST_F(DiscFiles, TheSaveWorkersDeviceCheckLeavesTheCallbacksToTheMainThread)
+{
+    app.data.Write("a.bin", Counting(8));
+    ZR_FP* file = Open("a.bin");
+    int calls = 0;
+    files.SetCompletionCallback(
+        file, [](void* count) { ++*static_cast<int*>(count); }, &calls);
+    file->done = true;
+
+    ZRThread worker;
+    ASSERT_TRUE(worker.Create([](void*) { g_App->fileIO->Update(0); }, CTHREAD_PRIORITY::Normal));
+    worker.Start();
+    worker.WaitForObject();
+    EXPECT_EQ(calls, 0);
+    files.Update(1);
+    EXPECT_EQ(calls, 1);
+    files.Close(file);
 }
 
 TEST_F(DiscFiles, AListingHoldsTheFirst256Entries)

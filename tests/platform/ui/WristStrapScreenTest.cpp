@@ -1,6 +1,7 @@
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/os/Interrupt.h"
+#include "platform/core/AppSettings.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/storage/ZRDiscError.h"
 #include "tests/support/TestControllers.h"
@@ -48,6 +49,25 @@ TEST(StrapScreen, FadesInAndShowsEachPictureTwice)
     EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Dut"), nullptr);
 }
 
+TEST(StrapScreen, AWideScreenHasASetAndPicturesOfItsOwn)
+{
+    g_AppSettings.widescreen = true;
+    TestControllers game({.widescreen = true});
+    const auto plain = [](const char* name, Color color) {
+        return disc::EncodeTexture(name, disc::Image(8, 8, color));
+    };
+    game.data.Write("textures/WEU_Eng.tex", disc::WriteTextureSet({plain("wrista16", Color::Red)}));
+    game.data.Write("textures/WEU_Eng_16x9.tex",
+                    disc::WriteTextureSet({plain("wrista", Color::Red), plain("wrista16", Color::Green)}));
+
+    static GXColor seen;
+    static host::Interrupt look([] { seen = host::ReadFinishedFrame().At(320, 240); });
+    look.RaiseAfter(host::SecondsToTicks(3.0));
+    EXPECT_NEAR(Show(false), 6.0, 0.1);
+    EXPECT_TRUE(IsNearRgb(seen, {0, 255, 0, 255}));
+    EXPECT_LT(Show(true), 0.2) << "without its second wide picture";
+}
+
 TEST(StrapScreen, AButtonEndsItButNotBeforeItCanHaveBeenRead)
 {
     TestControllers game({.script = "1 tap Return\n2.4 down P\n3 tap H\n3.5 tap Return\n99 power"});
@@ -84,6 +104,7 @@ TEST(StrapScreen, IsSkippedWithoutItsPictures)
     game.data.Write("textures/WEU_Eng.tex",
                     disc::WriteTextureSet({disc::EncodeTexture("wrista", disc::Image(8, 8, Color::Red))}));
     EXPECT_LT(Show(), 0.2);
+    EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Eng"), nullptr) << "a set without its second picture is not kept";
 }
 
 }  // namespace
