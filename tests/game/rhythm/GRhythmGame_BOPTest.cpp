@@ -320,6 +320,29 @@ TEST(OnePlayerGame, ABehaviourMayEndTheSongInTheMiddleOfAJudgement)
     EXPECT_EQ(song.Get("score"), 100);
 }
 
+TEST(OnePlayerGame, EachSongReadsTheHundredEffectOffsetsOfItsScene)
+{
+    TestSong song;
+    song.stage.Add("seq_fx_offsets_z6")
+        .Var("fxoft00", 0.25f)
+        .Var("fxoft07", -2.0f)
+        .Var("fxoft99", 3.5f)
+        .Var("fxoft100", 9.0f);
+    song.Begin(Chart());
+    const auto offsets = [&song] {
+        const auto& stored = GFn_RhythmGame_BOP(song.Game()).Data().effectOffsets;
+        return std::vector(std::begin(stored), std::end(stored));
+    };
+    std::vector<float> expected(100, 0.0f);
+    expected[0] = 0.25f, expected[7] = -2.0f, expected[99] = 3.5f;
+    EXPECT_EQ(offsets(), expected);
+
+    song.Obj("seq_fx_offsets_z6").SetAttrib("fxoft07", 1.0f);
+    song.Restart();
+    expected[7] = 1.0f;
+    EXPECT_EQ(offsets(), expected);
+}
+
 TEST(OnePlayerGame, WithoutAChartTheSongIsOverAtOnce)
 {
     TestSong song;
