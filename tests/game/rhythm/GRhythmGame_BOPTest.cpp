@@ -177,6 +177,25 @@ TEST(OnePlayerGame, APauseCostsNoNoteButAShortStallIsPartOfTheSong)
     EXPECT_THAT(Counts(), ElementsAre(3, 0, 0, 0));
 }
 
+TEST(OnePlayerGame, NotesHoldStillWhileTheirGameObjectIsSwitchedOffAndGoOnWithIt)
+{
+    // The game is still "pActive", so its notes go on updating, but the song's time stands still half a second after
+    // the game's last update: the note neither passes nor is missed.
+    TestSong song;
+    song.Begin(Chart().Note(2, DownLeft));
+    song.PlayTo(1.5f);
+    TestSong::Game().SetAttrib("objActv", 0);
+    song.Frames(100);
+    ASSERT_THAT(TestSong::Notes(), SizeIs(1));
+    EXPECT_NEAR(TestSong::Notes()[0]->GetAttributeVal_Float("pctDn"), 0.5f, 0.001f);
+    EXPECT_THAT(Counts(), ElementsAre(0, 0, 0, 0));
+
+    TestSong::Game().SetAttrib("objActv", 1);
+    song.Frames();
+    song.Strike(DownLeft, 2.0f);
+    EXPECT_THAT(Counts(), ElementsAre(1, 0, 0, 0));
+}
+
 TEST(OnePlayerGame, NotesDoNotJumpWhenTheGameIsSwitchedOnAfterItsOwnUpdate)
 {
     TestSong song;
