@@ -37,8 +37,6 @@ void GSceneRoot::ForEachObjectAnywhere(Visit visit)
 GSceneRoot::GSceneRoot(GScope scope, std::string_view name, const AllocHooks& hooks) : m_scope(scope), m_hooks(hooks)
 {
     SetEngineName(m_name, name);
-    m_objectNames.Init(hooks);
-    m_objectNames.Create(2 * kMaxObjects);
     m_queuedRemovals.Init(hooks);
     m_queuedRemovals.Create(kQueuedRemovals);
     m_strings.Init(hooks);
@@ -60,7 +58,7 @@ void GSceneRoot::SetName(std::string_view name)
 {
     SetEngineName(m_name, name);
     if (m_rootObject) {
-        m_objectNames.removeData(m_rootObject->m_name);
+        m_objectNames.Remove(m_rootObject->m_name);
         GiveName(*m_rootObject, m_name);
     }
 }
@@ -105,7 +103,7 @@ void GSceneRoot::GiveName(GObject& object, std::string_view name)
     SetEngineName(unique, name);
     MakeNameUnique(unique);
     SetEngineName(object.m_name, unique);
-    m_objectNames.storeData(object.m_name, &object);
+    m_objectNames.Insert(object.m_name, &object);
 }
 
 void GSceneRoot::MakeNameUnique(char (&name)[kEngineNameSize]) const
@@ -132,7 +130,7 @@ void GSceneRoot::RemoveObject(GObject* object, GOrphans orphans, GSlotLists list
         m_queuedRemovals.Remove(object);
     if (object == m_rootObject)
         m_rootObject = nullptr;
-    m_objectNames.removeData(object->m_name);
+    m_objectNames.Remove(object->m_name);
     m_objects.RemoveAt(slot);
 }
 
@@ -311,6 +309,7 @@ void GSceneRoot::ResetDelete()
 
     for (GObject& object : m_objects)
         RemoveObject(&object, GOrphans::Detach, GSlotLists::Release);
+    m_objectNames.Clear();
     if (m_sequences)
         m_sequences->ResetDelete();
     if (m_scripts)

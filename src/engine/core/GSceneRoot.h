@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/GObject.h"
+#include "engine/core/GObjectNameTable.h"
 #include "engine/core/GScope.h"
 #include "engine/core/containers/CFixedList.h"
-#include "engine/core/containers/CHashTable_Dynamic.h"
 
 #include <cstdint>
 #include <string_view>
@@ -66,7 +66,7 @@ public:
     void CleanObjectDependencies();
 
     /// The object of that name, case aside.
-    GObject* GetObj(std::string_view name) const { return m_objectNames.getData(name); }
+    GObject* GetObj(std::string_view name) const { return m_objectNames.Find(name); }
     void MakeNameUnique(char (&name)[kEngineNameSize]) const;
 
     GObject* GetRootObject() const { return m_rootObject; }
@@ -149,7 +149,7 @@ private:
 
     CFixedList_Static<GObject, kMaxObjects> m_objects;
     GObject* m_rootObject = nullptr;
-    CHashTable_Dynamic<GObject*> m_objectNames;
+    GObjectNameTable m_objectNames;
     CFixedList<GObject*, 1> m_queuedRemovals;
 
     const SRegistered_Set* m_types[kMaxTypes] = {};

@@ -26,11 +26,14 @@ std::optional<std::array<int32_t, N>> ReadIntegers(const GActionCall& call, int3
 
 /// A result that a script hands in, and where it belongs.
 struct Entry {
+    using Values = std::array<int32_t, 6>;
+
     /// Six attributes: song id, slot, whether it goes straight to the song's best, score, rating, profile.
-    /// Nothing if they name no place among the songs.
-    static std::optional<Entry> From(const GActionCall& call)
+    static std::optional<Values> Read(const GActionCall& call) { return ReadIntegers<6>(call, 0); }
+
+    /// Nothing if the values name no place among the songs.
+    static std::optional<Entry> From(const std::optional<Values>& values)
     {
-        const auto values = ReadIntegers<6>(call, 0);
         if (!values)
             return std::nullopt;
 
@@ -60,8 +63,13 @@ struct Entry {
 /// See Entry::From.
 bool action_SaveSongScores(const GActionCall& call)
 {
-    if (const auto entry = Entry::From(call)) {
-        BackUpSaveText();
+    const auto values = Entry::Read(call);
+    if (!values)
+        return true;
+
+    // A cancelled save goes back to the text as it was here, whether or not the result had a place in it.
+    BackUpSaveText();
+    if (const auto entry = Entry::From(values)) {
         SaveLines lines;
         entry->WriteTo(lines);
     }
@@ -71,7 +79,7 @@ bool action_SaveSongScores(const GActionCall& call)
 /// See Entry::From. A condition that writes: true if the result beat the one in its place, and has replaced it.
 bool action_IsHighestScore(const GActionCall& call)
 {
-    const auto entry = Entry::From(call);
+    const auto entry = Entry::From(Entry::Read(call));
     SaveLines lines;
     return entry && entry->result.score > lines.Get(entry->place).score && entry->WriteTo(lines);
 }

@@ -102,12 +102,17 @@ bool action_Normalize_Range_MinMax(const GActionCall& call)
     return out != nullptr;
 }
 
-/// The same, but the value is an attribute and the four bounds are floats.
+/// The same, but the value has to be an attribute. The four bounds are meant to be floats, and are read by their type.
 bool action_Normalize_Float_MinMax(const GActionCall& call)
 {
-    const auto value = call.Source(0) ? ReadNumber(call, 0) : std::nullopt;
-    if (GAttribute* out = call.Source(3); out && value)
-        WriteMapped(*out, *value - call.Float(1), call.Float(2), call.Float(4), call.Float(5));
+    GAttribute* out = call.Source(3);
+    if (!out || !call.Source(0))
+        return true;
+
+    const auto value = ReadNumber(call, 0), minimum = ReadNumber(call, 1), maximum = ReadNumber(call, 2);
+    const auto low = ReadNumber(call, 4), high = ReadNumber(call, 5);
+    if (value && minimum && maximum && low && high)
+        WriteMapped(*out, *value - *minimum, *maximum, *low, *high);
     return true;
 }
 

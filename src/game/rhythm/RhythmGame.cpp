@@ -1,5 +1,6 @@
 #include "game/rhythm/RhythmGame.h"
 
+#include "engine/core/GTweak.h"
 #include "engine/core/transform/G2DTransform.h"
 #include "engine/script/GTweakVSL_Manager.h"
 #include "engine/script/Spawning.h"
@@ -117,6 +118,17 @@ void GFn_RhythmGameOf<Game>::BeginSong()
     }
     game.finished = false;
     g_App->inputManager->SetNumberJoypadsInUse(Game::kPlayers);
+    LoadEffectOffsets();
+}
+
+template <class Game>
+void GFn_RhythmGameOf<Game>::LoadEffectOffsets()
+{
+    const GObject* source = g_pWorldRoot->GetObj("seq_fx_offsets_z6");
+    for (int32_t index = 0; index < kEffectOffsets; ++index) {
+        const AttributeName name("fxoft%02d", index);
+        Data().effectOffsets[index] = source && source->HasAttribute(name) ? source->GetAttributeVal_Float(name) : 0.0f;
+    }
 }
 
 template <class Game>

@@ -10,6 +10,8 @@
 #include "engine/core/GFunctionSet.h"
 #include "game/rhythm/SongPlayer.h"
 
+inline constexpr int32_t kEffectOffsets = 100;
+
 /// The part of a game's record that its players share.
 struct RhythmGameRecord : GRecord {
     GBool active;                    ///< "pActive". Without it the game and its notes stand still.
@@ -20,6 +22,9 @@ struct RhythmGameRecord : GRecord {
     char folder[32] = {};
     char song[32] = {};
     GBool tintsNotes;  ///< By the window that they are in.
+
+    /// Read with each song from the World object "seq_fx_offsets_z6", for the scene's own use: the game reads none.
+    float effectOffsets[kEffectOffsets] = {};
 };
 
 /// The base of both games' views. `Game` is a RhythmGameRecord with `players`, and constants for the rules that differ.
@@ -81,6 +86,7 @@ protected:
 
 private:
     void CalculatePathStats(SongPlayer& player) const;
+    void LoadEffectOffsets();
     GObject* FindTemplate(int32_t player, int32_t track) const;
     GObject* SpawnNote(int32_t player, const DueRecord& record);
     void CountHit(int32_t player, Judgement judgement);

@@ -26,7 +26,10 @@ Material* ZRMaterialMgr::CreateMaterial(std::string_view name, std::initializer_
     Material* material = GetMaterial(name);
     if (!material) {
         material = Material::Create(name, passTypes);
-        m_materials.Append(material);
+        if (material && !m_materials.Append(material)) {
+            Material::Destroy(material);
+            return nullptr;
+        }
     }
     return material;
 }

@@ -44,7 +44,11 @@ bool ZRAudio::LoadSoundBank(const char* bankName, const char* fileName)
         Decode(file.ReadBlock(0, std::min(file.Size(), _AudioBank::kMaxHeaderArea)), ReadSoundBank, bankName, name);
     if (!bank || !m_hal->LoadSoundBank(file, name.c_str(), bank.get()))
         return false;
-    m_soundBanks.Append(bank.release());
+    if (!m_soundBanks.Append(bank.get())) {
+        m_hal->UnloadSoundBank(bank.get());
+        return false;
+    }
+    bank.release();
     return true;
 }
 
@@ -94,7 +98,11 @@ bool ZRAudio::LoadStreamBank(const char* bankName, const char* fileName)
     auto bank = file ? Decode(file.ReadAll(), ReadStreamBank, bankName, name) : nullptr;
     if (!bank || !m_hal->LoadStreamBank(bank.get(), name.c_str()))
         return false;
-    m_streamBanks.Append(bank.release());
+    if (!m_streamBanks.Append(bank.get())) {
+        m_hal->UnloadStreamBank(bank.get());
+        return false;
+    }
+    bank.release();
     return true;
 }
 

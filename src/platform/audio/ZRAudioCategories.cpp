@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -142,12 +143,15 @@ bool ZRAudio::IsFading(const char* category) const
 void ZRAudio::StartFade(FadeKind kind, const char* category, _AudioBank_Category* record, float duration, float target)
 {
     target = ResolveTarget(kind, record, target);
-    m_fades.Append(new _CategoryFade{.category = {category},
-                                     .startTime = g_App->timer->GetTimeInSeconds(),
-                                     .duration = duration,
-                                     .offset = AdjustVolumeBasedOnCategory(category, 1.0f) - target,
-                                     .target = target,
-                                     .kind = kind});
+    auto fade =
+        std::make_unique<_CategoryFade>(_CategoryFade{.category = {category},
+                                                      .startTime = g_App->timer->GetTimeInSeconds(),
+                                                      .duration = duration,
+                                                      .offset = AdjustVolumeBasedOnCategory(category, 1.0f) - target,
+                                                      .target = target,
+                                                      .kind = kind});
+    if (m_fades.Append(fade.get()))
+        fade.release();
     if (record && kind == FadeKind::Out)
         record->savedVolume = record->volume;
 }

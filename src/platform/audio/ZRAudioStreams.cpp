@@ -69,7 +69,10 @@ _AudioStream* ZRAudio::PlayStream(const char* name, const _StreamBankInfo& recor
                                     .wet = wet,
                                     .is3D = audio3D != nullptr,
                                     .source = audio3D ? *audio3D : _Audio3D()};
-    m_streams.Append(stream);
+    if (!m_streams.Append(stream)) {
+        delete stream;
+        return nullptr;
+    }
     if (m_hal->PlayStream(stream))
         return stream;
     EndStreamAt(m_streams.GetCount() - 1);

@@ -59,7 +59,10 @@ ZRMemory* ZRMemoryManager::CreateHeap(size_t size, uint32_t id)
     heap->Init();
     heap->DonateBlock(block, size);
     heap->SetBlockAddr(block);
-    m_heaps.Append(heap);
+    if (!m_heaps.Append(heap)) {
+        FreeHeap(heap);
+        return nullptr;
+    }
     return heap;
 }
 

@@ -162,6 +162,10 @@ TEST(ValueActions, ValuesAreMappedByTheMaximumAndNeverByZero)
             {Do("NORMALIZE_RANGE_MINMAX", true, 0, 10, out, 100, 200), -1},
             {Do("NORMALIZE_FLOAT_MINMAX", i, 1.0f, 8.0f, out, 0.0f, -5.0f), -2.5f},
             {Do("NORMALIZE_FLOAT_MINMAX", f, 1.0f, 0.0f, out, 0.0f, 5.0f), -1},
+            {Unchecked("NORMALIZE_FLOAT_MINMAX", i, 1, 10, out, 100, 200), 140},
+            {Unchecked("NORMALIZE_FLOAT_MINMAX", f, i, 20, out, 0.0f, 30), 7.5f},
+            {Unchecked("NORMALIZE_FLOAT_MINMAX", i, true, 10.0f, out, 100.0f, 200.0f), -1},
+            {Unchecked("NORMALIZE_FLOAT_MINMAX", i, 1.0f, 10.0f, out, 100.0f, b), -1},
         };
     };
     for (size_t index = 0; index < cases(f).size(); ++index) {

@@ -124,6 +124,20 @@ TEST(ScoreActions, NothingIsWrittenOutsideTheResultsOwnLines)
     EXPECT_EQ(game.SetLines(), Lines{});
 }
 
+TEST(ScoreActions, ARefusedResultStillLeavesABackupForACancelledSave)
+{
+    Saves game;
+    game.WriteLines({{80, "5000"}, {81, "4"}});
+    game.Enter("SAVE_HIGN_SCORE", 10, 4, false, 100, 1, 0);  // there is no slot 4
+    EXPECT_NE(tempCustomSaveData, nullptr);
+    EXPECT_TRUE(game.Enter("IS_HIGNEST_SCORE", 10, 1, false, 6000, 5, 0));  // writes, and takes no backup
+    EXPECT_EQ(game.SetLines(), (Lines{{80, "6000"}, {81, "5"}, {82, "6000"}, {83, "5"}}));
+
+    FinishSaveAs(MC_RESULT::SaveCancelled);
+    EXPECT_EQ(game.SetLines(), (Lines{{80, "5000"}, {81, "4"}}));
+    EXPECT_EQ(tempCustomSaveData, nullptr);
+}
+
 TEST(ScoreActions, AScreenShowsASlotOrTheBestAndWhichSongsHaveAScore)
 {
     Saves game;

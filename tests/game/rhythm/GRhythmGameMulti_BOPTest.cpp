@@ -108,6 +108,17 @@ TEST(TwoPlayerGame, EachPlayersComboRunsTheBehavioursThatAnotherSetHasBrought)
     EXPECT_EQ(song.Get("htCbMp1"), 1);
 }
 
+TEST(TwoPlayerGame, EachSongReadsTheEffectOffsetsOfItsScene)
+{
+    Duet song;
+    song.stage.Add("seq_fx_offsets_z6").Var("fxoft03", 0.5f).Var("fxoft3", 9.0f);
+    song.Begin(Chart(), Chart());
+    const auto& offsets = GFn_RhythmGameMulti_BOP(song.Game()).Data().effectOffsets;
+    std::vector<float> expected(100, 0.0f);
+    expected[3] = 0.5f;
+    EXPECT_EQ(std::vector(std::begin(offsets), std::end(offsets)), expected);
+}
+
 TEST(TwoPlayerGame, EndingItTakesAwayTheNotesAndTheChartsOfBothPlayers)
 {
     Duet song;

@@ -177,6 +177,25 @@ TEST(OnePlayerGame, APauseCostsNoNoteButAShortStallIsPartOfTheSong)
     EXPECT_THAT(Counts(), ElementsAre(3, 0, 0, 0));
 }
 
+TEST(OnePlayerGame, NotesHoldStillWhileTheirGameObjectIsSwitchedOffAndGoOnWithIt)
+{
+    // The game is still "pActive", so its notes go on updating, but the song's time stands still half a second after
+    // the game's last update: the note neither passes nor is missed.
+    TestSong song;
+    song.Begin(Chart().Note(2, DownLeft));
+    song.PlayTo(1.5f);
+    TestSong::Game().SetAttrib("objActv", 0);
+    song.Frames(100);
+    ASSERT_THAT(TestSong::Notes(), SizeIs(1));
+    EXPECT_NEAR(TestSong::Notes()[0]->GetAttributeVal_Float("pctDn"), 0.5f, 0.001f);
+    EXPECT_THAT(Counts(), ElementsAre(0, 0, 0, 0));
+
+    TestSong::Game().SetAttrib("objActv", 1);
+    song.Frames();
+    song.Strike(DownLeft, 2.0f);
+    EXPECT_THAT(Counts(), ElementsAre(1, 0, 0, 0));
+}
+
 TEST(OnePlayerGame, NotesDoNotJumpWhenTheGameIsSwitchedOnAfterItsOwnUpdate)
 {
     TestSong song;
@@ -318,6 +337,29 @@ TEST(OnePlayerGame, ABehaviourMayEndTheSongInTheMiddleOfAJudgement)
     EXPECT_THAT(song.Notes(), SizeIs(0));
     EXPECT_EQ(song.TakeTrace(), "notePf") << "a chart that is closed early has no last note";
     EXPECT_EQ(song.Get("score"), 100);
+}
+
+TEST(OnePlayerGame, EachSongReadsTheHundredEffectOffsetsOfItsScene)
+{
+    TestSong song;
+    song.stage.Add("seq_fx_offsets_z6")
+        .Var("fxoft00", 0.25f)
+        .Var("fxoft07", -2.0f)
+        .Var("fxoft99", 3.5f)
+        .Var("fxoft100", 9.0f);
+    song.Begin(Chart());
+    const auto offsets = [&song] {
+        const auto& stored = GFn_RhythmGame_BOP(song.Game()).Data().effectOffsets;
+        return std::vector(std::begin(stored), std::end(stored));
+    };
+    std::vector<float> expected(100, 0.0f);
+    expected[0] = 0.25f, expected[7] = -2.0f, expected[99] = 3.5f;
+    EXPECT_EQ(offsets(), expected);
+
+    song.Obj("seq_fx_offsets_z6").SetAttrib("fxoft07", 1.0f);
+    song.Restart();
+    expected[7] = 1.0f;
+    EXPECT_EQ(offsets(), expected);
 }
 
 TEST(OnePlayerGame, WithoutAChartTheSongIsOverAtOnce)

@@ -5,6 +5,28 @@
 
 #include <gmock/gmock.h>
 
+#include <new>
+
+namespace {
+
+/// How many of the next arrays allocated without exceptions find no memory.
+int g_refusedArrays = 0;
+
+}  // namespace
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (g_refusedArrays > 0) {
+        --g_refusedArrays;
+        return nullptr;
+    }
+    try {
+        return ::operator new[](size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 namespace {
 
 TEST(Hash, AgreesWithASeparateImplementationOnTailsBlocksAndHighBytes)
@@ -44,7 +66,7 @@ TEST(PointerList, KeepsItsOrderAndTakesMinusOneForTheLastItem)
     PointerList<int> list(1, 1);
     EXPECT_EQ(list.Get(-1), nullptr);
     for (int& item : items)
-        list.Append(&item);
+        ASSERT_TRUE(list.Append(&item));
     list.Remove(0);
     list.Remove(-1);
 
@@ -52,6 +74,28 @@ TEST(PointerList, KeepsItsOrderAndTakesMinusOneForTheLastItem)
     EXPECT_EQ(list.Get(-1), &items[2]);
     EXPECT_EQ(list.Get(2), nullptr);
     EXPECT_EQ(list.Get(-2), nullptr);
+}
+
+TEST(PointerList, AGrowthWithoutMemoryRefusesTheItemAndLeavesTheList)
+{
+    int items[3];
+    PointerList<int> list(2, 3);
+    ASSERT_TRUE(list.Append(&items[0]));
+    ASSERT_TRUE(list.Append(&items[1]));
+
+    g_refusedArrays = 1;
+    EXPECT_FALSE(list.Append(&items[2]));
+    EXPECT_EQ(list.GetCapacity(), 2);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), testing::ElementsAre(&items[0], &items[1]));
+
+    EXPECT_TRUE(list.Append(&items[2]));
+    EXPECT_EQ(list.GetCapacity(), 5);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), testing::ElementsAre(&items[0], &items[1], &items[2]));
+
+    PointerList<int> steep(1, INT32_MAX);  // a capacity beyond what a count can hold
+    ASSERT_TRUE(steep.Append(&items[0]));
+    EXPECT_FALSE(steep.Append(&items[1]));
+    EXPECT_EQ(steep.GetCount(), 1);
 }
 
 }  // namespace

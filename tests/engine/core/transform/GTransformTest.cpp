@@ -153,10 +153,17 @@ TEST(Transform, LinkedAxesScaleTogether)
 
     transform.linkAxisScaling(true);
     EXPECT_EQ(transform.GetScale(), Vector3(3, 3, 3));
+
+    // Of the factors written in one frame, the last in the order x, y, z is taken as it was written.
     game.Obj("a").SetAttrib("sx", 9.0f);
     EXPECT_EQ(scaleAfter("sy", 5), Vector3(5, 5, 5));
+    game.Obj("a").SetAttrib("sx", 7.0f);
+    game.Obj("a").SetAttrib("sy", 8.0f);
+    EXPECT_EQ(scaleAfter("sz", 4), Vector3(4, 4, 4));
+    game.Obj("a").SetAttrib("sz", 2.0f);
+    EXPECT_EQ(scaleAfter("sx", 6), Vector3(2, 2, 2));
     transform.linkAxisScaling(false);
-    EXPECT_EQ(scaleAfter("sz", 6), Vector3(5, 5, 6));
+    EXPECT_EQ(scaleAfter("sz", 6), Vector3(2, 2, 6));
 }
 
 TEST(Transform, BorrowsAxesOnlyUnderAParentThatIsNotDriven)
