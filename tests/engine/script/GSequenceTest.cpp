@@ -193,4 +193,23 @@ TEST(Sequences, ChannelsFollowMovedAttributesAndLetGoOfRemovedObjects)
     EXPECT_EQ(g_sequencePlayer.GetCount(), 0) << "a loop with nothing left to animate";
 }
 
+TEST(Sequences, OnePlayedOnNoObjectPlaysOnAndIsTheFirstToStop)
+{
+    Scene scene("World_Test");
+    scene.Add("actor").Var("f", 0.0f);
+    scene.Sequence("mine", {Clock(My("f"))});
+    scene.Script("start", {Play("mine", Playback::Loop)});
+    scene.Script("stop", {Do("STOP_SEQ", SequenceNamed("mine"))});
+    ProbedScene game(scene);
+
+    game.Execute("start");
+    game.Step(1.0f);
+    EXPECT_EQ(g_sequencePlayer.GetCount(), 1);
+
+    game.Execute("start", &game.Obj("actor"));
+    game.Execute("stop");
+    game.Step(1.0f);
+    EXPECT_EQ(game.Float("actor", "f"), 31.0f);
+}
+
 }  // namespace
