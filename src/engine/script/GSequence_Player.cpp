@@ -10,7 +10,7 @@ void GSequence_Player::StartSequence(const GSequence* sequence, GObject* object,
     if (!sequence)
         return;
     const float frame = playback.reverse ? static_cast<float>(sequence->GetLength()) : 1.0f;
-    m_playing.Append({sequence, object, frame, playback});
+    m_playing.Append({sequence, object, frame, playback, object != nullptr});
 }
 
 void GSequence_Player::StopSequence(const GSequence* sequence)
@@ -40,14 +40,19 @@ void GSequence_Player::ResetNonLooping()
 void GSequence_Player::Update(float dt, GObject* zoneOwner)
 {
     // A loop whose objects have all been removed would otherwise hold its entry for the rest of the scene.
-    m_playing.RemoveIf(
-        [](const SSequenceLink& playing) { return !playing.object && !playing.sequence->NamesAnyObject(); });
+    m_playing.RemoveIf([](const SSequenceLink& playing) { return playing.IsOrphaned(); });
 
     const GFn_AssetZone zone(zoneOwner);
     m_playing.RemoveIf([&](SSequenceLink& playing) {
         const bool takesPart = !zone || zone.HasSequence(playing.sequence);
         return takesPart && !playing.Advance(dt);
     });
+}
+
+bool GSequence_Player::SSequenceLink::IsOrphaned() const
+{
+    // One that was played on no object goes on for as long as it was asked to, even with nothing to animate.
+    return playedOnObject && !object && !sequence->NamesAnyObject();
 }
 
 bool GSequence_Player::SSequenceLink::Advance(float dt)

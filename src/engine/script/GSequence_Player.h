@@ -44,10 +44,14 @@ private:
         /// False once it has played to its end.
         bool Advance(float dt);
 
+        /// Whether nothing is left for it to animate because its objects have been removed.
+        bool IsOrphaned() const;
+
         const GSequence* sequence = nullptr;
         GObjectRef object;
         float frame = 0.0f;
         GPlayback playback;
+        bool playedOnObject = false;
     };
 
     CFixedList_Static<SSequenceLink, kMaxPlaying> m_playing;

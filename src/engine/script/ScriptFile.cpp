@@ -6,7 +6,6 @@
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/SceneFileFields.h"
 #include "engine/script/ScriptBlocks.h"
-#include "platform/util/Report.h"
 
 #include <bit>
 #include <cstdio>
@@ -115,9 +114,7 @@ private:
             if (GScript** script = param.Get<GScript*>())
                 m_scriptRefs.push_back(script);
         }
-        action.command = g_actionRegistry.GetCommand(keyword);
-        if (!action.command && m_in.Ok())
-            Report("script %s:%s has the unknown action %s", m_root.GetName(), m_script.GetName(), keyword.data());
+        action.command = g_actionRegistry.GetCommand(keyword);  // an unknown keyword is passed over
     }
 
     GActionParam ReadParam()

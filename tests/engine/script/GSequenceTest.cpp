@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+
 namespace {
 
 using namespace disc::scene;
@@ -67,6 +69,19 @@ TEST(Sequences, KeysBlendByTheirTypeAndTheirChannelsMode)
         const float value = result.GetKind() == GAttributeType::Float ? result.GetFloat() : result.GetInt();
         EXPECT_NEAR(value, c.expected, 1e-5f) << &c - cases;
     }
+}
+
+TEST(Sequences, ACubicBlendTakesItsCubeAsTheStepTimesItsSquare)
+{
+    Scene scene("World_Test");
+    scene.Add("actor").Var("f", 0.0f);
+    scene.Sequence("curve", {Track(My("f"), {{0, 1.0f}, {10, 2.0f}, {20, 7.0f}, {30, 3.0f}}).Cubic()});
+    ProbedScene game(scene);
+
+    // -3 t^3 + 2 t^2 + 6 t + 2 at t = 0.255, worked in single precision as ((-3 t) (t t)). Taken as -3 (t t t) it would
+    // end one bit higher.
+    g_pWorldRoot->GetSequence("curve")->Apply(12.55f, &game.Obj("actor"));
+    EXPECT_EQ(std::bit_cast<uint32_t>(game.Float("actor", "f")), 0x40670f41u);
 }
 
 TEST(Sequences, ABlendAlwaysCountsAsAChangeButWritesOnlyNumbers)
@@ -191,6 +206,25 @@ TEST(Sequences, ChannelsFollowMovedAttributesAndLetGoOfRemovedObjects)
     remove("actor");
     game.Step(1.0f);
     EXPECT_EQ(g_sequencePlayer.GetCount(), 0) << "a loop with nothing left to animate";
+}
+
+TEST(Sequences, OnePlayedOnNoObjectPlaysOnAndIsTheFirstToStop)
+{
+    Scene scene("World_Test");
+    scene.Add("actor").Var("f", 0.0f);
+    scene.Sequence("mine", {Clock(My("f"))});
+    scene.Script("start", {Play("mine", Playback::Loop)});
+    scene.Script("stop", {Do("STOP_SEQ", SequenceNamed("mine"))});
+    ProbedScene game(scene);
+
+    game.Execute("start");
+    game.Step(1.0f);
+    EXPECT_EQ(g_sequencePlayer.GetCount(), 1);
+
+    game.Execute("start", &game.Obj("actor"));
+    game.Execute("stop");
+    game.Step(1.0f);
+    EXPECT_EQ(game.Float("actor", "f"), 31.0f);
 }
 
 }  // namespace

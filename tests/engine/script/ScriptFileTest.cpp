@@ -130,6 +130,16 @@ TEST_F(ScriptFile, AScriptHasEveryKindOfBlockAndParameter)
     EXPECT_EQ(g_actionRegistry.GetActiveTimeLineCount(), 0) << "the timeline of the blocks that were replaced";
 }
 
+TEST_F(ScriptFile, AnUnknownKeywordReadsWithoutAWord)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const bool read = ReadScript(Replaced(kScript, "inspect", "mystery"));
+    const std::string said = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(read);
+    EXPECT_EQ(said, "");
+}
+
 TEST_F(ScriptFile, ADamagedScriptIsLeftEmpty)
 {
     std::vector<std::string> bodies = {

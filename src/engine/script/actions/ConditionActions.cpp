@@ -23,6 +23,16 @@ bool CompareObjects(const GObject* left, const GActionCall& call)
     return call.Param(kComparand).GetSelector() && left == call.Object(kComparand);
 }
 
+/// The number that the comparand holds. The roles none, MY and OTHER are 0, 1 and 2; a named object, a text or a
+/// sequence is an address, which is no number.
+std::optional<int32_t> ComparandBits(const GActionCall& call)
+{
+    const auto* selector = call.Param(kComparand).Get<GObjectSelector>();
+    if (selector && selector->GetKind() != GObjectSelector::Kind::Named)
+        return static_cast<int32_t>(selector->GetKind());
+    return call.Bits(kComparand);
+}
+
 /// The comparand's bits are read as the type of the attribute. Of the objects, only one in a field is compared.
 bool CompareAttribute(const GAttribute* left, const GActionCall& call)
 {
@@ -31,7 +41,7 @@ bool CompareAttribute(const GAttribute* left, const GActionCall& call)
     if (left->value.GetType() == GAttributeType::ObjectField)
         return CompareObjects(left->value.GetObject(), call);
 
-    const std::optional<int32_t> right = call.Bits(kComparand);
+    const std::optional<int32_t> right = ComparandBits(call);
     if (!right || !left->value.IsNumber())
         return false;
     const auto mode = call.Enum<GComparison>(kMode);

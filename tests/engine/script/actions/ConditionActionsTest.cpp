@@ -47,6 +47,10 @@ TEST(ConditionActions, NumbersCompareAsTheTypeOfTheAttribute)
         {IfMy("missing", kEqual, 0), false},
         {IfMy("subObj", kEqual, "x"), false},
         {IfMy("i", kLess, "x"), false},
+        {IfMy("i", kLess, kMe), true},  // the roles are the numbers 0, 1 and 2
+        {IfMy("objActv", kEqual, kMe), true},
+        {IfMy("objID", kEqual, kNobody), true},
+        {IfMy("i", kLess, ObjectNamed("you")), false},
         {Unchecked("IF_MY", My("i"), kLess), false},
         {IfMy("tx", kEqual, My("f")), true},
         {IfMy("f", kGreater, Of("you", "f")), true},
