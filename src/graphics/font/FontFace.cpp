@@ -54,7 +54,6 @@ bool FontFace::Load(FileReader& file, const char* fileName)
         return false;
 
     ByteReader in(header.Bytes());
-    in.Require(header.Size() % 4 == 0, "the glyph page is misaligned");
     in.Skip(8);
     const uint32_t pixelSize = in.U32();
     in.Skip(4);
@@ -71,7 +70,8 @@ bool FontFace::Load(FileReader& file, const char* fileName)
     const TextureEntry page = TextureEntry::Read(in);
     in.Require(!IsIntensity(page.image), "a glyph page cannot have an intensity format");
     ReadGlyphs(in, mapSize);
-    if (!CheckAsset(in, fileName) || !m_blocks.Read(file, header.Size(), pixelSize, paletteSize))
+    // The page follows the header, at an offset that need not be a multiple of 4: a disc file cannot seek to it.
+    if (!CheckAsset(in, fileName) || !m_blocks.ReadOn(file, pixelSize, paletteSize))
         return false;
 
     m_page = m_blocks.CreateTexture(page, in);

@@ -41,6 +41,16 @@ bool TextureBlocks::Read(FileReader& file, uint32_t offset, uint32_t pixelSize, 
     return read(pixels, offset, pixelSize) && read(palettes, offset + pixelSize, paletteSize);
 }
 
+bool TextureBlocks::ReadOn(FileReader& file, uint32_t pixelSize, uint32_t paletteSize)
+{
+    const auto read = [&](FileData& block, uint32_t size) {
+        if (size != 0)
+            block = file.ReadOn(size, g_App->secondHeap);
+        return size == 0 || block;
+    };
+    return read(pixels, pixelSize) && read(palettes, paletteSize);
+}
+
 std::unique_ptr<Texture> TextureBlocks::CreateTexture(const TextureEntry& entry, ByteReader& in) const
 {
     if (!in.Ok())

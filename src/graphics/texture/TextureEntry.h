@@ -24,6 +24,9 @@ struct TextureBlocks {
     /// Reads both into the second heap; in the file the palettes follow the pixels. A failure has been reported.
     bool Read(FileReader& file, uint32_t offset, uint32_t pixelSize, uint32_t paletteSize);
 
+    /// The same from where the file's last read ended, at any offset.
+    bool ReadOn(FileReader& file, uint32_t pixelSize, uint32_t paletteSize);
+
     /// The texture of an entry that came from `in`. Null when that reader has failed, which it does here if the
     /// texture's data is not in the blocks.
     std::unique_ptr<Texture> CreateTexture(const TextureEntry& entry, ByteReader& in) const;

@@ -43,9 +43,41 @@ bool FileReader::ReadAt(uint32_t offset, void* buffer, uint32_t length)
         return false;
     if (length == 0)
         return true;
+    if (!g_App->fileIO->Seek(m_file, offset)) {
+        ReportBadFile(m_file->name, "could not be read");
+        return false;
+    }
+    return Transfer(buffer, length);
+}
 
+FileData FileReader::ReadBlock(uint32_t offset, uint32_t length, ZRMemory* heap)
+{
+    if (!Holds(offset, length))
+        return {};
+    FileData data = NewBlock(length, heap);
+    return data && ReadAt(offset, data.Data(), length) ? std::move(data) : FileData();
+}
+
+FileData FileReader::ReadOn(uint32_t length, ZRMemory* heap)
+{
+    if (!m_file || !Holds(m_file->position - m_file->memberStart, length))
+        return {};
+    FileData data = NewBlock(length, heap);
+    return data && (length == 0 || Transfer(data.Data(), length)) ? std::move(data) : FileData();
+}
+
+FileData FileReader::NewBlock(uint32_t length, ZRMemory* heap) const
+{
+    FileData data(heap ? *heap : *g_App->mainHeap, length);
+    if (!data)
+        ReportBadFile(m_file->name, "does not fit in memory");
+    return data;
+}
+
+bool FileReader::Transfer(void* buffer, uint32_t length)
+{
     ZRFileIO& files = *g_App->fileIO;
-    const bool started = files.Seek(m_file, offset) && files.Read(m_file, buffer, static_cast<int32_t>(length)) > 0;
+    const bool started = files.Read(m_file, buffer, static_cast<int32_t>(length)) > 0;
     if (started)
         files.WaitForAsyncIOCompletion(m_file);
     if (!started || m_file->Failed()) {
@@ -53,18 +85,6 @@ bool FileReader::ReadAt(uint32_t offset, void* buffer, uint32_t length)
         return false;
     }
     return true;
-}
-
-FileData FileReader::ReadBlock(uint32_t offset, uint32_t length, ZRMemory* heap)
-{
-    if (!Holds(offset, length))
-        return {};
-    FileData data(heap ? *heap : *g_App->mainHeap, length);
-    if (!data) {
-        ReportBadFile(m_file->name, "does not fit in memory");
-        return {};
-    }
-    return ReadAt(offset, data.Data(), length) ? std::move(data) : FileData();
 }
 
 bool FileReader::Holds(uint32_t offset, uint32_t length) const

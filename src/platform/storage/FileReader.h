@@ -53,6 +53,10 @@ public:
 
     FileData ReadAll(ZRMemory* heap = nullptr) { return ReadBlock(0, Size(), heap); }
 
+    /// The next `length` bytes, from where the last read ended, into a new block. It takes no seek, so the bytes may
+    /// start at any offset.
+    FileData ReadOn(uint32_t length, ZRMemory* heap = nullptr);
+
     /// Hands the open file to the caller, who closes it.
     ZR_FP* Release();
 
@@ -60,6 +64,8 @@ private:
     FileReader() = default;
 
     bool Holds(uint32_t offset, uint32_t length) const;
+    FileData NewBlock(uint32_t length, ZRMemory* heap) const;
+    bool Transfer(void* buffer, uint32_t length);
 
     ZR_FP* m_file = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "disc/formats/picture/FontWriter.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "platform/storage/Device.h"
+#include "platform/util/ByteReader.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestGraphics.h"
@@ -74,6 +75,24 @@ TEST_F(Fonts, AFileLaidOutByHandDrawsItsGlyphs)
     EXPECT_TRUE(IsNearRgb(picture.At(110, 120), {0, 0, 0}));
     EXPECT_TRUE(IsNearRgb(picture.At(122, 110), {0, 0, 0})) << "an entry beyond the palette block is transparent";
     EXPECT_TRUE(IsNearRgb(picture.At(135, 110), {128, 0, 0})) << "the default glyph";
+}
+
+TEST_F(Fonts, ALargeHeaderOfAnyLengthHasThePageRightAfterIt)
+{
+    // With a character map of 256 entries and a dozen glyphs the header takes 1,116 bytes. Two more are put in.
+    disc::Font large{.height = 10, .glyphs = {{0xFF, {}}}, .page = disc::EncodeTexture("page", {{Color::Green}})};
+    for (uint8_t character = 'A'; character <= 'J'; ++character)
+        large.glyphs[character] = {.s1 = 1, .t1 = 1, .width = 8, .advanceAfter = 10};
+    Bytes file = disc::WriteFont(large);
+    ASSERT_EQ(ByteReader(file).U32(), 1116u);
+    file.insert(file.begin() + 1116, {0, 0});
+    disc::ByteWriter patched;
+    patched.Raw(file).PatchU32(0, 1118);
+    data.Write("fonts/large.fnt", patched.Data());
+
+    ASSERT_TRUE(font.Load(kDiscDevice, "large", "large", 16, 0) && font.SetFont("large"));
+    const host::Picture picture = Shoot([&] { font.Draw("A", 100, 121, 1); });
+    EXPECT_TRUE(IsNearRgb(picture.At(104, 114), {0, 255, 0}));
 }
 
 TEST_F(Fonts, Measuring)
@@ -233,7 +252,7 @@ TEST_F(Fonts, ADamagedFileIsRefusedOrSafeToDraw)
                                return font.UnloadAll() && loaded;
                            }};
     file.ExpectRefused({
-        {0x02, {4, 1}, "misaligned"},
+        {0x02, {4, 1}, "cut short"},  // the page would start a byte later
         {0x08, {1}, "cut short"},
         {0x14, {0x7F, 0xC0}, "not a number"},
         {0x64, {2}, "cut short"},

@@ -7,6 +7,7 @@
 #include "graphics/render/hal/HALRender.h"
 #include "graphics/render/hal/WiiLightContext.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "platform/storage/Device.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/TestGraphics.h"
 
@@ -442,6 +443,20 @@ TEST_F(Rendering, AnAlphaTargetKeepsOnlyThePicturesAlphaAsIntensity)
     g_App->renderTarget->DestroyContext(&target);
     EXPECT_TRUE(IsNearRgb(At(20, 20), {128, 128, 128}, 4));
     EXPECT_TRUE(IsNearRgb(At(30, 0), {0, 0, 0}));
+}
+
+TEST(RenderShutdown, UnloadsItsOwnTexturesWhileTheNullTextureStillStands)
+{
+    // Unloading a texture set looks at every slot of the loaded models, and untextured slots hold the null texture.
+    TestGraphics graphics;
+    graphics.data.Write("geos/plain.gse", disc::WriteGeoSet({{"plain", {{Mesh::Box({1, 1, 1})}}}}));
+    const GeoSet* plain = g_App->geoMgr->LoadGeoSet(kDiscDevice, "plain", "plain", nullptr);
+    ASSERT_TRUE(plain);
+    ASSERT_EQ(plain->GetGeoByIndex(0)->GetSubGeoAtIndex(0)->GetTexture(1), g_NullTexture);
+
+    EXPECT_TRUE(g_App->render->GetHAL()->Shutdown());
+    EXPECT_EQ(g_App->textureMgr->FindSet("g_TexSet"), nullptr);
+    EXPECT_EQ(g_NullTexture, nullptr);
 }
 
 TEST(Materials, AreFoundByTheirStoredNameAndNeverMadeTwice)

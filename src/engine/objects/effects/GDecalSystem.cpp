@@ -55,13 +55,13 @@ void GFn_DecalSystem::Register()
 {
     GDecalSystem& system = Data();
     system.decals.Init(Object().GetRoot()->GetHooks());
-    system.sheet.Init("metal");
+    system.sheet.Init(system.textureName, "metal");
 
     Bind("dclEnab", system.enabled);
     system.maxDecalsIndex = Bind("dclMaxD", system.maxDecals);
     Bind("dclLife", system.life);
     Bind("dclFaSp", system.fadeSpeed);
-    system.textureNameIndex = Bind("dclTex", system.sheet.name, kAttributeTextureName);
+    system.textureNameIndex = Bind("dclTex", system.textureName, kAttributeTextureName);
     Bind("dclSize", system.size);
     Bind("dclFrms", system.sheet.frameCount);
     Bind("dclWdth", system.sheet.frameSize.x);
@@ -76,7 +76,7 @@ void GFn_DecalSystem::Update(float dt)
         return;
 
     if (TakeChanged(system.textureNameIndex))
-        system.sheet.Reload();
+        system.sheet.Reload(system.textureName);
     system.decals.RemoveIf([&system, dt](GDecal& decal) { return !Age(decal, system, dt); });
     if (TakeChanged(system.maxDecalsIndex)) {
         system.decals.Destroy();

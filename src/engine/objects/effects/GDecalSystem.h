@@ -24,6 +24,7 @@ struct GDecalSystem : GRecord {
     float life = 15.0f;
     float fadeSpeed = 30.0f;  ///< Alpha, of 255, lost in a second.
     float size = 1.0f;
+    char textureName[64] = {};
     GEffectSheet sheet;
     float frameRate = 5.0f;
 

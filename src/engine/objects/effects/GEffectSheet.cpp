@@ -12,13 +12,13 @@ constexpr float kSmallestFrame = 0.01f;
 
 }  // namespace
 
-void GEffectSheet::Init(const char* firstName)
+void GEffectSheet::Init(std::span<char> name, const char* firstName)
 {
     String::Copy(name, firstName);
-    present = IMidLayer::connectToTextureMan().getTexture(name, texture);
+    present = IMidLayer::connectToTextureMan().getTexture(name.data(), texture);
 }
 
-void GEffectSheet::Reload()
+void GEffectSheet::Reload(const char* name)
 {
     const ITextureMan& textures = IMidLayer::connectToTextureMan();
     if (!textures.getTexture(name, texture))

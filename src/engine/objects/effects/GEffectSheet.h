@@ -4,6 +4,7 @@
 #include "engine/services/render/IVertex.h"
 
 #include <array>
+#include <span>
 
 /// Two triangles: top left, bottom left, top right, and bottom left, bottom right, top right.
 using GEffectQuad = std::array<IVertex, 6>;
@@ -24,15 +25,16 @@ struct GEffectCell {
     Vector2 end{1, 1};
 };
 
-/// The texture of a system of particles or decals, which may be a flip-book of frames, counted row by row.
+/// The texture of a system of particles or decals, which may be a flip-book of frames, counted row by row. The system
+/// keeps the texture's name in a field of its own width.
 struct GEffectSheet {
     static constexpr const char* kFallbackName = "flare";
 
-    /// Looks up the texture that the system starts with. If that is missing, the system stays untextured for good.
-    void Init(const char* firstName);
+    /// Puts `firstName` into `name` and looks up that texture. If it is missing, the system stays untextured for good.
+    void Init(std::span<char> name, const char* firstName);
 
     /// Looks up `name`, or else the fallback.
-    void Reload();
+    void Reload(const char* name);
 
     /// What to draw with; empty for an untextured system.
     ITexture Texture() const { return present ? texture : ITexture{}; }
@@ -47,7 +49,6 @@ struct GEffectSheet {
     }
     GEffectCell LocateFrame(int32_t frame) const;
 
-    char name[33] = {};
     ITexture texture;
     bool present = false;
     int32_t frameCount = 1;

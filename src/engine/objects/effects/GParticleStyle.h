@@ -53,6 +53,7 @@ struct GParticleStyle {
 
     GParticleRange fadeRate{0.5f, 1.0f};
 
+    char textureName[33] = {};
     GEffectSheet sheet{.frameSize = {0.5f, 0.5f}};
     float frameTime = 5.0f;  ///< Seconds.
     GBool randomFrames;

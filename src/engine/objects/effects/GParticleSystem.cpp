@@ -75,7 +75,7 @@ void GFn_ParticleSystem::Register()
 {
     GParticleSystem& system = Data();
     GParticleStyle& style = system.style;
-    style.sheet.Init(GEffectSheet::kFallbackName);
+    style.sheet.Init(style.textureName, GEffectSheet::kFallbackName);
 
     Bind("szs", style.sizes[kStartKey].low);
     Bind("szsmax", style.sizes[kStartKey].high);
@@ -98,7 +98,7 @@ void GFn_ParticleSystem::Register()
     Bind("glow", style.glow);
     system.blurIndex = Bind("blur", system.blur);
     system.maxParticlesIndex = Bind("mxpart", system.maxParticles);
-    system.textureNameIndex = Bind("tex", style.sheet.name);
+    system.textureNameIndex = Bind("tex", style.textureName);
     Bind("numfrms", style.sheet.frameCount);
     Bind("frmwdth", style.sheet.frameSize.x);
     Bind("frmht", style.sheet.frameSize.y);
@@ -132,7 +132,7 @@ void GFn_ParticleSystem::TakeChanges()
 {
     GParticleSystem& system = Data();
     if (TakeChanged(system.textureNameIndex))
-        system.style.sheet.Reload();
+        system.style.sheet.Reload(system.style.textureName);
     if (TakeChanged(system.maxParticlesIndex))
         SetMaxParticles();
     TakeChanged(system.blurIndex);

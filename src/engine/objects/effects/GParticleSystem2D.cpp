@@ -61,7 +61,7 @@ void GFn_ParticleSystem2D::Register()
 {
     GParticleSystem2D& system = Data();
     GParticleStyle& style = system.style;
-    style.sheet.Init(GEffectSheet::kFallbackName);
+    style.sheet.Init(style.textureName, GEffectSheet::kFallbackName);
 
     Bind("prtPrty", system.priority);
     Bind("szs2D", style.sizes[kStartKey].low);
@@ -82,7 +82,7 @@ void GFn_ParticleSystem2D::Register()
     Bind("glow2D", style.glow);
     system.blurIndex = Bind("blur2D", system.blur);
     system.maxParticlesIndex = Bind("mxprt2D", system.maxParticles);
-    system.textureNameIndex = Bind("tex2D", style.sheet.name);
+    system.textureNameIndex = Bind("tex2D", style.textureName);
     Bind("frms2D", style.sheet.frameCount);
     Bind("frmw2D", style.sheet.frameSize.x);
     Bind("frmht2D", style.sheet.frameSize.y);
@@ -112,7 +112,7 @@ void GFn_ParticleSystem2D::TakeChanges()
 {
     GParticleSystem2D& system = Data();
     if (TakeChanged(system.textureNameIndex))
-        system.style.sheet.Reload();
+        system.style.sheet.Reload(system.style.textureName);
 
     const bool resized = TakeChanged(system.maxParticlesIndex);
     const bool needsTrails = TakeChanged(system.blurIndex) && system.blur;

@@ -85,7 +85,7 @@ void GFn_Line::RenderOutline(IRenderingList& list, const GCorners& corners, cons
     for (size_t i = 0; i < corners.size(); ++i) {
         const size_t j = (i + 1) % corners.size();
         for (const Vector2& point : {outer[i], inner[j], inner[i], outer[i], outer[j], inner[j]}) {
-            const Vector2 texCoords = CalculateUV(point, box.min, box.max);
+            const Vector2 texCoords = CalculateUV(point, box.min, box.max, GProjection::Stretch);
             line.mesh.addVertex({.position = {point.x, point.y, 0.0f}, .texCoords = texCoords, .color = color},
                                 kWithPCU);
         }
@@ -95,14 +95,14 @@ void GFn_Line::RenderOutline(IRenderingList& list, const GCorners& corners, cons
                                    transform.getPriority());
 }
 
-Vector2 GFn_Line::CalculateUV(const Vector2& point, const Vector2& boxMin, const Vector2& boxMax)
+Vector2 GFn_Line::CalculateUV(const Vector2& point, const Vector2& boxMin, const Vector2& boxMax, GProjection mode)
 {
     GSurface& surface = Data().surface;
     if (!surface.IsTextured())
         return {0, 0};
 
     const Vector2 frameStart = surface.LocateFrame();
-    if (surface.projection != GProjection::Stretch) {
+    if (mode != GProjection::Stretch) {
         // The frame's start comes first here, unlike in a quad's texels; in float the order shows in the last bit.
         const Vector2 texel{point.x / surface.textureSize.x, point.y / surface.textureSize.y};
         return frameStart + surface.textureOffset + surface.frameSize * 0.5f + texel;

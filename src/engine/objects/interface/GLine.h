@@ -31,6 +31,7 @@ public:
 
     bool setTexture(const char* name) { return Data().surface.SetTexture(name); }
 
-    /// The texture coordinates of a point of the outline. A stretched texture covers the box, and has no offset.
-    Vector2 CalculateUV(const Vector2& point, const Vector2& boxMin, const Vector2& boxMax);
+    /// The texture coordinates of a point in the projection `mode`. A stretched texture covers the box, and has no
+    /// offset. The outline is always stretched: "lnproj" is kept for whoever asks, and does not change it.
+    Vector2 CalculateUV(const Vector2& point, const Vector2& boxMin, const Vector2& boxMax, GProjection mode);
 };

@@ -146,12 +146,15 @@ void GFn_Table::ReformatCol(GTABLE_COLUMN& column) const
         return;
 
     column.cells.Clear();
+    column.firstPlace = 0;
     if (column.secondName[0] != '\0')
         return;
-    const int32_t first = std::max(table.firstRow, 0);
-    const int32_t rows = std::min(table.rowCount, table.source->rows.GetCount() - first);
-    for (int32_t row = 0; row < rows; ++row)
-        column.cells.Append(CellFor(table.source->GetData(first + row, sourceColumn)));
+    const int64_t first = table.firstRow;
+    const int64_t places = std::max(table.rowCount, 0);
+    column.firstPlace = static_cast<int32_t>(std::clamp<int64_t>(-first, 0, places));
+    const int64_t end = std::min<int64_t>(first + places, table.source->rows.GetCount());
+    for (int64_t row = first + column.firstPlace; row < end; ++row)
+        column.cells.Append(CellFor(table.source->GetData(static_cast<int32_t>(row), sourceColumn)));
 }
 
 void GFn_Table::Draw(IRenderingList& list) const
@@ -163,12 +166,13 @@ void GFn_Table::Draw(IRenderingList& list) const
 
     const Vector3 origin = transform.GetOrientation_Final()[2];
     const auto padding = static_cast<float>(table.padding);
+    const auto rowHeight = static_cast<float>(table.rowHeight);
     float x = std::trunc(origin.x) + padding;
     for (const GTABLE_COLUMN& column : table.columns) {
-        float y = std::trunc(origin.y) + padding;
+        float y = std::trunc(origin.y) + padding + static_cast<float>(column.firstPlace) * rowHeight;
         for (const GTABLE_CELL& cell : column.cells) {
             list.AddRenderingObject_Text(cell.text, {x, y}, kCellPriority, kCellStyle);
-            y += static_cast<float>(table.rowHeight);
+            y += rowHeight;
         }
         x += static_cast<float>(column.width);
     }

@@ -13,6 +13,7 @@ struct GTABLE_COLUMN {
     char name[64] = {};        ///< Of the database's column.
     char secondName[64] = {};  ///< A column that has one stays empty.
     CFixedList<GTABLE_CELL, 2> cells;
+    int32_t firstPlace = 0;  ///< The place of the first cell. The places above it, before the first row, stay open.
 };
 
 /// A grid of texts at the object's 2DTransform, neither scaled nor turned, that shows some rows of a database table.
@@ -22,9 +23,9 @@ struct GTable : GRecord {
     static constexpr const char* m_cSetName = "Table";
     static const GDataSetCallbacks m_callbacks;
 
-    int32_t columnCount = 2;   ///< "numcols". A negative one counts as 0, here and in the next two.
+    int32_t columnCount = 2;   ///< "numcols". A negative one counts as 0, here and in the next.
     int32_t rowCount = 2;      ///< "numrows".
-    int32_t firstRow = 0;      ///< "tblscrl".
+    int32_t firstRow = 0;      ///< "tblscrl". The places of rows before the first stay open.
     int32_t width = 300;       ///< "tblw". Shared evenly among new columns.
     int32_t height = 225;      ///< "tblh". Shared evenly among the rows.
     int32_t padding = 3;       ///< "celpad".

@@ -128,6 +128,8 @@ void GFn_Text::Render(IRenderingList& list) const
     const Vector3 origin = transform.GetOrientation_Final()[2];
     const Vector2 scale = transform.GetScale();
     for (const _GTEXT_BLURB& blurb : text.blurbs) {
+        // The shape had no room for this blurb or any after it. They have no place of their own, so they are not
+        // drawn, not even a live value, which is refreshed all the same.
         if (!blurb.placed)
             break;
         const Vector2 position{origin.x + blurb.position.x * scale.x, origin.y + blurb.position.y * scale.y};

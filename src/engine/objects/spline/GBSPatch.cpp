@@ -158,7 +158,7 @@ bool GFn_BSPatch2D::Draw(IRenderingList& list) const
 {
     GBSPatch2D& surface = Data();
     const GFn_2DTransform transform(Object());
-    if (surface.alpha == 0.0f || !transform)
+    if (!list.IsFirstList() || surface.alpha == 0.0f || !transform)
         return false;
 
     const Color color = ColorOf(surface);

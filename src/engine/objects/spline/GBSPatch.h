@@ -68,6 +68,8 @@ public:
 
     void Register();
     void Update();
+
+    /// Only into the frame's first list, as with every interface item.
     bool Draw(IRenderingList& list) const;
 
     /// Without such a texture the patch has none.

@@ -19,6 +19,13 @@ GGuiMan::Blend QuadBlendOf(const IRenderState* state)
     return state->flags & IRenderState::kSubtract ? GGuiMan::Blend::Subtractive : GGuiMan::Blend::Additive;
 }
 
+/// Where `matrix` puts a quad's corner: its position, then each axis, added in that order. The order decides the last
+/// bit, so a quad does not share Matrix3::TransformPoint, which adds the position last.
+Vector2 PlaceCorner(const Matrix3& matrix, float x, float y)
+{
+    return {matrix[2].x + x * matrix[0].x + y * matrix[1].x, matrix[2].y + x * matrix[0].y + y * matrix[1].y};
+}
+
 }  // namespace
 
 void IRenderingList::AllocateLists()
@@ -197,7 +204,7 @@ bool IRenderingList::AddRenderingObject_2D(std::string_view name, IQuad quad, co
         return false;
     if (matrix) {
         for (IVertex& vertex : quad) {
-            const Vector2 placed = matrix->TransformPoint({vertex.position.x, vertex.position.y});
+            const Vector2 placed = PlaceCorner(*matrix, vertex.position.x, vertex.position.y);
             vertex.position = {placed.x, placed.y, vertex.position.z};
         }
     }

@@ -90,8 +90,11 @@ bool HALRender::Init()
 
 bool HALRender::Shutdown()
 {
+    // Unloading a set looks at the textures of every model, and untextured ones hold the null texture.
+    const bool unloaded = g_App->textureMgr->UnloadTextureSet(kOwnTextureSet);
+    m_texture = g_NullTexture = nullptr;
     m_nullTexture.reset();
-    return g_App->textureMgr->UnloadTextureSet(kOwnTextureSet);
+    return unloaded;
 }
 
 void HALRender::SetVertexFormat()

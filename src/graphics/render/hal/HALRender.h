@@ -16,6 +16,7 @@ public:
     ~HALRender();
 
     bool Init();
+    /// Unloads its own texture set, and then frees the null texture, which g_NullTexture no longer names.
     bool Shutdown();
 
     /// Describes the five vertex formats in use. Whoever draws with formats of their own calls it afterwards.

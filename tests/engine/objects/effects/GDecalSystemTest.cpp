@@ -1,5 +1,6 @@
 #include "engine/objects/effects/GDecalSystem.h"
 
+#include "disc/formats/picture/TargaWriter.h"
 #include "graphics/render/RenderListInfo.h"
 #include "tests/support/engine/EffectStage.h"
 
@@ -45,6 +46,17 @@ TEST(DecalSystem, ASheetPlaysOnceAndStaysOnItsLastFrame)
         wall.Step(0.2f);
         EXPECT_TRUE(IsNearRgb(wall.At(wall.Shoot(), 0, 0), cell));
     }
+}
+
+TEST(DecalSystem, ItsTextureNameHoldsMoreThanAParticleSystemsDoes)
+{
+    constexpr std::string_view kName = "scorch_marks_of_the_left_hand_wall_04";  // 37 characters
+    Wall wall({{"dclMaxD", 1}});
+    wall.data.Write("textures/" + std::string(kName) + ".tga", disc::WriteTarga(disc::Image(4, 4, Color::Red)));
+    wall.Mark();
+    wall.Obj("marks").SetAttrib("dclTex", kName);
+    wall.Step();
+    EXPECT_TRUE(IsNearRgb(wall.At(wall.Shoot(), 0, 0), {255, 0, 0}));
 }
 
 TEST(DecalSystem, WhileDisabledItIsUnseenAndChangesWait)

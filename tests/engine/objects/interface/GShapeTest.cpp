@@ -185,24 +185,35 @@ TEST_F(QuadShape, AnOutlineKeepsItsThicknessAndMayBeTextured)
     framed.With("Line", {{"lnthick", 8}, {"lnclr", Rgba(255, 255, 255)}, {"lntex", "sheet"}, {"lhtxoff", 0.5f}});
     stage.Load(scene);
 
+    const auto expectStretchedFrame = [](const host::Picture& picture) {
+        const struct {
+            int x, y;
+            GXColor color;
+        } cases[] = {
+            {280, 64, kRed},   {290, 64, kRed},   {336, 80, kGreen},  {320, 136, kWhite},
+            {290, 136, kBlue}, {264, 120, kBlue}, {300, 100, kBlack},
+        };
+        for (const auto& c : cases)
+            EXPECT_TRUE(IsNearRgb(picture.At(c.x, c.y), c.color)) << c.x << ", " << c.y;
+    };
     const host::Picture picture = stage.Shoot(2);
     EXPECT_EQ(EdgesOf(picture, {255, 255, 0}), (Edges{34, 34, 166, 166}));
     EXPECT_EQ(EdgesOf(picture, {0, 255, 255}), (Edges{36, 36, 164, 164}));
-    EXPECT_TRUE(IsNearRgb(picture.At(280, 64), kRed));
-    EXPECT_TRUE(IsNearRgb(picture.At(336, 80), kGreen));
-    EXPECT_TRUE(IsNearRgb(picture.At(320, 136), kWhite));
-    EXPECT_TRUE(IsNearRgb(picture.At(264, 120), kBlue));
-    EXPECT_TRUE(IsNearRgb(picture.At(300, 100), kBlack));
+    expectStretchedFrame(picture);
 
+    // An outline always stretches its texture over its box: "lnproj" is only kept.
     stage.Obj("framed").SetAttrib_Enum("lnproj", 2);
-    EXPECT_EQ(GFn_Line(stage.Obj("framed")).CalculateUV({8, -16}, {}, {}), Vector2(1.25f, 0.0f));
+    expectStretchedFrame(stage.Shoot());
+
+    // The texel projection, asked for: the frame's middle at the origin, and the offset applied.
+    EXPECT_EQ(GFn_Line(stage.Obj("framed")).CalculateUV({8, -16}, {}, {}, GProjection::Texels), Vector2(1.25f, 0.0f));
 
     // Frame 3 of ten to a row, from the left: 0.3 - 0.1 + 0.05 + 1 / 32, rounded to float at each step.
     GObject& framedObject = stage.Obj("framed");
     framedObject.SetAttrib("lnfrmw", 0.1f);
     framedObject.SetAttrib("lcrfrm", 3);
     framedObject.SetAttrib("lhtxoff", -0.1f);
-    EXPECT_EQ(GFn_Line(framedObject).CalculateUV({1, 0}, {}, {}), Vector2(0x1.200002p-2f, 0.5f));
+    EXPECT_EQ(GFn_Line(framedObject).CalculateUV({1, 0}, {}, {}, GProjection::Texels), Vector2(0x1.200002p-2f, 0.5f));
 }
 
 TEST_F(QuadShape, IsDrawnOnceHoweverManyCamerasThereAre)

@@ -61,8 +61,14 @@ TEST_F(Table, ShowsAWindowOfTheDatabase)
 
     String::Copy(name, std::string(70, 'x'));
     table.SetAttrib("numrows", 1);
-    table.SetAttrib("tblscrl", -7);
+    table.SetAttrib("tblscrl", 0);
     EXPECT_EQ(Cells(), "[0.00;][" + std::string(63, 'x') + ";][;][][]");
+
+    // Places before the first row stay open, and have no cells.
+    for (const int32_t firstRow : {-1, INT32_MIN, INT32_MAX}) {
+        table.SetAttrib("tblscrl", firstRow);
+        EXPECT_EQ(Cells(), "[][][][][]") << firstRow;
+    }
 
     table.SetAttrib("numrows", -1);
     EXPECT_EQ(Cells(), "[][][][][]");
@@ -89,6 +95,10 @@ TEST_F(Table, DrawsItsCellsInAGrid)
     stage.Obj("table").SetAttrib("celpad", 0);
     stage.Obj("table").SetAttrib("tblh", 40);
     EXPECT_EQ(EdgesOf(stage.Shoot(), kWhite), (Edges{100, 50, 155, 75}));
+
+    // Row 0 in the second place: the first stays open.
+    stage.Obj("table").SetAttrib("tblscrl", -1);
+    EXPECT_EQ(EdgesOf(stage.Shoot(), kWhite), (Edges{100, 70, 155, 75}));
 
     stage.Obj("table").SetAttrib("dbtbl", "Scores");
     EXPECT_EQ(EdgesOf(stage.Shoot(), kWhite), Edges{});

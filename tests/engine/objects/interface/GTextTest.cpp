@@ -163,6 +163,20 @@ TEST_F(Text, IsScaledAndFadedButNotTurnedAndLiesOverItsQuad)
     EXPECT_TRUE(IsNearRgb(stage.Shoot().At(130, 250), {0, 127, 0}));
 }
 
+TEST_F(Text, WhatFallsBelowTheShapeIsNotDrawnNotEvenALiveValue)
+{
+    // The value is the first blurb with no line left in the shape. Refreshed every frame, it still has no place of its
+    // own, and would lie over the first line.
+    scene.Add("stats").Var("score", 8);
+    label.Set({{"shpalph", 1.0f}, {"shpclr", Rgba(0, 0, 0)}});
+    stage.Load(scene);
+    Show("[color=FF0000]a[p]b[p]c[p]d[p][color=00FF00]{World_Test|stats|score}[color=0000FF]e");
+    const host::Picture picture = stage.Shoot(3);
+    EXPECT_EQ(EdgesOf(picture, {255, 0, 0}), (Edges{100, 200, 110, 246}));  // four squares of 10, 12 apart
+    EXPECT_EQ(EdgesOf(picture, {0, 255, 0}), Edges{});
+    EXPECT_EQ(EdgesOf(picture, {0, 0, 255}), Edges{});
+}
+
 TEST_F(Text, IsDrawnOnceHoweverManyCamerasThereAre)
 {
     scene.Add("inset").At(0, 0, 32).At(600, 500).With("Camera");

@@ -3,6 +3,7 @@
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/spline/GBSPatch.h"
 #include "engine/objects/spline/GSplineBound.h"
+#include "engine/objects/view/GCamera.h"
 #include "engine/script/Spawning.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestStage.h"
@@ -402,6 +403,19 @@ TEST(Patches, DrawInTheWorldAndOnTheInterface)
     flag.Data().projection = GBSPatch2D::Projection{1};
     flag.Data().textureOffset = {0.25f, 0};
     EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {}), Vector2(2, 1));
+}
+
+TEST(Patches, AnInterfacePatchGoesOnlyIntoTheFramesFirstList)
+{
+    // The camera that draws into a texture takes the frame's first list, and the usual one the second. Both show the
+    // interface, which would then hold the half transparent patch twice.
+    Scene scene("World_Test");
+    TestStage::AddCamera(scene);
+    scene.Add("mirror").At(0, 0, 32).With("Camera", {{"cBType", GCameraBuffer::Texture2}});
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"palph2D", 0.5f}});
+    TestStage stage;
+    stage.Load(scene);
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(100, 100), {128, 128, 128}));
 }
 
 }  // namespace

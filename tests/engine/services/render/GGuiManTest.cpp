@@ -78,6 +78,22 @@ TEST_F(Gui, AQuadShowsItsTextureUprightAndFollowsItsMatrix)
         EXPECT_TRUE(IsNearRgb(picture.At(x, y), {0, 0, 255})) << x << ", " << y;
 }
 
+TEST_F(Gui, AQuadsMatrixAddsItsPositionFirstAndThenEachAxis)
+{
+    // Each axis term is half a unit in the last place of 4096. Added one by one to the position, each rounds to even
+    // and is lost; added to each other first, they would make a whole unit.
+    constexpr float kHalfUnit = 1.0f / 4096;
+    const Matrix3 placement{{{kHalfUnit, kHalfUnit, 0}, {kHalfUnit, kHalfUnit, 0}, {4096, 4096, 1}}};
+    const auto corner = [](float x, float y) { return IVertex{.position = {x, y, 0}}; };
+    list.AddRenderingObject_2D("placed", {corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)}, &placement, {});
+
+    const Sprite& placed = g_App->render2D->GetSpriteList()->GetSprites().front();
+    for (const Sprite::Corner c : {Sprite::kTopLeft, Sprite::kTopRight, Sprite::kBottomLeft, Sprite::kBottomRight}) {
+        EXPECT_EQ(placed.corners[c].position.x, 4096.0f) << c;
+        EXPECT_EQ(placed.corners[c].position.y, 4096.0f) << c;
+    }
+}
+
 TEST_F(Gui, TextLiesTenPrioritiesInFrontOfQuads)
 {
     EXPECT_FALSE(list.AddRenderingObject_Text("", {}, 0, {}));
