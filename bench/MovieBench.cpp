@@ -28,8 +28,9 @@ void DecodeAMoviePicture(benchmark::State& state)
 {
     const disc::Bytes picture = disc::EncodeMoviePicture(BusyPicture(), 90);
     disc::Bytes y(kWidth * kHeight), u(y.size() / 4), v(y.size() / 4);
+    alignas(32) uint8_t work[kTHPWorkAreaSize];
     for (auto _ : state)
-        benchmark::DoNotOptimize(THPVideoDecode(picture, kWidth, kHeight, {y.data(), u.data(), v.data()}));
+        benchmark::DoNotOptimize(THPVideoDecode(picture, kWidth, kHeight, {y.data(), u.data(), v.data()}, work));
 }
 BENCHMARK(DecodeAMoviePicture)->Unit(benchmark::kMillisecond);
 

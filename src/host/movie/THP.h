@@ -4,6 +4,7 @@
 
 #include "host/audio/Sound.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,9 +16,14 @@ struct THPPlanes {
     uint8_t* v = nullptr;
 };
 
+/// The room that the picture decoder works in, in bytes, aligned to 32.
+constexpr size_t kTHPWorkAreaSize = 4096;
+
 /// Decodes a baseline 4:2:0 JPEG image whose scan has no zero bytes stuffed into it. The width must be a multiple of 16
-/// and the height of 8. False if the image is damaged or has another size.
-bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes);
+/// and the height of 8. The decoder keeps its state for the picture in `work`, which one decode uses at a time. False
+/// if the image is damaged or has another size, or the work area is too small.
+bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes,
+                    std::span<uint8_t> work);
 
 /// Decodes a block of ADPCM and answers its number of sample pairs; nothing if it is damaged or `out` is too short.
 ///

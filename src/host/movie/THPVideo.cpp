@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <vector>
 
 // clang-format off
@@ -78,27 +79,38 @@ bool HasShape(const jpeg_decompress_struct& jpeg, uint32_t width, uint32_t heigh
            jpeg.num_components == 3 && isSampled(0, 2) && isSampled(1, 1) && isSampled(2, 1);
 }
 
-void ReadPlanes(jpeg_decompress_struct& jpeg, const THPPlanes& planes)
+/// What one decode keeps, in the caller's work area.
+struct Decoder {
+    jpeg_error_mgr errors;
+    jpeg_decompress_struct jpeg;
+    std::jmp_buf failure;
+    JSAMPROW y[kStripHeight];
+    JSAMPROW u[kStripHeight / 2];
+    JSAMPROW v[kStripHeight / 2];
+};
+static_assert(sizeof(Decoder) <= kTHPWorkAreaSize && alignof(Decoder) <= 32);
+
+void ReadPlanes(Decoder& decoder, const THPPlanes& planes)
 {
+    jpeg_decompress_struct& jpeg = decoder.jpeg;
     const uint32_t width = jpeg.image_width;
     const uint32_t height = jpeg.image_height;
-    JSAMPROW y[kStripHeight], u[kStripHeight / 2], v[kStripHeight / 2];
     g_strip.resize(size_t{width} * kStripHeight * 3 / 2);
     for (size_t row = 0; row < kStripHeight; ++row)
-        y[row] = &g_strip[row * width];
+        decoder.y[row] = &g_strip[row * width];
     for (size_t row = 0; row < kStripHeight / 2; ++row) {
-        u[row] = &g_strip[(kStripHeight + row) * width];
-        v[row] = u[row] + width / 2;
+        decoder.u[row] = &g_strip[(kStripHeight + row) * width];
+        decoder.v[row] = decoder.u[row] + width / 2;
     }
 
-    JSAMPARRAY strip[] = {y, u, v};
+    JSAMPARRAY strip[] = {decoder.y, decoder.u, decoder.v};
     jpeg.raw_data_out = true;
     jpeg_start_decompress(&jpeg);
     for (uint32_t top = 0; top < height; top += kStripHeight) {
         jpeg_read_raw_data(&jpeg, strip, kStripHeight);
-        TileRows(y, top, width, height, planes.y);
-        TileRows(u, top / 2, width / 2, height / 2, planes.u);
-        TileRows(v, top / 2, width / 2, height / 2, planes.v);
+        TileRows(decoder.y, top, width, height, planes.y);
+        TileRows(decoder.u, top / 2, width / 2, height / 2, planes.u);
+        TileRows(decoder.v, top / 2, width / 2, height / 2, planes.v);
     }
 }
 
@@ -114,12 +126,11 @@ void OnMessage(j_common_ptr jpeg, int level)
         GiveUp(jpeg);
 }
 
-bool Decode(jpeg_decompress_struct& jpeg, std::span<const uint8_t> image, uint32_t width, uint32_t height,
-            const THPPlanes& planes)
+bool Decode(Decoder& decoder, std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes)
 {
-    std::jmp_buf failure;
-    jpeg.client_data = &failure;
-    if (setjmp(failure) != 0)
+    jpeg_decompress_struct& jpeg = decoder.jpeg;
+    jpeg.client_data = &decoder.failure;
+    if (setjmp(decoder.failure) != 0)
         return false;
 
     jpeg_create_decompress(&jpeg);
@@ -127,19 +138,22 @@ bool Decode(jpeg_decompress_struct& jpeg, std::span<const uint8_t> image, uint32
     jpeg_read_header(&jpeg, true);
     if (!HasShape(jpeg, width, height))
         return false;
-    ReadPlanes(jpeg, planes);
+    ReadPlanes(decoder, planes);
     return true;
 }
 
 }  // namespace
 
-bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes)
+bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes,
+                    std::span<uint8_t> work)
 {
-    jpeg_error_mgr errors;
-    jpeg_decompress_struct jpeg{.err = jpeg_std_error(&errors)};
-    errors.error_exit = GiveUp;
-    errors.emit_message = OnMessage;
-    const bool decoded = Decode(jpeg, Standardise(image), width, height, planes);
-    jpeg_destroy_decompress(&jpeg);
+    if (work.size() < sizeof(Decoder) || reinterpret_cast<uintptr_t>(work.data()) % alignof(Decoder) != 0)
+        return false;
+    auto& decoder = *new (work.data()) Decoder{};
+    decoder.jpeg.err = jpeg_std_error(&decoder.errors);
+    decoder.errors.error_exit = GiveUp;
+    decoder.errors.emit_message = OnMessage;
+    const bool decoded = Decode(decoder, Standardise(image), width, height, planes);
+    jpeg_destroy_decompress(&decoder.jpeg);
     return decoded;
 }

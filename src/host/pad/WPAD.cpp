@@ -5,6 +5,8 @@
 #include "host/pad/Keyboard.h"
 #include "host/pad/Remote.h"
 
+#include <utility>
+
 using host::GetRemote;
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 struct Driver {
     WPADLibraryStatus status = WPADLibraryStatus::Disabled;
     bool motorsEnabled = true;
+    WPADSyncDeviceCallback syncCallback = nullptr;
+    WPADSyncDeviceCallback simpleSyncCallback = nullptr;
 };
 
 Driver g_driver;
@@ -65,6 +69,21 @@ WPADResult WPADProbe(int32_t channel, WPADDevice* device)
     const host::Remote& remote = GetRemote(channel);
     *device = remote.IsConnected() ? remote.GetExtension() : WPADDevice::NotFound;
     return remote.IsConnected() ? WPADResult::Ok : WPADResult::NoController;
+}
+
+WPADSyncDeviceCallback WPADSetSyncDeviceCallback(WPADSyncDeviceCallback callback)
+{
+    return std::exchange(OpenDriver().syncCallback, callback);
+}
+
+WPADSyncDeviceCallback WPADSetSimpleSyncCallback(WPADSyncDeviceCallback callback)
+{
+    return std::exchange(OpenDriver().simpleSyncCallback, callback);
+}
+
+bool WPADStartSyncDevice()
+{
+    return false;
 }
 
 void WPADDisconnect(int32_t channel)

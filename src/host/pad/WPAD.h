@@ -54,6 +54,9 @@ using WPADDeallocator = int32_t (*)(void* block);
 /// own memory, so it never calls them.
 void WPADRegisterAllocator(WPADAllocator allocate, WPADDeallocator release);
 
+/// Told of the console's sync button, `result` 0 when it is pressed, and of how many remotes a sync found.
+using WPADSyncDeviceCallback = void (*)(int32_t result, int32_t count);
+
 /// Starts listening to the keyboard and the mouse. The first remote is connected from the start.
 void WPADInit();
 WPADLibraryStatus WPADGetStatus();
@@ -65,6 +68,13 @@ void WPADSetConnectCallback(int32_t channel, WPADCallback callback);
 void WPADSetExtensionCallback(int32_t channel, WPADExtensionCallback callback);
 
 WPADResult WPADProbe(int32_t channel, WPADDevice* device);
+
+/// The host has no sync button, so these two are only kept. Each answers the callback that it replaces.
+WPADSyncDeviceCallback WPADSetSyncDeviceCallback(WPADSyncDeviceCallback callback);
+WPADSyncDeviceCallback WPADSetSimpleSyncCallback(WPADSyncDeviceCallback callback);
+
+/// Looks for remotes that want to pair. Those of the host are paired from the start, so there is none: false.
+bool WPADStartSyncDevice();
 
 /// The remote connects again when one of its buttons is pressed.
 void WPADDisconnect(int32_t channel);

@@ -22,6 +22,7 @@ host::DiscCondition g_condition = host::DiscCondition::Readable;
 DVDFileInfo* g_queue = nullptr;  ///< By priority, then by age.
 host::Interrupt g_completion(ServeNextRead);
 OSThreadQueue g_readers;
+host::DiscTransferLog* g_log = nullptr;
 
 /// The drive is as fast as this machine's: a read completes at the next chance to interrupt.
 void ScheduleNextRead()
@@ -88,6 +89,8 @@ int32_t Transfer(const DVDFileInfo& info)
 
 void ServeNextRead()
 {
+    if (g_log)
+        g_log->transfers.push_back({.offset = g_queue->request.offset, .length = g_queue->request.length});
     Complete(*g_queue, Transfer(*g_queue));
 }
 
@@ -106,6 +109,16 @@ void host::SetDiscCondition(DiscCondition condition)
     DVDInit();
     g_condition = condition;
     ScheduleNextRead();
+}
+
+host::DiscTransferLog::DiscTransferLog()
+{
+    g_log = this;
+}
+
+host::DiscTransferLog::~DiscTransferLog()
+{
+    g_log = nullptr;
 }
 
 void DVDInit()

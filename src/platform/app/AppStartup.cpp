@@ -42,7 +42,8 @@ constexpr Color kBackground{254, 206, 96};
 
 void StartDebugAids(ZRApp& app)
 {
-    app.debugOut->Init();
+    constexpr uint32_t kDebugPanes = 1;
+    app.debugOut->Init(kDebugPanes);
     app.profiling->FPSInit();
     app.exception->Init();
 }

@@ -2,6 +2,8 @@
 
 #include "platform/util/ByteReader.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint64_t kHeaderAndInfoSize = 136;
@@ -123,6 +125,15 @@ void ReadDirectory(ByteReader& file, ByteReader categories, ByteReader groups, B
 }
 
 }  // namespace
+
+uint64_t SoundBankHeaderAreaSize(ByteReader in)
+{
+    in.Seek(0x10);
+    const uint32_t infoOffset = in.U32();
+    if (!in.Ok() || uint64_t{infoOffset} + kInfoSize > std::min<uint64_t>(in.Size(), kHeaderAreaUnit))
+        return 0;
+    return ReadInfo(in.Slice(infoOffset, kInfoSize)).HeaderAreaSize();
+}
 
 bool ReadSoundBank(ByteReader& in, _AudioBank& bank)
 {

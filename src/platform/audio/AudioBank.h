@@ -59,7 +59,6 @@ struct _AudioBank_VariationEntry {
 
 /// What both kinds of bank have.
 struct BankDirectory {
-    AudioName name;
     NamedRecords<_AudioBank_Category> categories;
     NamedRecords<_AudioBank_VariationEntry> groups;
 };
@@ -74,9 +73,13 @@ struct _AudioBank_SFX {
 };
 
 struct _AudioBank : BankDirectory {
+    /// The file is read this much first, which tells how large its header area is.
+    static constexpr uint32_t kFirstRead = 1024;
+
     /// The most that the records of a sound bank may take of its file.
     static constexpr uint32_t kMaxHeaderArea = 32768;
 
+    AudioName name;
     NamedRecords<_AudioBank_SFX> effects;
 
     // The file is the header area, the sound table and the samples; the back end loads the last two.
@@ -94,8 +97,13 @@ struct _StreamBankInfo {
 };
 
 struct _StreamBankHeader : BankDirectory {
+    StreamBankName name;
     NamedRecords<_StreamBankInfo> streams;
 };
+
+/// The size of the header area that a sound bank's info record tells, from the file's first bytes; 0 when they do not
+/// hold the record.
+uint64_t SoundBankHeaderAreaSize(ByteReader in);
 
 /// Reads the header area of a sound bank, with which `in` starts. On failure the reader has the reason.
 bool ReadSoundBank(ByteReader& in, _AudioBank& bank);

@@ -21,5 +21,8 @@ private:
     char m_text[MaxLength + 1] = {};
 };
 
-/// The name of a bank, or of an effect, stream or category while it plays.
+/// The name of a sound bank, or of an effect, stream or category while it plays.
 using AudioName = FixedName<15>;
+
+/// A stream bank's name fills a wider field.
+using StreamBankName = FixedName<31>;

@@ -11,9 +11,9 @@ struct _AudioStream {
     enum class State : uint32_t { Idle = 0, Playing = 2, Stopped = 3, Restarting = 4, Paused = 5 };
 
     uint32_t id = 0;
-    AudioName name;       ///< As it was asked for, be that a group's. Emptied at the end, unless it loops.
-    FixedName<127> file;  ///< Without its extension.
-    AudioName bankName;   ///< The stream bank that was current when it started.
+    AudioName name;           ///< As it was asked for, be that a group's. Emptied at the end, unless it loops.
+    FixedName<127> file;      ///< Without its extension.
+    StreamBankName bankName;  ///< The stream bank that was current when it started.
     AudioName category;
     float volume = 0.0f;
     float baseVolume = 0.0f;  ///< Before its category and its distance.

@@ -9,9 +9,19 @@
 #include "platform/util/Report.h"
 #include "platform/util/String.h"
 
-#include <algorithm>
-
 namespace {
+
+/// A kilobyte first, and the whole header area again when that tells that it is larger. One that is too large is left
+/// for the decoder to refuse.
+FileData ReadHeaderArea(FileReader& file)
+{
+    FileData header = file.ReadBlock(0, _AudioBank::kFirstRead);
+    const uint64_t size = header ? SoundBankHeaderAreaSize(ByteReader(header.Bytes())) : 0;
+    if (size <= header.Size() || size > _AudioBank::kMaxHeaderArea)
+        return header;
+    header = {};
+    return file.ReadBlock(0, static_cast<uint32_t>(size));
+}
 
 /// Null, with a report, if the data could not be read or is damaged.
 template <class Bank>
@@ -21,7 +31,7 @@ std::unique_ptr<Bank> Decode(const FileData& data, bool (*read)(ByteReader&, Ban
     if (!data)
         return nullptr;
     auto bank = std::make_unique<Bank>();
-    bank->name = AudioName(bankName);
+    bank->name = decltype(bank->name)(bankName);
     ByteReader in(data.Bytes());
     if (read(in, *bank))
         return bank;
@@ -40,8 +50,7 @@ bool ZRAudio::LoadSoundBank(const char* bankName, const char* fileName)
     if (!file)
         return false;
 
-    auto bank =
-        Decode(file.ReadBlock(0, std::min(file.Size(), _AudioBank::kMaxHeaderArea)), ReadSoundBank, bankName, name);
+    auto bank = Decode(ReadHeaderArea(file), ReadSoundBank, bankName, name);
     if (!bank || !m_hal->LoadSoundBank(file, name.c_str(), bank.get()))
         return false;
     if (!m_soundBanks.Append(bank.get())) {

@@ -61,7 +61,7 @@ _AudioStream* ZRAudio::PlayStream(const char* name, const _StreamBankInfo& recor
     auto* stream = new _AudioStream{.id = static_cast<uint32_t>(m_streams.GetCount()),
                                     .name = {name},
                                     .file = {record.file},
-                                    .bankName = m_currentStreamBank ? m_currentStreamBank->name : AudioName(),
+                                    .bankName = m_currentStreamBank ? m_currentStreamBank->name : StreamBankName(),
                                     .category = {record.category},
                                     .volume = AdjustVolumeBasedOnCategory(record.category.c_str(), baseVolume),
                                     .baseVolume = baseVolume,

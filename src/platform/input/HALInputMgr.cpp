@@ -17,6 +17,15 @@ constexpr float kStickThreshold = 0.2f;
 constexpr float kFarthestDistance = 2.5f;  // metres
 constexpr KPADVec2 kPointerScale{0.5f, 0.8f};
 
+// The remote library's settings for the first remote: no smoothing of the pointer, the horizon, the distance or the
+// acceleration; a held button repeats after 0.75 s, then every 0.25 s; the sensor bar's lights are 0.2 m apart.
+constexpr int32_t kTunedChannel = 0;
+constexpr float kPlayRadius = 0.0f;
+constexpr float kSensitivity = 1.0f;
+constexpr float kRepeatDelay = 0.75f;       // seconds
+constexpr float kRepeatPulse = 0.25f;       // seconds
+constexpr float kSensorBarInterval = 0.2f;  // metres
+
 // The battery watch counts pads polled, four to an update.
 constexpr uint32_t kStatusCycle = 351;
 constexpr uint32_t kStatusRequestAt = 300;
@@ -120,6 +129,17 @@ void HALInputMgr::InitJoystick()
 {
     for (int32_t channel = 0; channel < kWPADChannels; ++channel)
         WPADSetConnectCallback(channel, WiiPadConnectCallback);
+    WPADSetSyncDeviceCallback(WiiSyncCallback);
+    WPADSetSimpleSyncCallback(WiiSyncSmpCallback);
+
+    KPADSetControlDpdCallback(kTunedChannel, WiiKPADDpdCallback);
+    KPADSetSamplingCallback(kTunedChannel, WiiKPADSamplingCallback);
+    KPADSetPosParam(kTunedChannel, kPlayRadius, kSensitivity);
+    KPADSetHoriParam(kTunedChannel, kPlayRadius, kSensitivity);
+    KPADSetDistParam(kTunedChannel, kPlayRadius, kSensitivity);
+    KPADSetAccParam(kTunedChannel, kPlayRadius, kSensitivity);
+    KPADSetBtnRepeat(kTunedChannel, kRepeatDelay, kRepeatPulse);
+    KPADSetObjInterval(kSensorBarInterval);
     KPADReset();
 }
 
@@ -129,6 +149,10 @@ void HALInputMgr::Shutdown()
         WPADSetConnectCallback(channel, nullptr);
         WPADSetExtensionCallback(channel, nullptr);
     }
+    WPADSetSyncDeviceCallback(nullptr);
+    WPADSetSimpleSyncCallback(nullptr);
+    KPADSetControlDpdCallback(kTunedChannel, nullptr);
+    KPADSetSamplingCallback(kTunedChannel, nullptr);
 }
 
 void HALInputMgr::RestoreCallbacks()
@@ -137,6 +161,8 @@ void HALInputMgr::RestoreCallbacks()
         WPADSetConnectCallback(channel, WiiPadConnectCallback);
         WPADSetExtensionCallback(channel, WiiPadExtensionCallback);
     }
+    WPADSetSyncDeviceCallback(WiiSyncCallback);
+    WPADSetSimpleSyncCallback(WiiSyncSmpCallback);
 }
 
 void HALInputMgr::WiiPadConnectCallback(int32_t channel, WPADResult result)
@@ -208,6 +234,36 @@ void HALInputMgr::WiiPadSpeakerOnCallback(int32_t channel, WPADResult result)
 {
     if (result == WPADResult::Ok)
         WPADControlSpeaker(channel, WPADSpeakerCommand::Play, nullptr);
+}
+
+void HALInputMgr::WiiSyncCallback(int32_t result, int32_t /*count*/)
+{
+    constexpr int32_t kSyncButtonPressed = 0;
+    if (result == kSyncButtonPressed)
+        WPADStartSyncDevice();
+    if (HALInputMgr* self = BackEnd())
+        self->m_notes.syncResult = result;
+}
+
+void HALInputMgr::WiiSyncSmpCallback(int32_t result, int32_t /*count*/)
+{
+    if (HALInputMgr* self = BackEnd())
+        self->m_notes.simpleSyncResult = result;
+}
+
+void HALInputMgr::WiiKPADDpdCallback(int32_t /*channel*/, WPADResult result)
+{
+    if (HALInputMgr* self = BackEnd()) {
+        auto& switches = self->m_notes.pointerSwitches;
+        std::shift_right(switches.begin(), switches.end(), 1);
+        switches[0] = result;
+    }
+}
+
+void HALInputMgr::WiiKPADSamplingCallback(int32_t /*channel*/)
+{
+    if (HALInputMgr* self = BackEnd())
+        ++self->m_notes.samples;
 }
 
 void HALInputMgr::UseDevice(int32_t channel, PadDevice device)
@@ -300,6 +356,14 @@ void HALInputMgr::SetDPDOn(uint32_t pad, bool on)
         KPADEnableDPD(channel);
     else
         KPADDisableDPD(channel);
+}
+
+void HALInputMgr::SetAimingModeOn(uint32_t pad, bool on)
+{
+    if (on)
+        KPADEnableAimingMode(static_cast<int32_t>(pad));
+    else
+        KPADDisableAimingMode(static_cast<int32_t>(pad));
 }
 
 void HALInputMgr::SetVibrationLeft(uint32_t pad, uint32_t /*strength*/)

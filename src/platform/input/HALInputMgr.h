@@ -35,6 +35,9 @@ public:
     void GetAimingPointer(uint32_t pad, int32_t* x, int32_t* y);
     void SetDPDOn(uint32_t pad, bool on);
 
+    /// In aiming mode the pointer allows for the sensor bar's height.
+    void SetAimingModeOn(uint32_t pad, bool on);
+
     /// A remote has one motor, and either of these starts it, whatever the strength.
     void SetVibrationLeft(uint32_t pad, uint32_t strength);
     void SetVibrationRight(uint32_t pad, uint32_t strength) { SetVibrationLeft(pad, strength); }
@@ -45,6 +48,15 @@ public:
     void DisconnectPad(uint32_t pad);
 
     bool homeRequested = false;  ///< Home was pressed during a dialogue; the Home Button screen clears this.
+
+    /// What the driver has told of the first remote and of syncing, for a debugger.
+    struct Notes {
+        std::array<WPADResult, 4> pointerSwitches{};  ///< The answers to the latest switches, the newest first.
+        uint32_t samples = 0;
+        int32_t syncResult = 0;
+        int32_t simpleSyncResult = 0;
+    };
+    const Notes& GetNotes() const { return m_notes; }
 
 private:
     struct Remote {
@@ -62,6 +74,10 @@ private:
     static void WiiPadExtensionCallback(int32_t channel, WPADDevice extension);
     static void WiiGetInfoControllerCallback(int32_t channel, WPADResult result);
     static void WiiPadSpeakerOnCallback(int32_t channel, WPADResult result);
+    static void WiiSyncCallback(int32_t result, int32_t count);
+    static void WiiSyncSmpCallback(int32_t result, int32_t count);
+    static void WiiKPADDpdCallback(int32_t channel, WPADResult result);
+    static void WiiKPADSamplingCallback(int32_t channel);
 
     void InitJoystick();
     void OnConnect(int32_t channel);
@@ -73,6 +89,7 @@ private:
 
     ZRInputManager& m_input;
     std::array<Remote, kPadCount> m_remotes;
+    Notes m_notes;
 
     // The battery watch
     uint32_t m_statusCounter = 0;

@@ -22,6 +22,7 @@ bool ZRInputManager::Init(uint32_t flags)
     for (uint32_t pad = 0; pad < kPadCount; ++pad) {
         pads[pad].pointerSampling = false;
         SetRequiresPointer(pad, false);
+        m_hal->SetAimingModeOn(pad, true);
     }
     alerts.Start();
     return true;

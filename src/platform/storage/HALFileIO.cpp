@@ -202,13 +202,18 @@ bool HALFileIO::Seek(_Device& device, ZR_FP& file, uint32_t offset, SeekFrom whe
 
     FinishRead(file);
     const uint32_t target = SeekOrigin(file, whence) + offset;
-    const bool outside = file.inArchive ? target < file.memberStart : target > file.size;
-    if (outside || target % kSeekUnit != 0)
+    if (!IsSeekable(file, target))
         return false;
 
     file.position = target;
     file.state = ZR_FP::State::Seeking;
     return (file.openFlags & kOpenAsync) || WaitForIOCompletion(file);
+}
+
+bool HALFileIO::IsSeekable(const ZR_FP& file, uint32_t target)
+{
+    const bool outside = file.inArchive ? target < file.memberStart : target > file.size;
+    return !outside && target % kSeekUnit == 0;
 }
 
 void HALFileIO::Cancel(ZR_FP& file)

@@ -50,6 +50,9 @@ public:
     static bool ConvertResultNAND(_Device& device, int32_t result);
 
 private:
+    /// Whether a seek may go there: within the file, to a multiple of 4 bytes.
+    static bool IsSeekable(const ZR_FP& file, uint32_t target);
+
     bool OpenDiscFile(const _Device& device, const char* name, ZR_FP& file);
     int32_t ReadDiscFile(ZR_FP& file, void* buffer, int32_t length);
     void FindFiles(_Device& device, const char* path);

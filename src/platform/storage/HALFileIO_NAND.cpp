@@ -207,7 +207,20 @@ bool HALFileIO::NandCreateBanner(_Device& device)
 
 bool HALFileIO::SeekSaveFile(_Device& device, ZR_FP& file, uint32_t offset, SeekFrom whence)
 {
-    return Succeeds(device, NANDSeek(file.nandFile, static_cast<int32_t>(offset), static_cast<int32_t>(whence)));
+    // The place is checked before the file moves, so that a seek that is refused leaves it where it was.
+    uint32_t origin = whence == SeekFrom::End ? file.size : 0;
+    if (whence == SeekFrom::Current) {
+        const int32_t here = NANDSeek(file.nandFile, 0, static_cast<int32_t>(SeekFrom::Current));
+        if (!Succeeds(device, here))
+            return false;
+        origin = static_cast<uint32_t>(here);
+    }
+    const uint32_t target = origin + offset;
+    if (!IsSeekable(file, target) ||
+        !Succeeds(device, NANDSeek(file.nandFile, static_cast<int32_t>(target), static_cast<int32_t>(SeekFrom::Start))))
+        return false;
+    file.position = target;
+    return true;
 }
 
 bool HALFileIO::CloseSaveFile(_Device& device, ZR_FP& file)

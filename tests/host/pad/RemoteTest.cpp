@@ -7,9 +7,10 @@
 #include "tests/support/TestHost.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -26,6 +27,11 @@ bool IsConnected(int channel)
 {
     WPADDevice device;
     return WPADProbe(channel, &device) == WPADResult::Ok;
+}
+
+void SleepUntil(host::Ticks time)
+{
+    host::Sleep(time - host::Now());
 }
 
 /// Looks for swings as the game does, but with no cool-down to hide a second one.
@@ -267,6 +273,84 @@ TEST_F(RealDevices, AKeyIsInTheVeryNextReadAndItsRepeatsAreNot)
         SDL_PushEvent(&event);
         EXPECT_EQ(player.Watch(10), repeat ? "" : "1:UR ");
     }
+}
+
+TEST(KPADButtons, AHeldButtonRepeatsAfterTheDelayAndThenEachPulseInAMaskOfItsOwn)
+{
+    const TestHost console;
+    KPADInit();
+    KPADSetBtnRepeat(0, 0.75f, 0.25f);
+    const struct {
+        double seconds;  ///< After the press.
+        uint32_t repeat;
+    } reads[] = {{0.0, kWPADA}, {0.5, 0}, {0.74, 0}, {0.75, kWPADA}, {0.9, 0}, {1.0, kWPADA}, {1.2, 0}, {1.25, kWPADA}};
+    RunCommand("down Return");
+    const host::Ticks pressed = host::Now();
+    for (const auto& read : reads) {
+        SleepUntil(pressed + host::SecondsToTicks(read.seconds));
+        const KPADButtons buttons = Read(0).buttons;
+        EXPECT_EQ(buttons.repeat, read.repeat) << read.seconds;
+        EXPECT_EQ(buttons.hold, kWPADA) << read.seconds;
+        EXPECT_EQ(buttons.trig, read.seconds == 0.0 ? kWPADA : 0u) << "a repeat is no new press";
+    }
+    RunCommand("up Return");
+    EXPECT_EQ(Read(0).buttons.repeat, 0u);
+
+    KPADSetBtnRepeat(0, 0.0f, 0.0f);
+    RunCommand("down Return");
+    EXPECT_EQ(Read(0).buttons.repeat, kWPADA);
+    host::Sleep(host::SecondsToTicks(2.0));
+    EXPECT_EQ(Read(0).buttons.repeat, 0u) << "no delay, no repeat";
+}
+
+TEST(KPADSmoothing, AValueStaysWithinThePlayRadiusAndOtherwiseMovesByTheSensitivitysShare)
+{
+    const TestHost console;
+    KPADInit();
+    host::Remote& remote = host::GetRemote(0);
+    remote.sensors.distance = 2.05f;
+    EXPECT_EQ(Read(0).dist, 2.05f) << "unsmoothed at first";
+
+    const struct {
+        float measured;
+        float interval;  ///< Of the sensor bar's lights, which is 0.2 m really.
+        float expected;
+    } steps[] = {
+        {2.0f, 0.2f, 2.0f}, {2.05f, 0.2f, 2.0f}, {3.0f, 0.2f, 2.5f}, {3.0f, 0.2f, 2.75f}, {3.0f, 0.4f, 4.375f}};
+    KPADReset();
+    KPADSetDistParam(0, 0.1f, 0.5f);
+    for (const auto& step : steps) {
+        KPADSetObjInterval(step.interval);
+        remote.sensors.distance = step.measured;
+        EXPECT_EQ(Read(0).dist, step.expected) << step.measured;
+    }
+}
+
+TEST(KPADPointer, AllowsForTheSensorHeightOnlyInAimingModeAndTellsOfSwitchesAndSamplesAfterwards)
+{
+    const TestHost console;
+    KPADInit();
+    static std::vector<WPADResult> switches;
+    static int samples = 0;
+    KPADSetControlDpdCallback(0, [](int32_t, WPADResult result) { switches.push_back(result); });
+    KPADSetSamplingCallback(0, [](int32_t) { ++samples; });
+
+    host::GetRemote(0).pointer = KPADVec2{0.5f, 0.2f};
+    WPADControlDpd(0, WPADDpdMode::Standard);
+    KPADSetSensorHeight(0, 0.5f);
+    KPADEnableDPD(0);
+    EXPECT_TRUE(switches.empty()) << "never inside the call";
+    EXPECT_EQ(Read(0).pos, (KPADVec2{0.5f, 0.2f}));
+    KPADEnableAimingMode(0);
+    EXPECT_EQ(Read(0).pos, (KPADVec2{0.5f, 0.2f - 0.5f}));
+    KPADDisableAimingMode(0);
+    EXPECT_EQ(Read(0).pos, (KPADVec2{0.5f, 0.2f}));
+
+    WPADDisconnect(0);
+    KPADDisableDPD(0);
+    host::Sleep(1);
+    EXPECT_THAT(switches, testing::ElementsAre(WPADResult::Ok, WPADResult::NoController));
+    EXPECT_EQ(samples, 1) << "three reads at one moment";
 }
 
 }  // namespace

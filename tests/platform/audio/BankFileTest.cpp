@@ -1,3 +1,4 @@
+#include "host/storage/DiscDrive.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioStream.h"
 #include "tests/support/TestAudio.h"
@@ -55,8 +56,8 @@ TEST(BankFiles, HandMadeFilesPlayTheirSamples)
     audio.data.Write("audio/streams/take2.adp", stream.Data());
     audio.data.Write("audio/streams/hand.stb", HandMadeStreamBank().Data());
     ASSERT_TRUE(audio->LoadStreamBank("a name that is much too long for the field", "hand.stb"));
-    EXPECT_FLOAT_EQ(audio->FindStreamBank("a name that is ")->streams.records[0].decibels, -20.0f);
-    ASSERT_TRUE(audio->PlayStream("a name that is ", "any", false, false, nullptr, 1.0f));
+    EXPECT_FLOAT_EQ(audio->FindStreamBank("a name that is much too long fo")->streams.records[0].decibels, -20.0f);
+    ASSERT_TRUE(audio->PlayStream("a name that is much too long fo", "any", false, false, nullptr, 1.0f));
     EXPECT_THAT(FirstSamples(audio.Listen(0.02)), ElementsAre(229, 485, 869, 741));  // the left channel's mean with 102
 }
 
@@ -98,6 +99,48 @@ TEST(BankFiles, DamageIsReportedInOneLineAndLeavesNoBank)
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     testing::MatchesRegex(std::string("[^\n]*bad.") + c.extension + "[^\n]*" + c.reason + "[^\n]*\n"));
         EXPECT_FALSE(audio->SetBank("bad") || audio->SetStreamBank("bad"));
+    }
+}
+
+TEST(BankFiles, TheHeaderAreaIsReadAKilobyteFirstAndAgainWholeWhenItIsLarger)
+{
+    const auto bankOf = [](int effects) {
+        disc::SoundBank bank;
+        for (int i = 0; i < effects; ++i)
+            bank.effects.push_back({.name = "e" + std::to_string(i), .samples = {1, 2, 3}, .category = "ui"});
+        return disc::WriteSoundBank(bank);
+    };
+    ByteWriter tooLarge = HandMadeSoundBank();
+    tooLarge.PatchU32(0x48, 282);  // 136 + 36 + 168 + 68 + 282 * 116 = 33120 bytes
+
+    const struct {
+        disc::Bytes file;
+        std::vector<host::DiscTransfer> headerReads;
+        int32_t soundTable;  ///< Where the next read starts; 0 when the bank is refused.
+    } cases[] = {
+        {bankOf(7), {{0, 1024}}, 1024},             // 136 + 36 + 7 * 116 = 984 bytes
+        {bankOf(8), {{0, 1024}, {0, 2048}}, 2048},  // 1100 bytes
+        {tooLarge.Data(), {{0, 1024}}, 0},
+    };
+    const TestAudio audio;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        audio.data.Write("audio/sfx/bank.sbk", c.file);
+        const host::DiscTransferLog log;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(audio->LoadSoundBank("bank", "bank"), c.soundTable != 0);
+        testing::internal::GetCapturedStderr();
+        audio->UnloadAllSoundBanks();
+
+        const size_t count = c.headerReads.size();
+        ASSERT_GE(log.transfers.size(), count);
+        EXPECT_EQ(std::vector(log.transfers.begin(), log.transfers.begin() + count), c.headerReads);
+        if (c.soundTable != 0) {
+            ASSERT_GT(log.transfers.size(), count);
+            EXPECT_EQ(log.transfers[count].offset, c.soundTable);
+        } else {
+            EXPECT_EQ(log.transfers.size(), count);
+        }
     }
 }
 

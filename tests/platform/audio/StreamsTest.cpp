@@ -333,19 +333,25 @@ TEST_F(Streams, NamesAreLookedUpAcrossBanksAndPlayOnceEach)
     EXPECT_EQ(Level(), 0.0);
 }
 
-TEST_F(Streams, AScriptsLongNameIsCutToFifteenCharactersAndThenFoundOnlySo)
+TEST_F(Streams, ABanksNameFillsItsFieldOfThirtyOneCharactersAndALongerOneIsFoundOnlyCut)
 {
+    ASSERT_TRUE(audio->LoadStreamBank("a_name_of_twenty-one", "main"));
+    EXPECT_TRUE(audio->FindStreamBank("a_name_of_twenty-one"));
     ASSERT_TRUE(audio->LoadStreamBank("a_bank_name_much_longer_than_its_field", "main"));
     EXPECT_FALSE(audio->FindStreamBank("a_bank_name_much_longer_than_its_field"));
-    const _StreamBankHeader* bank = audio->FindStreamBank("a_bank_name_muc");
+    const _StreamBankHeader* bank = audio->FindStreamBank("a_bank_name_much_longer_than_it");
     ASSERT_TRUE(bank);
-    EXPECT_STREQ(bank->name.Text(), "a_bank_name_muc");
-    EXPECT_TRUE(audio->PlayStream("a_bank_name_muc", "left", false, false, nullptr, -1.0f));
+    EXPECT_STREQ(bank->name.Text(), "a_bank_name_much_longer_than_it");
+    EXPECT_TRUE(audio->PlayStream("a_bank_name_much_longer_than_it", "left", false, false, nullptr, -1.0f));
 
     audio->FadeOutCategoryAllBanks("a_category_much_longer_than_its_field", 0.05f, -1.0f);
     audio->FadeInCategoryAllBanks("a_category_much_longer_than_its_field", 0.05f, -1.0f);
     audio.Run(0.1);
     EXPECT_GT(Level(), 9000.0);
+
+    audio->UnloadStreamBank("a_bank_name_much_longer_than_it");  // and the stream that it started
+    EXPECT_FALSE(audio->FindStream("left"));
+    EXPECT_TRUE(audio->FindStreamBank("a_name_of_twenty-one"));
 }
 
 TEST_F(Streams, APauseLosesAndRepeatsNothing)

@@ -1,6 +1,11 @@
+#include "host/os/Interrupt.h"
+#include "platform/input/HALInputMgr.h"
 #include "tests/support/TestControllers.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -150,6 +155,41 @@ TEST(InputManager, ThePointerIsScaledClampedAndRememberedOffTheScreen)
         input->GetPointerXY(0, &x, &y);
         EXPECT_EQ(std::pair(x, y), std::pair(c.x, c.y));
     }
+}
+
+TEST(InputManager, TheFirstRemoteRepeatsAimsAndReportsItsSamplesWhileTheGameSeesOnePress)
+{
+    constexpr double kFrame = 1001.0 / 60000;
+    TestControllers input;
+    HALInputMgr& backEnd = *input->GetHAL();
+    KPADSetSensorHeight(0, 0.5f);
+    input->SetRequiresPointer(0, true);
+    GetRemote(0).pointer = KPADVec2{0.0f, 0.2f};
+    host::Sleep(1);  // past the moment of the last read
+    const uint32_t samples = backEnd.GetNotes().samples;
+
+    Hold(0, kWPADA);
+    std::vector<double> repeats;
+    int presses = 0;
+    uint32_t moments = 0;  // the first frames do not wait for the display
+    for (double last = -1.0; repeats.size() < 3 && moments < 100;) {
+        const double read = host::TicksToSeconds(host::Now());  // a frame reads the remotes first
+        moments += std::exchange(last, read) != read;
+        input.Step();
+        if (backEnd.GetSample(0).buttons.repeat & kWPADA)
+            repeats.push_back(read);
+        presses += input.Main().GetEdge(0, kButtonA);
+    }
+    EXPECT_EQ(presses, 1);
+    ASSERT_EQ(repeats.size(), 3u);
+    EXPECT_GE(repeats[1] - repeats[0], 0.75);
+    EXPECT_LT(repeats[1] - repeats[0], 0.75 + kFrame);
+    EXPECT_GE(repeats[2] - repeats[0], 1.0);
+    EXPECT_LT(repeats[2] - repeats[0], 1.0 + kFrame);
+
+    EXPECT_FLOAT_EQ(backEnd.GetSample(0).pos.y, 0.2f - 0.5f) << "aiming";
+    EXPECT_EQ(backEnd.GetNotes().pointerSwitches[0], WPADResult::Ok);
+    EXPECT_EQ(backEnd.GetNotes().samples - samples, moments) << "one report a moment";
 }
 
 }  // namespace

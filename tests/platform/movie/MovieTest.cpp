@@ -258,6 +258,37 @@ TEST_F(Movies, TheEngineLoopsFromAnyFrameStreamedOrFromMemory)
     }
 }
 
+TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
+{
+    const auto word = [](const disc::Bytes& file, size_t at) {
+        return uint32_t{file[at]} << 24 | file[at + 1] << 16 | file[at + 2] << 8 | file[at + 3];
+    };
+    const auto align = [](size_t size) { return (size + 31) / 32 * 32; };
+    constexpr size_t kPictures = 3 * (512 + 2 * 128);  // Y, U and V of 32 x 16
+    constexpr size_t kWorkArea = 4096;
+
+    const disc::Bytes silent = Counting(2).Write();
+    const disc::Bytes sounding = Counting(2).SetSound(Tone(440, 1, 9000), Tone(440, 1, 9000)).Write();
+    const struct {
+        const disc::Bytes& file;
+        bool inMemory;
+        size_t expected;
+    } cases[] = {
+        {silent, false, 10 * align(word(silent, 8)) + kPictures + kWorkArea},
+        {silent, true, align(word(silent, 28)) + kPictures + kWorkArea},
+        {sounding, false, 10 * align(word(sounding, 8)) + kPictures + 6 * align(4 * word(sounding, 12)) + kWorkArea},
+    };
+    ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    for (const auto& c : cases) {
+        graphics.data.Write("fmv/clip.thp", c.file);
+        ASSERT_TRUE(THPPlayerOpen("DATA_WII/FMV/CLIP.THP", c.inMemory));
+        EXPECT_EQ(THPPlayerCalcNeedMemory(), c.expected) << c.inMemory;
+        THPPlayerClose();
+    }
+    EXPECT_EQ(THPPlayerCalcNeedMemory(), 0u);
+    THPPlayerQuit();
+}
+
 TEST(MovieSound, AMonoBlockLaidOutByHandPlaysOnBothSides)
 {
     uint8_t block[88] = {0, 0, 0, 0, 0, 0, 0, 3, 0x08, 0x00};  // predictor 0 repeats the last sample

@@ -81,6 +81,35 @@ TEST_F(SystemMemory, AFileOpenedForBothIsChangedInPlace)
     EXPECT_EQ(app.saves.Read("A"), expected);
 }
 
+TEST_F(SystemMemory, SeeksWithinTheFileToMultiplesOfFourAndARefusedSeekMovesNothing)
+{
+    const struct {
+        int32_t offset;
+        SeekFrom whence;
+        bool accepted;
+        uint32_t position;
+    } steps[] = {
+        {16384, SeekFrom::Start, true, 16384},    {16386, SeekFrom::Start, false, 16384},
+        {32772, SeekFrom::Start, false, 16384},   {32768, SeekFrom::Start, true, 32768},
+        {-16384, SeekFrom::Current, true, 16384}, {4, SeekFrom::End, false, 16384},
+        {-32768, SeekFrom::End, true, 0},         {16384, SeekFrom::Current, true, 16384},
+        {2, SeekFrom::Current, false, 16384},
+    };
+    Bytes stored(16384, 1);
+    stored.resize(32768, 2);
+    app.saves.Write("A", stored);
+    ZR_FP* file = files.Open(kSaveDevice, "A", kOpenReadWrite);
+    for (const auto& step : steps) {
+        EXPECT_EQ(files.Seek(file, step.offset, step.whence), step.accepted) << step.offset;
+        EXPECT_EQ(file->position, step.position) << step.offset;
+    }
+    files.Write(file, Bytes(16384, 3).data(), 16384);
+    EXPECT_TRUE(files.Close(file));
+
+    std::fill(stored.begin() + 16384, stored.end(), 3);
+    EXPECT_EQ(app.saves.Read("A"), stored);
+}
+
 TEST_F(SystemMemory, TheFirstSaveWritesTheBanner)
 {
     String::Copy(saves.shortTitle, "A title of thirty-three letters..");

@@ -3,28 +3,41 @@
 #include "graphics/font/ZRFont.h"
 #include "platform/core/ZRApp.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/util/Align.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
 namespace {
 
 constexpr const char* kFocusName = "DebugMenu";
+constexpr size_t kPaneTextSize = 6400;  // bytes
+constexpr size_t kCellCount = 80;
+constexpr int32_t kEmptyCell = -1;
 
 }  // namespace
 
-void ZRDebugOut::Init()
+void ZRDebugOut::Init(uint32_t panes)
 {
     g_App->inputManager->CreateNewFocus(kFocusName);
+    m_text = HeapArray<uint8_t>(g_App->mainHeap, AlignUp((size_t{panes} + 1) * kPaneTextSize, 4));
+    std::ranges::fill(m_text, 0);
+    m_cells = HeapArray<int32_t>(g_App->mainHeap, kCellCount);
+    std::ranges::fill(m_cells, kEmptyCell);
 }
 
 void ZRDebugOut::Shutdown()
 {
     g_App->inputManager->DeleteFocus(kFocusName);
+    m_text = {};
+    m_cells = {};
 }
 
 void ZRDebugOut::SetScale(float x, float y)
 {
+    m_scaleX = x;
+    m_scaleY = y;
     g_App->font->DSetScale(x, y);
 }
 

@@ -36,6 +36,7 @@ size_t THPBuffers::Carve(const THPFile& file, bool inMemory, uint8_t* block)
         const std::span bytes = take(file.Audio() ? header.mostSamples * sizeof(StereoSample) : 0);
         sound = {.memory = {reinterpret_cast<StereoSample*>(bytes.data()), bytes.size() / sizeof(StereoSample)}};
     }
+    workArea = take(kTHPWorkAreaSize);
     return used;
 }
 
@@ -173,7 +174,8 @@ void THPPipeline::DecodePictures()
 bool THPPipeline::DecodePicture(const THPReadBuffer& read)
 {
     THPTextureSet* set = m_freeTextureSetQueue.Wait();
-    if (!THPVideoDecode(read.frame.picture, m_file.Video().width, m_file.Video().height, set->planes))
+    if (!THPVideoDecode(read.frame.picture, m_file.Video().width, m_file.Video().height, set->planes,
+                        m_buffers.workArea))
         return m_file.Fail("a picture is damaged");
     set->frameNumber = read.frameNumber;
     m_decodedTextureSetQueue.Send(set);

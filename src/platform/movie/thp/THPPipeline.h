@@ -33,6 +33,7 @@ struct THPBuffers {
     THPReadBuffer reads[kReadCount];
     THPTextureSet textures[kTextureCount];
     THPAudioBuffer sounds[kAudioCount];
+    std::span<uint8_t> workArea;  ///< The picture decoder's.
 };
 
 /// What to play of a movie.

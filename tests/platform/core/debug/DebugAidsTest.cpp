@@ -1,6 +1,7 @@
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
 #include "platform/core/debug/Abort.h"
+#include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
 #include "tests/support/TestControllers.h"
 
@@ -39,6 +40,24 @@ TEST(AbortHandler, ShowsItsReportAndRemembersEightPlacesToIgnore)
         EXPECT_TRUE(AssertAt(line, "tap Right Shift")) << line;
     for (uint32_t line = 0; line < 10; ++line)
         EXPECT_EQ(AssertAt(line, "tap Return"), line >= 8) << line;
+}
+
+TEST(DebugOutput, HoldsEmptyTextForEachPaneAndOneMoreAndAnEmptyCellTableInTheMainHeap)
+{
+    const TestApp app;
+    ZRDebugOut& out = *g_App->debugOut;
+    const size_t requested = g_App->mainHeap->GetRequestedBytes(0);
+    out.Init(2);
+    EXPECT_EQ(g_App->mainHeap->GetRequestedBytes(0), requested + 3 * 6400 + 80 * 4);
+    EXPECT_EQ(std::ranges::count(out.GetTextStorage(), 0), 3 * 6400);
+    EXPECT_EQ(std::ranges::count(out.GetCellTable(), -1), 80);
+
+    out.SetScale(1.5f, 2.0f);
+    EXPECT_EQ(out.GetScaleX(), 1.5f);
+    EXPECT_EQ(out.GetScaleY(), 2.0f);
+
+    out.Shutdown();
+    EXPECT_EQ(g_App->mainHeap->GetRequestedBytes(0), requested);
 }
 
 TEST(Profiling, TheNinthFrameReplacesTheFirst)
