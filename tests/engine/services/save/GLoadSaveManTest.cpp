@@ -27,6 +27,7 @@ struct LoadSaveMan : testing::Test {
         const Object& options = global.Add("options").Var("volume", 1);
         global.Add("progress").Var("level", 1).Var("loads", 0);
         global.Script("save settings", {Do("IO_SAVE_SETTINGS", options)});
+        global.Script("save every setting", {Do("IO_SAVE_SETTINGS", kNobody)});
         global.Script("load settings", {Do("IO_LOAD_SETTINGS", kNobody, 1)});
         global.Script("load buffer", {Do("IO_LOAD_BUFFER", 1)});
         for (const char* keyword : {"IO_SAVE_GAME", "IO_SAVE_CHECKPOINT", "IO_LOAD_GAME", "IO_SAVE_BUFFER", "PS2_INIT"})
@@ -109,6 +110,15 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
                             Pair(State::LoadSettings, LoadCompleted)));
     EXPECT_EQ(GetBoth(), std::pair(2, 3));
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
+}
+
+TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
+{
+    SetBoth(2);
+    EXPECT_THAT(Run("save every setting"), ElementsAre(Pair(State::SaveSettings, SaveCompleted)));
+    SetBoth(3);
+    Run("load settings");
+    EXPECT_EQ(GetBoth(), std::pair(2, 2));
 }
 
 TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
