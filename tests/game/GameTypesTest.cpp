@@ -2,6 +2,7 @@
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/core/GDataSetPool.h"
 #include "engine/script/GTweakVSL.h"
+#include "game/rhythm/GNote_BOP.h"
 #include "tests/support/engine/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ TEST(GameTypes, BringTheirAttributesToObjectsOfEveryScope)
             EXPECT_EQ(names, expected);
         }
     }
+}
+
+TEST(GameTypes, AScopesNotesStartWithRoomForSixtyFourAndDouble)
+{
+    TestGame game;
+    const auto& notes = g_notes[GScope::World];
+    std::vector<GObject*> objects;
+    for (int count = 0; count < 65; ++count) {
+        objects.push_back(&game.Add("note", {GSetType::Note_BOP}));
+        if (count == 63) {
+            EXPECT_EQ(notes.GetMaxCount(), 64);
+        }
+    }
+    EXPECT_EQ(notes.GetMaxCount(), 128);
+    EXPECT_EQ(g_notes[GScope::Spawnable].GetMaxCount(), 64);
+
+    objects.front()->SetAttrib("pctDn", 0.5f);
+    EXPECT_EQ(GFn_Note_BOP(objects.front()).Data().progress, 0.5f);
+    EXPECT_EQ(GFn_Note_BOP(objects.front()).Data().owner, objects.front());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/WiiControlData.h"
 
+#include "host/Script.h"
+#include "host/pad/Remote.h"
 #include "platform/input/Buttons.h"
+#include "tests/support/engine/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,50 @@ TEST(SwingDetector, CoolsDownAndCountsTheButtonOfTheStepBefore)
     EXPECT_FALSE(hand.HasSwung());
     hand.Update(1, 0, false, 0.02f);
     EXPECT_TRUE(hand.HasSwung(true));
+}
+
+/// The gestures of the first player that the latest step saw, by their numbers.
+std::string Seen()
+{
+    std::string gestures;
+    for (int gesture = 0; gesture <= 7; ++gesture) {
+        if (gWiiControl.IsTriggered(0, static_cast<Gesture>(gesture)))
+            gestures += static_cast<char>('0' + gesture);
+    }
+    return gestures;
+}
+
+TEST(WiiControlData, EachHandSwingsWithItsOwnSensorAndButton)
+{
+    TestGame game;
+    host::Remote& remote = host::GetRemote(0);
+    const auto step = [&](KPADVec3 nunchuk, KPADVec3 wiiRemote) {
+        remote.sensors.nunchukAcceleration = nunchuk;
+        remote.sensors.acceleration = wiiRemote;
+        game.Frames();
+        gWiiControl.Update(0, TestGame::kStep);
+        return Seen();
+    };
+    const auto rest = [&] {
+        for (int frame = 0; frame < 15; ++frame)
+            step({}, {});
+    };
+
+    rest();
+    EXPECT_EQ(step({7, 0.5f, -0.31f}, {}), "146");
+    rest();
+    EXPECT_EQ(step({9, 0, 0}, {-9, 0, 0}), "") << "across";
+    rest();
+    host::RunCommand("down Right Shift");
+    rest();
+    EXPECT_EQ(step({}, {0, 0, -0.9f}), "256");
+    host::RunCommand("up Right Shift");
+    rest();
+
+    remote.SetExtension(WPADDevice::Core);
+    rest();
+    EXPECT_EQ(step({0, 1, 0}, {0, 1, 0}), "356");
+    remote.SetExtension(WPADDevice::Nunchuk);
 }
 
 }  // namespace

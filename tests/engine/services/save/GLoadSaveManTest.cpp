@@ -27,8 +27,10 @@ struct LoadSaveMan : testing::Test {
         const Object& options = global.Add("options").Var("volume", 1);
         global.Add("progress").Var("level", 1).Var("loads", 0);
         global.Script("save settings", {Do("IO_SAVE_SETTINGS", options)});
+        global.Script("save every setting", {Do("IO_SAVE_SETTINGS", kNobody)});
         global.Script("load settings", {Do("IO_LOAD_SETTINGS", kNobody, 1)});
         global.Script("load buffer", {Do("IO_LOAD_BUFFER", 1)});
+        global.Script("load buffer asking", {Do("IO_LOAD_BUFFER", 0)});
         for (const char* keyword : {"IO_SAVE_GAME", "IO_SAVE_CHECKPOINT", "IO_LOAD_GAME", "IO_SAVE_BUFFER", "PS2_INIT"})
             global.Script(keyword, {Do(keyword)});
         a.Import(global).Script("count", {Add(Of("progress", "loads"), 1)});
@@ -111,6 +113,15 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
 }
 
+TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
+{
+    SetBoth(2);
+    EXPECT_THAT(Run("save every setting"), ElementsAre(Pair(State::SaveSettings, SaveCompleted)));
+    SetBoth(3);
+    Run("load settings");
+    EXPECT_EQ(GetBoth(), std::pair(2, 2));
+}
+
 TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
 {
     SetBoth(2);
@@ -154,6 +165,20 @@ TEST_F(LoadSaveMan, ABufferLoadRunsItsScriptWhileThatExists)
     world.Change("A");
     Run("load buffer");
     EXPECT_EQ(world.Int("progress", "loads"), 1);
+}
+
+TEST_F(LoadSaveMan, ABufferLoadAsksFirstUnlessItIsQuiet)
+{
+    Run("IO_SAVE_BUFFER");
+    for (const char* script : {"load buffer", "load buffer asking"}) {
+        buffer[0] = 'w';
+        world.Execute(script);
+        world.Live(300);
+        EXPECT_EQ(buffer[0], script == std::string_view("load buffer") ? 'f' : 'w') << script;
+    }
+    const auto loaded = Pair(State::LoadBuffer, LoadCompleted);
+    EXPECT_THAT(Accept(), ElementsAre(loaded, loaded));
+    EXPECT_EQ(buffer[0], 'f');
 }
 
 TEST_F(LoadSaveMan, AFileTooLargeForItsBufferOrOfAnImpossibleSizeIsDamaged)
