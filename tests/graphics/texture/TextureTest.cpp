@@ -109,7 +109,7 @@ TEST(TextureSets, EveryFormatDrawsWhatWasWritten)
     }
 }
 
-TEST(TextureSets, ASmallSpriteShowsTheLastMipLevelThatTheFileHas)
+TEST(TextureSets, ATextureOfASetIsDrawnFromItsFirstMipLevelAlone)
 {
     disc::EncodedTexture mipped = EncodeTexture("mipped", Image(32, 32, Color::Red));
     mipped.levels.push_back(EncodeTexture("", Image(16, 16, Color::Green)).levels[0]);
@@ -120,7 +120,8 @@ TEST(TextureSets, ASmallSpriteShowsTheLastMipLevelThatTheFileHas)
     TestGraphics::AddSprite({40, 0, 1}, {4, 4}, texture);
     const host::Picture picture = graphics.Shoot();
     EXPECT_TRUE(IsNearRgb(picture.At(2, 2), {255, 0, 0}));
-    EXPECT_TRUE(IsNearRgb(picture.At(42, 2), {0, 255, 0}));
+    EXPECT_TRUE(IsNearRgb(picture.At(42, 2), {255, 0, 0})) << "the smaller level is in the file but never drawn";
+    EXPECT_EQ(texture->GetHAL()->GetTexture()->maxLod, 0.0f);
 }
 
 TEST(TextureSets, LookupsTakeTheEarliestSetAndFollowAnUnload)
