@@ -175,7 +175,8 @@ void HALTexture::InitObjects(GXTexFormat format)
     } else {
         GXInitTexObj(&m_object, texels, width, height, format, kClamp, kClamp, mipmapped);
     }
-    SetMinMaxMipLevel(0, kMaxMipLevels - 1);
+    // A texture is drawn from its first level until its owner lets the hardware use the smaller ones.
+    SetMinMaxMipLevel(0, 0);
 }
 
 void HALTexture::Load(int map, GXWrapMode wrap)

@@ -82,7 +82,7 @@ public:
     /// Derives the picture's bits per pixel from a format code.
     void SetBPP(TextureFormat format, int slot = 0);
 
-    /// Keeps drawing to these mip levels, as far as the picture has them.
+    /// Keeps drawing to these mip levels, as far as the picture has them. A new texture draws from level 0 alone.
     void SetMinMaxMipLevel(uint8_t min, uint8_t max, int slot = 0);
 
     /// Overwrites the start of a level with untiled pixels, top row first: the bytes alpha, red, green, blue, or a

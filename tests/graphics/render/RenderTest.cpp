@@ -255,6 +255,7 @@ TEST_F(Rendering, LightsShareTwoChannelsByKind)
         {{Spot, Spot}, 1, 3, 0, false},
         {{Ambient, Point, Directional, Point}, 2, 5, 2, false},
         {{Spot, Point}, 2, 2, 1, false},
+        {{Spot, Ambient, Directional}, 2, 2, 1, false},
         {{Point, Directional, Spot}, 2, 3, 4, true},
     };
     for (const auto& c : cases) {

@@ -109,7 +109,7 @@ TEST(TextureSets, EveryFormatDrawsWhatWasWritten)
     }
 }
 
-TEST(TextureSets, ASmallSpriteShowsTheLastMipLevelThatTheFileHas)
+TEST(TextureSets, ATextureOfASetIsDrawnFromItsFirstMipLevelAlone)
 {
     disc::EncodedTexture mipped = EncodeTexture("mipped", Image(32, 32, Color::Red));
     mipped.levels.push_back(EncodeTexture("", Image(16, 16, Color::Green)).levels[0]);
@@ -120,7 +120,8 @@ TEST(TextureSets, ASmallSpriteShowsTheLastMipLevelThatTheFileHas)
     TestGraphics::AddSprite({40, 0, 1}, {4, 4}, texture);
     const host::Picture picture = graphics.Shoot();
     EXPECT_TRUE(IsNearRgb(picture.At(2, 2), {255, 0, 0}));
-    EXPECT_TRUE(IsNearRgb(picture.At(42, 2), {0, 255, 0}));
+    EXPECT_TRUE(IsNearRgb(picture.At(42, 2), {255, 0, 0})) << "the smaller level is in the file but never drawn";
+    EXPECT_EQ(texture->GetHAL()->GetTexture()->maxLod, 0.0f);
 }
 
 TEST(TextureSets, LookupsTakeTheEarliestSetAndFollowAnUnload)
@@ -178,6 +179,42 @@ TEST(Textures, ACubeHasSixSquareFacesOfItsEdge)
         EXPECT_EQ(std::tuple(image.width, image.height, image.texels.size(), image.paletteEntries),
                   std::tuple(6, 6, c.size, c.paletteEntries))
             << static_cast<int>(c.format);
+    }
+}
+
+TEST(Textures, AMadeTextureTakesItsHardwareFormatFromItsUseOrItsClassAndFormat)
+{
+    using enum TextureFormat;
+    using Target = _TEXTURE_TARGET;
+    constexpr TextureClass Opaque = TextureClass::Opaque, Alpha = TextureClass::Alpha;
+    constexpr TextureClass PaletteOpaque = TextureClass::PaletteOpaque, Intensity = TextureClass::Intensity;
+    const struct {
+        Target target;
+        TextureFormat format;
+        TextureClass textureClass;
+        std::optional<GXTexFormat> expected;
+    } cases[] = {
+        {Target::Color, Intensity8, Intensity, GXTexFormat::RGBA8},
+        {Target::Render, RGB565, Opaque, GXTexFormat::RGBA8},
+        {Target::Alpha, RGBA8, Alpha, GXTexFormat::I8},
+        {Target::Plain, Intensity8, Intensity, GXTexFormat::I4},
+        {Target::Plain, Intensity16, Intensity, GXTexFormat::I8},
+        {Target::Plain, RGB565, Opaque, GXTexFormat::RGB565},
+        {Target::Plain, Alpha16, Alpha, GXTexFormat::CMPR},
+        {Target::Plain, Compressed, PaletteOpaque, GXTexFormat::CMPR},
+        // Only a texture set's file gives these pairs a meaning.
+        {Target::Plain, Intensity8, Opaque, std::nullopt},
+        {Target::Plain, Intensity16, Alpha, std::nullopt},
+        {Target::Plain, RGB565, Alpha, std::nullopt},
+        {Target{0x84}, RGBA8, Alpha, std::nullopt},
+    };
+    TestApp app;
+    for (const auto& c : cases) {
+        const auto texture = g_App->textureMgr->CreateTexture(
+            "made", {.width = 8, .height = 8, .format = c.format, .textureClass = c.textureClass, .target = c.target});
+        const GXTexObj& object = *texture->GetHAL()->GetTexture();
+        const auto made = object.texels ? std::optional(object.format) : std::nullopt;
+        EXPECT_EQ(made, c.expected) << &c - cases;
     }
 }
 
