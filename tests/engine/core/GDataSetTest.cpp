@@ -1,5 +1,6 @@
 #include "engine/core/GDataSet.h"
 
+#include "engine/core/GDataSetPool.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/GInterpolator.h"
 #include "tests/engine/core/ProbeSet.h"
@@ -43,6 +44,39 @@ TEST_F(DataSets, AreFoundByTypeAndByExactName)
     const GDataSet* newer = owner.AddDataSet(GSetType::Transform);
     EXPECT_EQ(&GFn_Transform(owner).DataSet(), newer);
     EXPECT_NE(owner.GetDataSet(GSetType::Transform), newer);
+}
+
+TEST_F(DataSets, ThePoolGivesTheLowestFreeNodeAndFollowsTheSetThatLastClaimedIt)
+{
+    const auto allocate = g_pGlobalRoot->GetRegisteredSet(kProbe)->allocator;
+    auto& pool = g_probes[GScope::Global];
+    GDataSet a{.owner = &owner}, b = a, c = a, d = a, e = a, f = a;
+    EXPECT_FALSE(allocate(GScope::Global, a, GPoolOp::Create).Moved());
+    EXPECT_FALSE(allocate(GScope::Global, b, GPoolOp::Create).Moved());
+    EXPECT_TRUE(allocate(GScope::Global, c, GPoolOp::Create).Moved());
+    EXPECT_EQ(pool.GetMaxCount(), 4);
+    EXPECT_EQ(a.data, pool.GetAt(0));
+    EXPECT_EQ(c.data, pool.GetAt(2));
+
+    // Twice, and a record of the World's pool: only the first does anything.
+    for (GDataSet* set : {&a, &a, owner.GetDataSet(kProbe)})
+        allocate(GScope::Global, *set, GPoolOp::Release);
+    EXPECT_EQ(pool.GetCount(), 2);
+    EXPECT_EQ(g_probes[GScope::World].GetCount(), 1);
+
+    allocate(GScope::Global, d, GPoolOp::Create);
+    EXPECT_EQ(d.data, pool.GetAt(0));
+    GDataSet moved = d;
+    allocate(GScope::Global, moved, GPoolOp::Repoint);
+    const void* before = d.data;
+    allocate(GScope::Global, e, GPoolOp::Create);
+    ASSERT_TRUE(allocate(GScope::Global, f, GPoolOp::Create).Moved());
+    EXPECT_EQ(moved.data, pool.GetAt(0));
+    EXPECT_EQ(d.data, before);
+
+    for (GDataSet* set : {&moved, &b, &c, &e, &f})
+        allocate(GScope::Global, *set, GPoolOp::Release);
+    EXPECT_TRUE(pool.IsEmpty());
 }
 
 TEST_F(DataSets, ViewsBindTheNewestTransformEvenInAnEarlierPlace)
