@@ -79,6 +79,23 @@ TEST_F(DataSets, ThePoolGivesTheLowestFreeNodeAndFollowsTheSetThatLastClaimedIt)
     EXPECT_TRUE(pool.IsEmpty());
 }
 
+// A set's place has to fit the signed byte in which the object keeps its Transform's and its Volume's.
+TEST_F(DataSets, AnObjectHoldsAtMost127SetsAndSharesNoneOfItsOwn)
+{
+    GObject& crowded = engine.Add("crowded");
+    for (int i = 0; i < 126; ++i)
+        ASSERT_NE(crowded.AddDataSet(kProbe), nullptr) << i;
+    const GDataSet* volume = crowded.AddDataSet(GSetType::Volume);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(crowded.GetViewedSet(GSetType::Volume), volume);
+    EXPECT_EQ(crowded.AddDataSet(GSetType::Transform), nullptr);
+    EXPECT_FALSE(GFn_Transform(crowded));
+
+    EXPECT_EQ(owner.AddDataSet_AsReference(*owner.GetDataSet(kProbe)), nullptr);
+    EXPECT_EQ(owner.GetDataSets().GetCount(), 1);
+    EXPECT_EQ(owner.GetDataSet(kProbe)->referenceCount, 0);
+}
+
 TEST_F(DataSets, ViewsBindTheNewestTransformEvenInAnEarlierPlace)
 {
     GObject& lender = engine.Add("lender", {GSetType::Transform});
