@@ -30,14 +30,14 @@ constexpr uint32_t kFloatMultiplier = 62089911;
 constexpr float kFloatDivisor = 4294967296.0f;
 
 uint8_t g_indices[4] = {};
-uint32_t g_randomizer = 0;
+uint32_t Randomizer = 0;
 uint32_t g_floatSeed = 7564231;
 
 }  // namespace
 
 void GUpdateRandomizer(uint32_t amount)
 {
-    g_randomizer += amount;
+    Randomizer += amount;
 }
 
 uint32_t GGetRandom32Bits()
@@ -47,8 +47,8 @@ uint32_t GGetRandom32Bits()
         g_indices[byte] += kStrides[byte];
         word |= uint32_t{kPermutation[g_indices[byte]]} << (8 * byte);
     }
-    const uint32_t value = word + g_randomizer;
-    g_randomizer += g_indices[0] + 1;
+    const uint32_t value = word + Randomizer;
+    Randomizer += g_indices[0] + 1;
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/GDataSet.h"
 
+#include "engine/core/GDataSetPool.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/GInterpolator.h"
 #include "tests/engine/core/ProbeSet.h"
@@ -43,6 +44,56 @@ TEST_F(DataSets, AreFoundByTypeAndByExactName)
     const GDataSet* newer = owner.AddDataSet(GSetType::Transform);
     EXPECT_EQ(&GFn_Transform(owner).DataSet(), newer);
     EXPECT_NE(owner.GetDataSet(GSetType::Transform), newer);
+}
+
+TEST_F(DataSets, ThePoolGivesTheLowestFreeNodeAndFollowsTheSetThatLastClaimedIt)
+{
+    const auto allocate = g_pGlobalRoot->GetRegisteredSet(kProbe)->allocator;
+    auto& pool = g_probes[GScope::Global];
+    GDataSet a{.owner = &owner}, b = a, c = a, d = a, e = a, f = a;
+    EXPECT_FALSE(allocate(GScope::Global, a, GPoolOp::Create).Moved());
+    EXPECT_FALSE(allocate(GScope::Global, b, GPoolOp::Create).Moved());
+    EXPECT_TRUE(allocate(GScope::Global, c, GPoolOp::Create).Moved());
+    EXPECT_EQ(pool.GetMaxCount(), 4);
+    EXPECT_EQ(a.data, pool.GetAt(0));
+    EXPECT_EQ(c.data, pool.GetAt(2));
+
+    // Twice, and a record of the World's pool: only the first does anything.
+    for (GDataSet* set : {&a, &a, owner.GetDataSet(kProbe)})
+        allocate(GScope::Global, *set, GPoolOp::Release);
+    EXPECT_EQ(pool.GetCount(), 2);
+    EXPECT_EQ(g_probes[GScope::World].GetCount(), 1);
+
+    allocate(GScope::Global, d, GPoolOp::Create);
+    EXPECT_EQ(d.data, pool.GetAt(0));
+    GDataSet moved = d;
+    allocate(GScope::Global, moved, GPoolOp::Repoint);
+    const void* before = d.data;
+    allocate(GScope::Global, e, GPoolOp::Create);
+    ASSERT_TRUE(allocate(GScope::Global, f, GPoolOp::Create).Moved());
+    EXPECT_EQ(moved.data, pool.GetAt(0));
+    EXPECT_EQ(d.data, before);
+
+    for (GDataSet* set : {&moved, &b, &c, &e, &f})
+        allocate(GScope::Global, *set, GPoolOp::Release);
+    EXPECT_TRUE(pool.IsEmpty());
+}
+
+// A set's place has to fit the signed byte in which the object keeps its Transform's and its Volume's.
+TEST_F(DataSets, AnObjectHoldsAtMost127SetsAndSharesNoneOfItsOwn)
+{
+    GObject& crowded = engine.Add("crowded");
+    for (int i = 0; i < 126; ++i)
+        ASSERT_NE(crowded.AddDataSet(kProbe), nullptr) << i;
+    const GDataSet* volume = crowded.AddDataSet(GSetType::Volume);
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(crowded.GetViewedSet(GSetType::Volume), volume);
+    EXPECT_EQ(crowded.AddDataSet(GSetType::Transform), nullptr);
+    EXPECT_FALSE(GFn_Transform(crowded));
+
+    EXPECT_EQ(owner.AddDataSet_AsReference(*owner.GetDataSet(kProbe)), nullptr);
+    EXPECT_EQ(owner.GetDataSets().GetCount(), 1);
+    EXPECT_EQ(owner.GetDataSet(kProbe)->referenceCount, 0);
 }
 
 TEST_F(DataSets, ViewsBindTheNewestTransformEvenInAnEarlierPlace)

@@ -25,6 +25,32 @@ void ExpectWorldPos(GObject& object, float x, float y)
     EXPECT_NEAR(position.y, y, 1e-4f) << object.GetName();
 }
 
+// Saves list the attributes in this order, and the walks find the behaviours by their places.
+TEST(Objects, StartWithTheirBuiltInMembersInOrder)
+{
+    TestEngine engine;
+    GObject& object = engine.Add("object");
+    const std::pair<const char*, GAttributeType> attributes[] = {{"objActv", GAttributeType::BoolField},
+                                                                 {"objID", GAttributeType::IntField},
+                                                                 {"objPrnt", GAttributeType::ObjectField},
+                                                                 {"objSky", GAttributeType::BoolField}};
+    int32_t position = 0;
+    for (const GAttribute& attribute : object.GetAttributes()) {
+        EXPECT_STREQ(attribute.name, attributes[position].first);
+        EXPECT_EQ(attribute.value.GetType(), attributes[position++].second) << attribute.name;
+        EXPECT_STREQ(attribute.setName, "ObjectProps");
+    }
+    EXPECT_EQ(position, 4);
+
+    const char* behaviors[] = {"always", "onLoad", "onUnld"};
+    position = 0;
+    for (const GBehavior& behavior : object.GetBehaviors())
+        EXPECT_STREQ(behavior.name, behaviors[position++]);
+    EXPECT_EQ(position, 3);
+    EXPECT_EQ(object.GetAttributeVal_Int("objActv"), 1);
+    EXPECT_EQ(object.GetAttributeVal_Int("objID"), 0);
+}
+
 TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne)
 {
     TestEngine engine;

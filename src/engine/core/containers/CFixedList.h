@@ -285,7 +285,8 @@ public:
         m_hooks = &hooks;
     }
 
-    /// Sets the capacity; 0 means 2. False, with the list as it was, if there is no memory or an element would be lost.
+    /// Sets the capacity; 0 means 2. An empty list lets its array go before it takes the new one, and is left without
+    /// an array if there is no memory. A list with elements stays as it was if there is no memory or one would be lost.
     bool Create(int32_t capacity = N)
     {
         if (!m_hooks->allocate) {
@@ -326,6 +327,8 @@ public:
 private:
     bool Resize(int32_t capacity)
     {
+        if (m_count == 0)
+            Destroy();
         Unpoison(m_nodes, m_capacity * sizeof(SNode));
         void* memory = MoveArray(capacity * sizeof(SNode));
         if (memory) {

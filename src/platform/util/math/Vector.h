@@ -56,7 +56,12 @@ struct Vector3 {
     }
 
     constexpr void Scale(float s) { *this *= s; }
-    constexpr void Lerp(const Vector3& to, float t) { Set((to - *this) * t + *this); }
+    /// Towards itself it stays as it is, whatever `t` is.
+    constexpr void Lerp(const Vector3& to, float t)
+    {
+        if (&to != this)
+            Set((to - *this) * t + *this);
+    }
 
     constexpr float LengthSquared() const { return x * x + y * y + z * z; }
     float Length() const { return PSVECMag({x, y, z}); }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -100,6 +101,31 @@ TEST(CFixedList, StaysAsItWasWhenThereIsNoMemory)
     testing::internal::CaptureStdout();
     EXPECT_FALSE(hookless.Create() || queue.Create());
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "BAOOYAAA!!!\nBAOOYAAA_PRIORITY!!!\n");
+}
+
+TEST(CFixedList, AnEmptyListLetsItsArrayGoBeforeItTakesANewOne)
+{
+    // A heap with room for one array at a time.
+    static bool taken = false;
+    static constexpr AllocHooks kOneArray{
+        [](size_t size) { return std::exchange(taken, true) ? nullptr : std::malloc(size); },
+        [](void* memory, size_t size) { return std::realloc(memory, size); },
+        [](void* memory) {
+            taken = taken && !memory;
+            std::free(memory);
+        },
+    };
+    CFixedList<int64_t> list;
+    list.Init(kOneArray);
+    ASSERT_TRUE(list.Create(4));
+    list.Append(1);
+    list.RemoveAt(0);
+
+    ASSERT_TRUE(list.Create(16));
+    EXPECT_EQ(list.GetMaxCount(), 16);
+    EXPECT_NE(list.Append(2), nullptr);
+    list.Destroy();
+    EXPECT_FALSE(taken);
 }
 
 TEST(CFixedList, AddWithoutGapsTakesTheNextNodeUntilTheListIsFull)

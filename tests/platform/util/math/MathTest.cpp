@@ -34,6 +34,18 @@ TEST(Vector, OperationsLeaveTheFourthComponentAndAZeroLengthAlone)
     EXPECT_THAT(v, IsAt(0, 1, 1.7320508f));
 }
 
+TEST(Vector, ALerpTowardsItselfChangesNothingEvenAtInfinity)
+{
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    Vector v(kInfinity, 1, 2, 3);
+    v.Lerp(v, 0.5f);
+    EXPECT_EQ(v, Vector(kInfinity, 1, 2, 3));
+
+    Vector out(0, 0, 0, 9);
+    Math3D::VectorLerp(out, v, v, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(out, Vector(kInfinity, 1, 2, 9));
+}
+
 TEST(Math, ClampTestsTheLowerBoundFirstAndLetsNaNThrough)
 {
     const struct {
