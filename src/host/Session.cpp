@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,8 @@ const Settings& CurrentSettings()
 
 void Start(const Settings& settings)
 {
+    // Beyond the limit of a file's size a write fails, and whoever wrote reports it, instead of the process ending.
+    std::signal(SIGXFSZ, SIG_IGN);
     g_settings = settings;
     StartClock(settings.unattended, settings.restart.uptime);
     if (settings.script)

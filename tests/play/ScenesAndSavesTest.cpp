@@ -114,6 +114,13 @@ TEST_F(GameThatSaves, AQuestionThatComesWhileTheHomeMenuOpensWaitsForIt)
     EXPECT_TRUE(CloseAt(6.5, throughTheMenu + "6.2 tap Return\n"));
 }
 
+TEST_F(GameThatSaves, ASaveBeyondTheLimitOfAFilesSizeFailsAndLeavesNothing)
+{
+    game.fileSizeLimit = 8192;
+    EXPECT_FALSE(Play("4.5 tap Escape\n5 tap Return\n8 power\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(game.folder.Path("saves")));
+}
+
 TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)
 {
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});

@@ -51,6 +51,10 @@ void SetEnvironment(const Playthrough& game)
     if (chdir(game.folder.Path().c_str()) == 0) {
         Redirect(STDOUT_FILENO, "stdout.txt");
         Redirect(STDERR_FILENO, "stderr.txt");
+        if (game.fileSizeLimit != 0) {
+            const rlimit limit{game.fileSizeLimit, game.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         execv(program.c_str(), argv.data());
     }
     std::_Exit(kCannotRun);

@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -121,7 +120,6 @@ TEST_F(SystemMemory, AWriteThatIsCutOffOrFailsLeavesTheOldFileWhole)
     rlimit limit;
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit tight{5000, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool saved = Save("A", 3) || Save("NEW", 3);
     setrlimit(RLIMIT_FSIZE, &limit);
