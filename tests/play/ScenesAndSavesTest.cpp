@@ -2,8 +2,10 @@
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -119,6 +121,30 @@ TEST_F(GameThatSaves, ASaveBeyondTheLimitOfAFilesSizeFailsAndLeavesNothing)
     game.fileSizeLimit = 8192;
     EXPECT_FALSE(Play("4.5 tap Escape\n5 tap Return\n8 power\n"));
     EXPECT_TRUE(std::filesystem::is_empty(game.folder.Path("saves")));
+}
+
+TEST_F(GameThatSaves, ASaveWithoutItsBannerTakesThePlaceOfWhatSystemMemoryCouldNotHold)
+{
+    namespace fs = std::filesystem;
+    const fs::path saves = game.folder.Path("saves");
+    const fs::path place = saves / "GAMEDATA";
+    const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
+        {"a file larger than all of system memory",
+         [](const fs::path& place) {
+             std::ofstream{place};
+             fs::resize_file(place, uint64_t{1} << 30);
+         }},
+        {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& place) { fs::create_symlink("/dev/zero", place); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        fs::create_directories(saves);
+        make(place);
+        EXPECT_TRUE(Play("4.5 tap Escape\n5 tap Return\n9 power\n")) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << kind;
+        EXPECT_TRUE(fs::exists(saves / "banner.bin")) << kind;
+        fs::remove_all(saves);
+    }
 }
 
 TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)

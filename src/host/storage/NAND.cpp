@@ -177,6 +177,8 @@ int32_t MeasureFreeRoom(FreeRoom& free)
     std::error_code error;
     fs::recursive_directory_iterator entry(Folder(), fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kDraftPrefix))
+            continue;  // it counts once it has taken its file's place
         std::error_code notAFile;
         const uint64_t size = entry->file_size(notAFile);
         const uint64_t blocks = notAFile ? 0 : (size + NAND_BLOCK_SIZE - 1) / NAND_BLOCK_SIZE;
@@ -301,7 +303,9 @@ int32_t NANDOpen(const char* path, NANDFileInfo* info, NANDAccess access)
         NANDType type;
         if (const int32_t result = NANDGetType(path, &type); result != NAND_RESULT_OK)
             return result;
-        if (type != NANDType::File)
+        // Only the host's folder can hold what is neither a file nor a folder, and a new file may take its name.
+        const bool replacesOther = type == NANDType::Other && access == NANDAccess::Write;
+        if (type != NANDType::File && !replacesOther)
             return NAND_RESULT_INVALID;
         if (access != NANDAccess::Read)
             return OpenDraft(place, *info, access == NANDAccess::ReadWrite);

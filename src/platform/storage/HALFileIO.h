@@ -40,8 +40,9 @@ public:
     /// All ones when it cannot be told.
     uint64_t FreeSpace(_Device& device);
 
-    /// Whether a new save of that size fits, and the banner's file if that is still missing.
-    bool EnoughSpaceNAND(_Device& device, uint64_t bytes);
+    /// Whether a save of that size fits in place of the file `name`, if there is one, together with the banner if
+    /// that is still missing.
+    bool EnoughSpaceNAND(_Device& device, uint64_t bytes, const char* name);
 
     /// Whether the title's home holds both this file and the banner.
     bool SaveExistsNAND(_Device& device, const char* name);
@@ -61,5 +62,7 @@ private:
     bool CloseSaveFile(_Device& device, ZR_FP& file);
     void FindSaveFiles(_Device& device, const char* path);
     bool NandCheckSpace(_Device& device, uint64_t bytes, uint32_t files);
+    /// Whether so many more blocks and files fit once the file `name`, if there is one, has made way.
+    bool FitsInPlaceOf(_Device& device, const char* name, uint64_t blocks, uint32_t files);
     bool NandCreateBanner(_Device& device);
 };
