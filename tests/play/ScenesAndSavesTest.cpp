@@ -147,6 +147,21 @@ TEST_F(GameThatSaves, ASaveWithoutItsBannerTakesThePlaceOfWhatSystemMemoryCouldN
     }
 }
 
+TEST_F(GameThatSaves, DraftsThatWereCutOffAreClearedAtTheNextStartAndCountForNothing)
+{
+    constexpr int kMoreThanTheFilesOfATitle = 4100;
+    for (int draft = 0; draft < kMoreThanTheFilesOfATitle; ++draft)
+        game.folder.Write("saves/.draft-" + std::to_string(draft), "");
+    game.folder.Write("saves/Profile/.draft-A", disc::Bytes(16384));
+    ASSERT_EQ(mkfifo(game.folder.Path("saves/PIPE").c_str(), 0600), 0);
+
+    EXPECT_TRUE(Play("4.5 tap Escape\n5 tap Return\n9 power\n"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder.Path("saves")))
+        names.push_back(entry.path().lexically_relative(game.folder.Path("saves")));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("GAMEDATA", "banner.bin", "PIPE", "Profile"));
+}
+
 TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)
 {
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});

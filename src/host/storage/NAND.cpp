@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kDraftPrefix = ".draft-";
 
 struct Memory {
+    bool draftsCleared = false;
     std::string currentDirectory = "/";
     fs::path created;  ///< Announced by NANDCreate and not opened since.
     host::SystemMemoryQuota quota;
@@ -78,11 +79,30 @@ int32_t Checked(int returned)
     return returned < 0 ? ResultOf(errno) : NAND_RESULT_OK;
 }
 
+bool IsDraft(const fs::directory_entry& entry)
+{
+    return entry.path().filename().string().starts_with(kDraftPrefix);
+}
+
+/// What a process that was cut off in mid-write left behind.
+void ClearDrafts(const fs::path& folder)
+{
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;  // a draft that stays counts for nothing
+        if (IsDraft(*entry) && entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 fs::path Folder()
 {
     fs::path folder = host::CurrentSettings().saveFolder;
     std::error_code ignored;  // if this fails, so does whatever the caller goes on to do there
     fs::create_directories(folder, ignored);
+    if (!std::exchange(TheMemory().draftsCleared, true))
+        ClearDrafts(folder);
     return folder;
 }
 
@@ -177,11 +197,13 @@ int32_t MeasureFreeRoom(FreeRoom& free)
     std::error_code error;
     fs::recursive_directory_iterator entry(Folder(), fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (entry->path().filename().string().starts_with(kDraftPrefix))
-            continue;  // it counts once it has taken its file's place
-        std::error_code notAFile;
-        const uint64_t size = entry->file_size(notAFile);
-        const uint64_t blocks = notAFile ? 0 : (size + NAND_BLOCK_SIZE - 1) / NAND_BLOCK_SIZE;
+        // Only files and folders are what system memory holds, and a draft counts once it has taken its file's place.
+        std::error_code unknown;
+        const fs::file_type type = entry->symlink_status(unknown).type();
+        if (IsDraft(*entry) || (type != fs::file_type::regular && type != fs::file_type::directory))
+            continue;
+        const uint64_t size = type == fs::file_type::regular ? entry->file_size(unknown) : 0;
+        const uint64_t blocks = unknown ? 0 : (size + NAND_BLOCK_SIZE - 1) / NAND_BLOCK_SIZE;
         free.home.blocks -= std::min(free.home.blocks, blocks);
         free.home.files -= std::min<uint64_t>(free.home.files, 1);
     }

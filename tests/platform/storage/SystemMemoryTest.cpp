@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -177,8 +178,11 @@ TEST_F(SystemMemory, AProfileIsAFolderThatIsListedAndDeletedWhole)
 
 TEST_F(SystemMemory, TheRoomCheckCountsTheBannerOfAFirstSaveAndNotTheFileItReplaces)
 {
-    app.saves.Write("OTHER", Bytes(16385));          // 2 blocks
-    app.saves.Write("GAMEDATA", Bytes(5 * 16384));   // 5 blocks
+    app.saves.Write("OTHER", Bytes(16385));         // 2 blocks
+    app.saves.Write("GAMEDATA", Bytes(5 * 16384));  // 5 blocks
+    const TempFolder elsewhere;                     // and what system memory cannot hold, which counts for nothing
+    std::filesystem::create_symlink(elsewhere.Write("LARGE", Bytes(9 * 16384)), app.saves.Path("LINK"));
+    ASSERT_EQ(mkfifo(app.saves.Path("PIPE").c_str(), 0600), 0);
     saves.banner.iconCount = SaveBanner::kMaxIcons;  // 3 blocks
     const struct {
         bool hasBanner;  // of 1 block
