@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -160,6 +161,15 @@ TEST_F(GameThatSaves, DraftsThatWereCutOffAreClearedAtTheNextStartAndCountForNot
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder.Path("saves")))
         names.push_back(entry.path().lexically_relative(game.folder.Path("saves")));
     EXPECT_THAT(names, testing::UnorderedElementsAre("GAMEDATA", "banner.bin", "PIPE", "Profile"));
+}
+
+TEST_F(GameThatSaves, AFolderThatTakesNoSavesIsNamedOnce)
+{
+    game.folder.Write("saves", "a file, where the folder should be");
+    const Playthrough::Result result = game.Play("3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, testing::StartsWith("cornerbeat: cannot write saves in \"" + game.folder.Path("saves")));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
 TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)

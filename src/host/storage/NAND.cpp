@@ -2,6 +2,7 @@
 
 #include "host/Device.h"
 #include "host/Settings.h"
+#include "host/os/OSSystem.h"
 #include "host/storage/ConsolePath.h"
 #include "host/storage/SystemMemory.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -23,6 +25,7 @@ constexpr std::string_view kDraftPrefix = ".draft-";
 
 struct Memory {
     bool draftsCleared = false;
+    bool refusalReported = false;
     std::string currentDirectory = "/";
     fs::path created;  ///< Announced by NANDCreate and not opened since.
     host::SystemMemoryQuota quota;
@@ -79,6 +82,22 @@ int32_t Checked(int returned)
     return returned < 0 ? ResultOf(errno) : NAND_RESULT_OK;
 }
 
+/// Tells the player, once, that the folder of the settings takes no saves.
+void ReportRefusal(int error)
+{
+    if (!std::exchange(TheMemory().refusalReported, true))
+        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n", host::CurrentSettings().saveFolder.c_str(),
+                 std::strerror(error));
+}
+
+/// The result of failing to make a file or a folder, which the player hears of when the place is to blame.
+int32_t Refused(int error)
+{
+    if (error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT)
+        ReportRefusal(error);
+    return ResultOf(error);
+}
+
 bool IsDraft(const fs::directory_entry& entry)
 {
     return entry.path().filename().string().starts_with(kDraftPrefix);
@@ -99,8 +118,10 @@ void ClearDrafts(const fs::path& folder)
 fs::path Folder()
 {
     fs::path folder = host::CurrentSettings().saveFolder;
-    std::error_code ignored;  // if this fails, so does whatever the caller goes on to do there
-    fs::create_directories(folder, ignored);
+    std::error_code error;  // if this fails, so does whatever the caller goes on to do there
+    fs::create_directories(folder, error);
+    if (error)
+        ReportRefusal(error.value());
     if (!std::exchange(TheMemory().draftsCleared, true))
         ClearDrafts(folder);
     return folder;
@@ -142,7 +163,7 @@ int32_t OpenDraft(const fs::path& place, NANDFileInfo& info, bool asCopy)
     std::string draft = place.parent_path() / (std::string(kDraftPrefix) + "XXXXXX");
     info.descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (info.descriptor < 0)
-        return ResultOf(errno);
+        return Refused(errno);
     info.draftPath = draft;
 
     std::error_code error;
@@ -253,7 +274,7 @@ int32_t NANDChangeDir(const char* path)
 int32_t NANDCreateDir(const char* path)
 {
     return At(path, [](const fs::path& place) {
-        return mkdir(place.c_str(), 0777) < 0 ? ResultOf(errno) : SyncFolderOf(place);
+        return mkdir(place.c_str(), 0777) < 0 ? Refused(errno) : SyncFolderOf(place);
     });
 }
 
