@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -122,11 +121,21 @@ std::string SaveKey()
 
 std::string ReadScript(const std::string& path)
 {
+    constexpr size_t kLongestScript = 16 << 20;  // bytes; far more than hours of commands
     std::error_code error;
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path, error))
         Fail("CORNERBEAT_SCRIPT is \"%s\", which is not a file that can be read", path.c_str());
-    return {std::istreambuf_iterator<char>(file), {}};
+
+    // The file may be endless.
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= kLongestScript && file.read(block, sizeof block).gcount() > 0)
+        text.append(block, static_cast<size_t>(file.gcount()));
+    if (text.size() > kLongestScript)
+        Fail("CORNERBEAT_SCRIPT is \"%s\", which is longer than a script may be (%zu MiB)", path.c_str(),
+             kLongestScript >> 20);
+    return text;
 }
 
 Restart InheritedRestart()

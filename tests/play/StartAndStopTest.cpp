@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -42,7 +43,20 @@ TEST(StartAndStop, RefusesAFolderWithoutADisc)
 
 TEST(StartAndStop, RefusesABadScriptLine)
 {
-    ExpectRefusal(Playthrough().Play("1 reset\n2 dance\n"), "script.txt:2: \"dance\" is not one of the commands");
+    using namespace std::string_literals;
+    const struct {
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {"1 reset\n2 dance\n", "script.txt:2: \"dance\" is not one of the commands"},
+        {"1 reset\n2 shot a\0.png\n"s, "script.txt:2: holds a NUL byte"},
+        {"1 reset # \0\n"s, "script.txt:1: holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        const Playthrough game;
+        ExpectRefusal(game.Play(c.script), c.message);
+        EXPECT_FALSE(game.folder.Has("a")) << c.message;
+    }
 }
 
 TEST(StartAndStop, RefusesABadSetting)
@@ -56,6 +70,7 @@ TEST(StartAndStop, RefusesABadSetting)
         {"CORNERBEAT_ASPECT", "wide", "must be one of: 4:3, 16:9"},
         {"CORNERBEAT_SCRIPT", "missing.txt", "not a file that can be read"},
         {"CORNERBEAT_SCRIPT", ".", "not a file that can be read"},
+        {"CORNERBEAT_SCRIPT", "/dev/zero", "is longer than a script may be (16 MiB)"},
     };
     for (const auto& c : cases) {
         Playthrough game;
