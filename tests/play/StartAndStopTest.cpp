@@ -23,6 +23,15 @@ TEST(StartAndStop, FindsTheSampleDiscFromAnyFolderAndEndsOnPower)
     }
 }
 
+TEST(StartAndStop, GoesOnFromTheLongestUptimeThatARestartHandsOn)
+{
+    Playthrough game;
+    game.environment["CORNERBEAT_RESTART"] = "0 19210608000000000 0";
+    const Playthrough::Result result = game.Play("1 power");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
 TEST(StartAndStop, PlaysTheDiscThatPathNames)
 {
     Playthrough game;
@@ -71,6 +80,14 @@ TEST(StartAndStop, RefusesABadSetting)
         {"CORNERBEAT_SCRIPT", "missing.txt", "not a file that can be read"},
         {"CORNERBEAT_SCRIPT", ".", "not a file that can be read"},
         {"CORNERBEAT_SCRIPT", "/dev/zero", "is longer than a script may be (16 MiB)"},
+        // ten years of 366 days, of 60,750,000 ticks a second, is the longest uptime
+        {"CORNERBEAT_RESTART", "0 19210608000000001 0", "at most 19210608000000000 ticks of uptime"},
+        {"CORNERBEAT_RESTART", "0 9223372036854775807 0", "CORNERBEAT_RESTART is \"0 9223372036854775807 0\", but"},
+        {"CORNERBEAT_RESTART", "0 -1 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "4294967296 0 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0 4294967296", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0 0 0", "must be a reset code"},
     };
     for (const auto& c : cases) {
         Playthrough game;
