@@ -62,8 +62,10 @@ const Settings& CurrentSettings()
 
 void Start(const Settings& settings)
 {
-    // Beyond the limit of a file's size a write fails, and whoever wrote reports it, instead of the process ending.
+    // Beyond the limit of a file's size, or to a reader that has gone, a write fails, and whoever wrote reports it,
+    // instead of the process ending.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     g_settings = settings;
     StartClock(settings.unattended, settings.restart.uptime);
     if (settings.script)

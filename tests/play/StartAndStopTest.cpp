@@ -32,6 +32,16 @@ TEST(StartAndStop, GoesOnFromTheLongestUptimeThatARestartHandsOn)
     EXPECT_EQ(result.errors, "");
 }
 
+TEST(StartAndStop, PlaysOnWhenNobodyReadsItsOutput)
+{
+    Playthrough game;
+    game.outputClosed = true;
+    // Into the menus, whose scenes tell standard output of the memory that they free.
+    const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n7 tap Return\n10 power");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
 TEST(StartAndStop, PlaysTheDiscThatPathNames)
 {
     Playthrough game;
