@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,35 @@ TEST(StartAndStop, RefusesABadScriptLine)
         const Playthrough game;
         ExpectRefusal(game.Play(c.script), c.message);
         EXPECT_FALSE(game.folder.Has("a")) << c.message;
+    }
+}
+
+TEST(StartAndStop, AFailedShotOrRecordingEndsTheRunAndLeavesTheOldFileAsItWas)
+{
+    const struct {
+        const char* script;
+        uint64_t fileSizeLimit;
+        const char* message;
+    } cases[] = {
+        {"1 shot old.png\n2 power", 4096, "cannot write the picture \"old.png\""},
+        {"1 record old.wav\n3 power", 65536, "cannot record to old.wav: File too large"},
+        {"1 record /dev/full\n2 power", 0, "cannot record to /dev/full: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        Playthrough game;
+        game.fileSizeLimit = c.fileSizeLimit;
+        game.folder.Write("old.png", "old");
+        game.folder.Write("old.wav", "old");
+        ExpectRefusal(game.Play(c.script), c.message);
+        for (const char* old : {"old.png", "old.wav"})
+            EXPECT_TRUE(game.folder.ReadText(old) == "old") << old << " after " << c.script;
+
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game.folder.Path()))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names,
+                    testing::UnorderedElementsAre("old.png", "old.wav", "script.txt", "stdout.txt", "stderr.txt"))
+            << c.script;
     }
 }
 

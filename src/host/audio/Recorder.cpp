@@ -1,13 +1,14 @@
 #include "host/audio/Recorder.h"
 
 #include "host/Device.h"
+#include "host/OutputFile.h"
 #include "host/audio/SoundOutput.h"
-#include "host/os/OSSystem.h"
 
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -33,22 +34,59 @@ struct WavHeader {
 };
 
 struct Recording {
-    std::FILE* file = nullptr;
+    std::optional<OutputFile> file;
     int64_t start = 0;
     int64_t end = 0;  ///< The position of the next sample to be written.
+    int error = 0;    ///< The first write's that failed.
 } g_recording;
+
+[[noreturn]] void FailToRecord(const std::string& path, int error)
+{
+    Fail("cannot record to %s: %s", path.c_str(), std::strerror(error));
+}
 
 void Append(std::span<const StereoSample> samples)
 {
-    std::fwrite(samples.data(), sizeof(StereoSample), samples.size(), g_recording.file);
+    const size_t written = g_recording.error ? 0
+                                             : std::fwrite(samples.data(), sizeof(StereoSample), samples.size(),
+                                                           g_recording.file->Stream());
+    if (written < samples.size() && g_recording.error == 0)
+        g_recording.error = errno != 0 ? errno : EIO;
     g_recording.end += std::ssize(samples);
 }
 
 void PadTo(int64_t position)
 {
     const StereoSample silence;
-    while (g_recording.end < position)
+    while (g_recording.end < position && g_recording.error == 0)
         Append({&silence, 1});
+}
+
+/// Completes the file. False, with the reason in errno, if it cannot be written whole.
+bool FinishRecording()
+{
+    PadTo(SoundPosition());
+    Recording recording = std::exchange(g_recording, {});
+    if (recording.error != 0) {
+        errno = recording.error;
+        return false;
+    }
+
+    WavHeader header;
+    header.dataBytes = static_cast<uint32_t>((recording.end - recording.start) * sizeof(StereoSample));
+    header.riffBytes = header.dataBytes + sizeof header - offsetof(WavHeader, wave);
+    std::FILE* stream = recording.file->Stream();
+    const bool rewound = std::fseek(stream, 0, SEEK_SET) == 0;
+    return rewound && std::fwrite(&header, sizeof header, 1, stream) == 1 && recording.file->Commit();
+}
+
+void StopRecordingAtTheEnd()
+{
+    if (!g_recording.file)
+        return;
+    const std::string path = g_recording.file->Path();
+    if (!FinishRecording())
+        FailAtStop("cannot record to %s: %s", path.c_str(), std::strerror(errno));
 }
 
 }  // namespace
@@ -56,32 +94,23 @@ void PadTo(int64_t position)
 void StartRecording(std::string_view path)
 {
     StopRecording();
-    std::FILE* file = std::fopen(std::string(path).c_str(), "wb");
-    if (!file)
-        Fail("cannot record to %.*s: %s", static_cast<int>(path.size()), path.data(), std::strerror(errno));
-
+    OutputFile file{std::string(path)};
     const WavHeader header;
-    std::fwrite(&header, sizeof header, 1, file);
+    if (!file || std::fwrite(&header, sizeof header, 1, file.Stream()) != 1)
+        FailToRecord(file.Path(), errno);
+
     const int64_t now = SoundPosition();
-    g_recording = {file, now, now};
-    Attach({.stop = StopRecording});
+    g_recording = {std::move(file), now, now};
+    Attach({.stop = StopRecordingAtTheEnd});
 }
 
 void StopRecording()
 {
     if (!g_recording.file)
         return;
-    PadTo(SoundPosition());
-    const auto [file, start, end] = std::exchange(g_recording, {});
-
-    WavHeader header;
-    header.dataBytes = static_cast<uint32_t>((end - start) * sizeof(StereoSample));
-    header.riffBytes = header.dataBytes + sizeof header - offsetof(WavHeader, wave);
-    std::fseek(file, 0, SEEK_SET);
-    std::fwrite(&header, sizeof header, 1, file);
-    const bool failed = std::ferror(file);
-    if (std::fclose(file) != 0 || failed)
-        OSReport("The recording of the sound could not be written whole.\n");
+    const std::string path = g_recording.file->Path();
+    if (!FinishRecording())
+        FailToRecord(path, errno);
 }
 
 void RecordSound(std::span<const StereoSample> samples, int64_t position)
@@ -92,6 +121,10 @@ void RecordSound(std::span<const StereoSample> samples, int64_t position)
     const int64_t tooEarly = g_recording.end - position;
     if (tooEarly < std::ssize(samples))
         Append(samples.subspan(tooEarly));
+    if (g_recording.error != 0) {
+        const Recording failed = std::exchange(g_recording, {});
+        FailToRecord(failed.file->Path(), failed.error);
+    }
 }
 
 }  // namespace host
