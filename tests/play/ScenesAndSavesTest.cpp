@@ -172,12 +172,53 @@ TEST_F(GameThatSaves, AFolderThatTakesNoSavesIsNamedOnce)
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
 }
 
-TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)
+TEST_F(OwnGame, RunsOnWithoutItsTexts)
 {
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
-    disc.Write("scenes/SceneDB.smf", disc::Bytes(12, 0xFF));
     std::filesystem::remove(disc.PathOf("strings/English.str"));
-    EXPECT_THAT(PressAUntil(5), testing::ContainsRegex("SceneDB.smf: .*ENGLISH.STR: "));
+    EXPECT_THAT(PressAUntil(5), testing::ContainsRegex("ENGLISH.STR: "));
+}
+
+TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
+{
+    namespace fs = std::filesystem;
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
+    disc.Write("scenes/SceneDB.smf", disc::Bytes(12, 0xFF));
+    const Playthrough::Result damaged = game.Play("3 tap Return\n20 power\n");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.errors, testing::MatchesRegex("cornerbeat: SceneDB.smf: [^\n]*\n"
+                                                      "cornerbeat: the disc in [^\n]* cannot start: "
+                                                      "DATA_WII/SCENES/SCENEDB.SMF cannot be read\n"));
+
+    const struct {
+        void (*spoil)(const disc::DiscFolder& disc);
+        const char* message;
+    } cases[] = {
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scenes/SceneDB.smf")); },
+         "DATA_WII/SCENES/SCENEDB.SMF is missing"},
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scripts/G_Start.blo")); },
+         "DATA_WII/SCRIPTS/G_START.BLO is missing"},
+        {[](const disc::DiscFolder& disc) { disc.Write("scenes/SceneDB.smf", disc::WriteSceneTable({}, "A")); },
+         "its start scene \"A\" is not in the scene table"},
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scenes/A.scn")); },
+         "DATA_WII/SCENES/A.SCN is missing"},
+        {[](const disc::DiscFolder& disc) { disc.Write("scripts/World_A.blo", disc::Bytes()); },
+         "DATA_WII/SCRIPTS/WORLD_A.BLO is missing"},
+        // last, for it takes everything else too
+        {[](const disc::DiscFolder& disc) {
+             for (const auto& entry : fs::directory_iterator(disc.PathOf("")))
+                 fs::remove_all(entry);
+         },
+         "DATA_WII/SCENES/SCENEDB.SMF is missing"},
+    };
+    for (const auto& c : cases) {
+        WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
+        c.spoil(disc);
+        const Playthrough::Result result = game.Play("3 tap Return\n20 power\n");
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_EQ(result.errors,
+                  "cornerbeat: the disc in \"" + game.folder.Path("disc") + "\" cannot start: " + c.message + "\n");
+    }
 }
 
 }  // namespace

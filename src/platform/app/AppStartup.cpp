@@ -95,6 +95,7 @@ bool ZRApp::Init()
     StartDisplay(*this);
     StartDebugAids(*this);
     StartFiles(*this);
+    RefuseDiscWithoutScenes();
     StartInput(*inputManager);
     StartDrawingServices(*this);
     system->ShowWristStrapScreen(true);
@@ -115,7 +116,7 @@ bool ZRApp::Init()
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
     RegisterGame();
-    ReadSceneTable();
+    RefuseDiscWithoutStartScene(ReadSceneTable());
     StartSaveText();
     LoadStartScenes();
     EndInputStartup(*inputManager);

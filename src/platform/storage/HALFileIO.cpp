@@ -99,6 +99,16 @@ std::unique_ptr<ZR_FP> HALFileIO::Open(_Device& device, const char* name, uint32
     return opened ? std::move(file) : nullptr;
 }
 
+bool HALFileIO::HasDiscFile(const _Device& device, const char* folder, const char* name)
+{
+    char path[kMaxPath];
+    ZRFileIO::CreatePath(path, device.rootedPath, folder, name);
+    DVDFileInfo info;
+    const bool has = DVDFastOpen(DVDConvertPathToEntrynum(path), &info) && info.length > 0;
+    DVDClose(&info);
+    return has;
+}
+
 bool HALFileIO::OpenDiscFile(const _Device& device, const char* name, ZR_FP& file)
 {
     char path[kMaxPath];

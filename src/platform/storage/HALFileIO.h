@@ -17,6 +17,9 @@ public:
     static void ReportMissing(const _Device& device, const char* name);
 
     std::unique_ptr<ZR_FP> Open(_Device& device, const char* name, uint32_t flags);
+
+    /// Whether a file that is not empty lies outside the archives, below `folder`. Quiet, unlike Open.
+    bool HasDiscFile(const _Device& device, const char* folder, const char* name);
     int32_t Read(_Device& device, ZR_FP& file, void* buffer, int32_t length);
     int32_t Write(_Device& device, ZR_FP& file, const void* data, int32_t length);
     bool Seek(_Device& device, ZR_FP& file, uint32_t offset, SeekFrom whence);

@@ -270,6 +270,14 @@ const _DirEntry* ZRFileIO::Exists(const char* id, const char* name)
     return nullptr;
 }
 
+bool ZRFileIO::IsOnDisc(const char* folder, const char* name) const
+{
+    const _Device* device = FindDevice(kDiscDevice);
+    char key[kMaxPath];
+    return device &&
+           (ExistInPAK(nullptr, MakeArchiveKey(key, folder, name)) || m_backEnd->HasDiscFile(*device, folder, name));
+}
+
 ZR_FP* ZRFileIO::Open(const char* id, const char* name, uint32_t flags)
 {
     _Device* device = FindDevice(id);
