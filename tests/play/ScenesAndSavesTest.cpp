@@ -179,6 +179,24 @@ TEST_F(OwnGame, RunsOnWithoutItsTexts)
     EXPECT_THAT(PressAUntil(5), testing::ContainsRegex("ENGLISH.STR: "));
 }
 
+TEST_F(OwnGame, ASceneChangeThatCannotBeMadeIsReportedOnce)
+{
+    const std::string name(58, 'S');  // with "World_" one longer than a name may be
+    Scene global("G_Start");
+    global.On("always", {Do("CHANGE_SCENE", name)});
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: the scene \"" + name +
+                                  "\" cannot be changed to: its name is too long for the name of its script\n");
+}
+
+TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedMissingOnce)
+{
+    Scene global("G_Start");
+    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", "")});
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n");
+}
+
 TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
 {
     namespace fs = std::filesystem;

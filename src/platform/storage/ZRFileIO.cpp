@@ -266,7 +266,7 @@ const _DirEntry* ZRFileIO::Exists(const char* id, const char* name)
     }
 
     if (device->IsDisc() && !IsArchiveName(name))
-        HALFileIO::ReportMissing(*device, name);
+        m_backEnd->ReportMissing(*device, name);
     return nullptr;
 }
 
@@ -290,7 +290,7 @@ ZR_FP* ZRFileIO::Open(const char* id, const char* name, uint32_t flags)
     if (!file)
         file = m_backEnd->Open(*device, name, flags).release();
     if (!file) {
-        HALFileIO::ReportMissing(*device, name);
+        m_backEnd->ReportMissing(*device, name);
         return nullptr;
     }
 
