@@ -40,8 +40,11 @@ struct Recording {
     int error = 0;    ///< The first write's that failed.
 } g_recording;
 
-[[noreturn]] void FailToRecord(const std::string& path, int error)
+/// Drops what was recorded, for ending the session skips every destructor.
+[[noreturn]] void FailToRecord(OutputFile&& file, int error)
 {
+    const std::string path = file.Path();
+    OutputFile{std::move(file)};
     Fail("cannot record to %s: %s", path.c_str(), std::strerror(error));
 }
 
@@ -97,7 +100,7 @@ void StartRecording(std::string_view path)
     OutputFile file{std::string(path)};
     const WavHeader header;
     if (!file || std::fwrite(&header, sizeof header, 1, file.Stream()) != 1)
-        FailToRecord(file.Path(), errno);
+        FailToRecord(std::move(file), errno);
 
     const int64_t now = SoundPosition();
     g_recording = {std::move(file), now, now};
@@ -110,7 +113,7 @@ void StopRecording()
         return;
     const std::string path = g_recording.file->Path();
     if (!FinishRecording())
-        FailToRecord(path, errno);
+        Fail("cannot record to %s: %s", path.c_str(), std::strerror(errno));
 }
 
 void RecordSound(std::span<const StereoSample> samples, int64_t position)
@@ -122,8 +125,8 @@ void RecordSound(std::span<const StereoSample> samples, int64_t position)
     if (tooEarly < std::ssize(samples))
         Append(samples.subspan(tooEarly));
     if (g_recording.error != 0) {
-        const Recording failed = std::exchange(g_recording, {});
-        FailToRecord(failed.file->Path(), failed.error);
+        Recording failed = std::exchange(g_recording, {});
+        FailToRecord(std::move(*failed.file), failed.error);
     }
 }
 
