@@ -65,31 +65,30 @@ void PadTo(int64_t position)
         Append({&silence, 1});
 }
 
-/// Completes the file. False, with the reason in errno, if it cannot be written whole.
-bool FinishRecording()
+/// Completes the file of the recording under way, if any. Answers why it could not be written whole, or nothing.
+std::string FinishRecording()
 {
+    if (!g_recording.file)
+        return {};
     PadTo(SoundPosition());
     Recording recording = std::exchange(g_recording, {});
-    if (recording.error != 0) {
-        errno = recording.error;
-        return false;
-    }
+    const std::string failure = "cannot record to " + recording.file->Path() + ": ";
+    if (recording.error != 0)
+        return failure + std::strerror(recording.error);
 
     WavHeader header;
     header.dataBytes = static_cast<uint32_t>((recording.end - recording.start) * sizeof(StereoSample));
     header.riffBytes = header.dataBytes + sizeof header - offsetof(WavHeader, wave);
     std::FILE* stream = recording.file->Stream();
     const bool rewound = std::fseek(stream, 0, SEEK_SET) == 0;
-    return rewound && std::fwrite(&header, sizeof header, 1, stream) == 1 && recording.file->Commit();
+    const bool whole = rewound && std::fwrite(&header, sizeof header, 1, stream) == 1 && recording.file->Commit();
+    return whole ? std::string() : failure + std::strerror(errno);
 }
 
 void StopRecordingAtTheEnd()
 {
-    if (!g_recording.file)
-        return;
-    const std::string path = g_recording.file->Path();
-    if (!FinishRecording())
-        FailAtStop("cannot record to %s: %s", path.c_str(), std::strerror(errno));
+    if (const std::string failure = FinishRecording(); !failure.empty())
+        FailAtStop("%s", failure.c_str());
 }
 
 }  // namespace
@@ -109,11 +108,8 @@ void StartRecording(std::string_view path)
 
 void StopRecording()
 {
-    if (!g_recording.file)
-        return;
-    const std::string path = g_recording.file->Path();
-    if (!FinishRecording())
-        Fail("cannot record to %s: %s", path.c_str(), std::strerror(errno));
+    if (const std::string failure = FinishRecording(); !failure.empty())
+        Fail("%s", failure.c_str());
 }
 
 void RecordSound(std::span<const StereoSample> samples, int64_t position)
