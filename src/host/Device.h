@@ -33,4 +33,8 @@ void AnnounceMemoryChange(const void* start, size_t size);
 /// For what the player has to put right: prints the one line and ends the session, and the process with status 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void Fail(const char* format, ...);
 
+/// The same for a device that fails as the session stops: prints the one line, and the process ends with status 1
+/// once the session has stopped.
+[[gnu::format(printf, 1, 2)]] void FailAtStop(const char* format, ...);
+
 }  // namespace host

@@ -151,6 +151,8 @@ void StartScript(std::string_view name, std::string_view text, uint32_t linesRun
     StopScript();
     for (Place place{name, 1}; !text.empty(); ++place.line) {
         std::string_view line = TakeUntil(text, "\n");
+        if (line.find('\0') != std::string_view::npos)
+            Fail("%.*s:%d: holds a NUL byte", static_cast<int>(name.size()), name.data(), place.line);
         line = Trim(TakeUntil(line, "#"));
         if (line.empty())
             continue;

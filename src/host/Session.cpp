@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@ bool g_eventsOpen = false;
 Interrupt g_eventTimer{PumpEventsRegularly};
 
 Ending g_ending;
+bool g_failedAtStop = false;
 std::jmp_buf* g_runExit = nullptr;  // null outside Run
 
 void PumpEventsRegularly()
@@ -52,6 +54,13 @@ void OpenEvents()
     Exit(g_ending, nullptr);
 }
 
+void PrintFailure(const char* format, va_list arguments)
+{
+    std::fputs("cornerbeat: ", stderr);
+    std::vfprintf(stderr, format, arguments);
+    std::fputc('\n', stderr);
+}
+
 }  // namespace
 
 const Settings& CurrentSettings()
@@ -61,7 +70,12 @@ const Settings& CurrentSettings()
 
 void Start(const Settings& settings)
 {
+    // Beyond the limit of a file's size, or to a reader that has gone, a write fails, and whoever wrote reports it,
+    // instead of the process ending.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     g_settings = settings;
+    g_failedAtStop = false;
     StartClock(settings.unattended, settings.restart.uptime);
     if (settings.script)
         StartScript(settings.scriptName, *settings.script, settings.restart.scriptLinesRun);
@@ -106,28 +120,36 @@ void End(Ending::Cause cause, uint32_t resetCode)
 void Exit(const Ending& ending, char** argv)
 {
     Stop();
+    const bool failed = ending.cause == Ending::Cause::Failure || g_failedAtStop;
     if (ending.cause == Ending::Cause::Returned)
-        std::exit(EXIT_SUCCESS);
+        std::exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
 
     // The program was cut off in mid-call, so its globals are in no state to be destroyed.
     std::fflush(nullptr);
-    if (ending.cause == Ending::Cause::Restart && argv) {
+    if (ending.cause == Ending::Cause::Restart && argv && !failed) {
         Relaunch(ending.restart, argv);
         std::perror("cornerbeat: cannot restart");
         std::_Exit(EXIT_FAILURE);
     }
-    std::_Exit(ending.cause == Ending::Cause::Failure ? EXIT_FAILURE : EXIT_SUCCESS);
+    std::_Exit(failed ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void Fail(const char* format, ...)
 {
-    std::fputs("cornerbeat: ", stderr);
     va_list arguments;
     va_start(arguments, format);
-    std::vfprintf(stderr, format, arguments);
+    PrintFailure(format, arguments);
     va_end(arguments);
-    std::fputc('\n', stderr);
     End(Ending::Cause::Failure);
+}
+
+void FailAtStop(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    PrintFailure(format, arguments);
+    va_end(arguments);
+    g_failedAtStop = true;
 }
 
 void Attach(const Device& device)

@@ -1,16 +1,17 @@
 #include "host/Settings.h"
 
 #include "host/Device.h"
+#include "host/os/Clock.h"
 
 #include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -122,19 +123,51 @@ std::string SaveKey()
 
 std::string ReadScript(const std::string& path)
 {
+    constexpr size_t kLongestScript = 16 << 20;  // bytes; far more than hours of commands
     std::error_code error;
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path, error))
         Fail("CORNERBEAT_SCRIPT is \"%s\", which is not a file that can be read", path.c_str());
-    return {std::istreambuf_iterator<char>(file), {}};
+
+    // The file may be endless.
+    std::string text;
+    char block[1 << 16];
+    while (text.size() <= kLongestScript && file.read(block, sizeof block).gcount() > 0)
+        text.append(block, static_cast<size_t>(file.gcount()));
+    if (text.size() > kLongestScript)
+        Fail("CORNERBEAT_SCRIPT is \"%s\", which is longer than a script may be (%zu MiB)", path.c_str(),
+             kLongestScript >> 20);
+    return text;
+}
+
+/// Takes a number of at most `highest` off the front of `text`, with the blank after it.
+template <typename Number>
+bool TakeNumber(std::string_view& text, Number& number, Number highest)
+{
+    const std::string_view word = text.substr(0, text.find(' '));
+    text.remove_prefix(std::min(word.size() + 1, text.size()));
+    uint64_t value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    number = static_cast<Number>(value);
+    return error == std::errc() && end == word.data() + word.size() && value <= static_cast<uint64_t>(highest);
 }
 
 Restart InheritedRestart()
 {
+    // Far from where the clock's arithmetic would overflow.
+    constexpr Ticks kLongestUptime = 10 * 366 * 24 * 60 * 60 * kTicksPerSecond;
+
+    const std::string variable = Variable(kRestartVariable);
+    std::string_view text = variable;
     Restart restart;
-    const int fields = std::sscanf(Variable(kRestartVariable).c_str(), "%" SCNu32 " %" SCNd64 " %" SCNu32,
-                                   &restart.resetCode, &restart.uptime, &restart.scriptLinesRun);
-    return fields == 3 ? restart : Restart{};
+    if (text.empty())
+        return restart;
+    if (!TakeNumber(text, restart.resetCode, UINT32_MAX) || !TakeNumber(text, restart.uptime, kLongestUptime) ||
+        !TakeNumber(text, restart.scriptLinesRun, UINT32_MAX) || !text.empty()) {
+        Fail("%s is \"%s\", but must be a reset code, at most %" PRId64 " ticks of uptime and a count of script lines",
+             kRestartVariable, variable.c_str(), kLongestUptime);
+    }
+    return restart;
 }
 
 }  // namespace

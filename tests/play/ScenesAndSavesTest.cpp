@@ -2,8 +2,11 @@
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -114,12 +117,126 @@ TEST_F(GameThatSaves, AQuestionThatComesWhileTheHomeMenuOpensWaitsForIt)
     EXPECT_TRUE(CloseAt(6.5, throughTheMenu + "6.2 tap Return\n"));
 }
 
-TEST_F(OwnGame, RunsOnWithoutItsSceneTableAndTexts)
+TEST_F(GameThatSaves, ASaveBeyondTheLimitOfAFilesSizeFailsAndLeavesNothing)
+{
+    game.fileSizeLimit = 8192;
+    EXPECT_FALSE(Play("4.5 tap Escape\n5 tap Return\n8 power\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(game.folder.Path("saves")));
+}
+
+TEST_F(GameThatSaves, ASaveWithoutItsBannerTakesThePlaceOfWhatSystemMemoryCouldNotHold)
+{
+    namespace fs = std::filesystem;
+    const fs::path saves = game.folder.Path("saves");
+    const fs::path place = saves / "GAMEDATA";
+    const std::pair<const char*, void (*)(const fs::path&)> kinds[] = {
+        {"a file larger than all of system memory",
+         [](const fs::path& place) {
+             std::ofstream{place};
+             fs::resize_file(place, uint64_t{1} << 30);
+         }},
+        {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& place) { fs::create_symlink("/dev/zero", place); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        fs::create_directories(saves);
+        make(place);
+        EXPECT_TRUE(Play("4.5 tap Escape\n5 tap Return\n9 power\n")) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << kind;
+        EXPECT_TRUE(fs::exists(saves / "banner.bin")) << kind;
+        fs::remove_all(saves);
+    }
+}
+
+TEST_F(GameThatSaves, DraftsThatWereCutOffAreClearedAtTheNextStartAndCountForNothing)
+{
+    constexpr int kMoreThanTheFilesOfATitle = 4100;
+    for (int draft = 0; draft < kMoreThanTheFilesOfATitle; ++draft)
+        game.folder.Write("saves/.draft-" + std::to_string(draft), "");
+    game.folder.Write("saves/Profile/.draft-A", disc::Bytes(16384));
+    ASSERT_EQ(mkfifo(game.folder.Path("saves/PIPE").c_str(), 0600), 0);
+
+    EXPECT_TRUE(Play("4.5 tap Escape\n5 tap Return\n9 power\n"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder.Path("saves")))
+        names.push_back(entry.path().lexically_relative(game.folder.Path("saves")));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("GAMEDATA", "banner.bin", "PIPE", "Profile"));
+}
+
+TEST_F(GameThatSaves, AFolderThatTakesNoSavesIsNamedOnce)
+{
+    game.folder.Write("saves", "a file, where the folder should be");
+    const Playthrough::Result result = game.Play("3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.errors, testing::StartsWith("cornerbeat: cannot write saves in \"" + game.folder.Path("saves")));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+TEST_F(OwnGame, RunsOnWithoutItsTexts)
 {
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
-    disc.Write("scenes/SceneDB.smf", disc::Bytes(12, 0xFF));
     std::filesystem::remove(disc.PathOf("strings/English.str"));
-    EXPECT_THAT(PressAUntil(5), testing::ContainsRegex("SceneDB.smf: .*ENGLISH.STR: "));
+    EXPECT_THAT(PressAUntil(5), testing::ContainsRegex("ENGLISH.STR: "));
+}
+
+TEST_F(OwnGame, ASceneChangeThatCannotBeMadeIsReportedOnce)
+{
+    const std::string name(58, 'S');  // with "World_" one longer than a name may be
+    Scene global("G_Start");
+    global.On("always", {Do("CHANGE_SCENE", name)});
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: the scene \"" + name +
+                                  "\" cannot be changed to: its name is too long for the name of its script\n");
+}
+
+TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedMissingOnce)
+{
+    Scene global("G_Start");
+    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", "")});
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n");
+}
+
+TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
+{
+    namespace fs = std::filesystem;
+    WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
+    disc.Write("scenes/SceneDB.smf", disc::Bytes(12, 0xFF));
+    const Playthrough::Result damaged = game.Play("3 tap Return\n20 power\n");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.errors, testing::MatchesRegex("cornerbeat: SceneDB.smf: [^\n]*\n"
+                                                      "cornerbeat: the disc in [^\n]* cannot start: "
+                                                      "DATA_WII/SCENES/SCENEDB.SMF cannot be read\n"));
+
+    const struct {
+        void (*spoil)(const disc::DiscFolder& disc);
+        const char* message;
+    } cases[] = {
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scenes/SceneDB.smf")); },
+         "DATA_WII/SCENES/SCENEDB.SMF is missing"},
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scripts/G_Start.blo")); },
+         "DATA_WII/SCRIPTS/G_START.BLO is missing"},
+        {[](const disc::DiscFolder& disc) { disc.Write("scenes/SceneDB.smf", disc::WriteSceneTable({}, "A")); },
+         "its start scene \"A\" is not in the scene table"},
+        {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scenes/A.scn")); },
+         "DATA_WII/SCENES/A.SCN is missing"},
+        {[](const disc::DiscFolder& disc) { disc.Write("scripts/World_A.blo", disc::Bytes()); },
+         "DATA_WII/SCRIPTS/WORLD_A.BLO is missing"},
+        // last, for it takes everything else too
+        {[](const disc::DiscFolder& disc) {
+             for (const auto& entry : fs::directory_iterator(disc.PathOf("")))
+                 fs::remove_all(entry);
+         },
+         "DATA_WII/SCENES/SCENEDB.SMF is missing"},
+    };
+    for (const auto& c : cases) {
+        WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {});
+        c.spoil(disc);
+        const Playthrough::Result result = game.Play("3 tap Return\n20 power\n");
+        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_EQ(result.errors,
+                  "cornerbeat: the disc in \"" + game.folder.Path("disc") + "\" cannot start: " + c.message + "\n");
+    }
 }
 
 }  // namespace

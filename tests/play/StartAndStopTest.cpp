@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -20,6 +23,25 @@ TEST(StartAndStop, FindsTheSampleDiscFromAnyFolderAndEndsOnPower)
         EXPECT_EQ(result.status, 0) << script;
         EXPECT_EQ(result.errors, "") << script;
     }
+}
+
+TEST(StartAndStop, GoesOnFromTheLongestUptimeThatARestartHandsOn)
+{
+    Playthrough game;
+    game.environment["CORNERBEAT_RESTART"] = "0 19210608000000000 0";
+    const Playthrough::Result result = game.Play("1 power");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST(StartAndStop, PlaysOnWhenNobodyReadsItsOutput)
+{
+    Playthrough game;
+    game.outputClosed = true;
+    // Into the menus, whose scenes tell standard output of the memory that they free.
+    const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n7 tap Return\n10 power");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
 }
 
 TEST(StartAndStop, PlaysTheDiscThatPathNames)
@@ -42,7 +64,49 @@ TEST(StartAndStop, RefusesAFolderWithoutADisc)
 
 TEST(StartAndStop, RefusesABadScriptLine)
 {
-    ExpectRefusal(Playthrough().Play("1 reset\n2 dance\n"), "script.txt:2: \"dance\" is not one of the commands");
+    using namespace std::string_literals;
+    const struct {
+        std::string script;
+        const char* message;
+    } cases[] = {
+        {"1 reset\n2 dance\n", "script.txt:2: \"dance\" is not one of the commands"},
+        {"1 reset\n2 shot a\0.png\n"s, "script.txt:2: holds a NUL byte"},
+        {"1 reset # \0\n"s, "script.txt:1: holds a NUL byte"},
+    };
+    for (const auto& c : cases) {
+        const Playthrough game;
+        ExpectRefusal(game.Play(c.script), c.message);
+        EXPECT_FALSE(game.folder.Has("a")) << c.message;
+    }
+}
+
+TEST(StartAndStop, AFailedShotOrRecordingEndsTheRunAndLeavesTheOldFileAsItWas)
+{
+    const struct {
+        const char* script;
+        uint64_t fileSizeLimit;
+        const char* message;
+    } cases[] = {
+        {"1 shot old.png\n2 power", 4096, "cannot write the picture \"old.png\""},
+        {"1 record old.wav\n3 power", 65536, "cannot record to old.wav: File too large"},
+        {"1 record /dev/full\n2 power", 0, "cannot record to /dev/full: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        Playthrough game;
+        game.fileSizeLimit = c.fileSizeLimit;
+        game.folder.Write("old.png", "old");
+        game.folder.Write("old.wav", "old");
+        ExpectRefusal(game.Play(c.script), c.message);
+        for (const char* old : {"old.png", "old.wav"})
+            EXPECT_TRUE(game.folder.ReadText(old) == "old") << old << " after " << c.script;
+
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(game.folder.Path()))
+            names.push_back(entry.path().filename());
+        EXPECT_THAT(names,
+                    testing::UnorderedElementsAre("old.png", "old.wav", "script.txt", "stdout.txt", "stderr.txt"))
+            << c.script;
+    }
 }
 
 TEST(StartAndStop, RefusesABadSetting)
@@ -56,6 +120,15 @@ TEST(StartAndStop, RefusesABadSetting)
         {"CORNERBEAT_ASPECT", "wide", "must be one of: 4:3, 16:9"},
         {"CORNERBEAT_SCRIPT", "missing.txt", "not a file that can be read"},
         {"CORNERBEAT_SCRIPT", ".", "not a file that can be read"},
+        {"CORNERBEAT_SCRIPT", "/dev/zero", "is longer than a script may be (16 MiB)"},
+        // ten years of 366 days, of 60,750,000 ticks a second, is the longest uptime
+        {"CORNERBEAT_RESTART", "0 19210608000000001 0", "at most 19210608000000000 ticks of uptime"},
+        {"CORNERBEAT_RESTART", "0 9223372036854775807 0", "CORNERBEAT_RESTART is \"0 9223372036854775807 0\", but"},
+        {"CORNERBEAT_RESTART", "0 -1 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "4294967296 0 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0 4294967296", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0", "must be a reset code"},
+        {"CORNERBEAT_RESTART", "0 0 0 0", "must be a reset code"},
     };
     for (const auto& c : cases) {
         Playthrough game;

@@ -51,6 +51,15 @@ void SetEnvironment(const Playthrough& game)
     if (chdir(game.folder.Path().c_str()) == 0) {
         Redirect(STDOUT_FILENO, "stdout.txt");
         Redirect(STDERR_FILENO, "stderr.txt");
+        if (int pipeEnds[2]; game.outputClosed && pipe(pipeEnds) == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+        }
+        if (game.fileSizeLimit != 0) {
+            const rlimit limit{game.fileSizeLimit, game.fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         execv(program.c_str(), argv.data());
     }
     std::_Exit(kCannotRun);

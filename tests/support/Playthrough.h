@@ -2,6 +2,7 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
 
     std::vector<std::string> arguments;
     std::map<std::string, std::string> environment;  ///< Over the test's own, from which the settings are removed.
+    uint64_t fileSizeLimit = 0;                      ///< In bytes, the largest file that it may write; 0 for none.
+    bool outputClosed = false;  ///< Standard output is a pipe whose reader has gone, and Result::output empty.
     const TempFolder folder;
 };
 

@@ -24,8 +24,11 @@ bool GeoSet::Load(FileReader& file, const char* fileName, const char* textureSet
         return false;
 
     ByteReader in(header.Bytes());
+    const uint32_t headerSize = in.U16();
     in.Seek(kCountOffset);
     const int32_t count = in.Count(4);
+    in.Require(headerSize >= kImageSizesOffset + 4 * static_cast<size_t>(count),
+               "the header is shorter than its list of sizes");
     m_geos = NamedList<Geo>(2 * count);
 
     in.Seek(kImageSizesOffset);

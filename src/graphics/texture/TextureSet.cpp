@@ -23,11 +23,14 @@ bool TextureSet::Load(FileReader& file, const char* fileName)
         return false;
 
     ByteReader in(header.Bytes());
+    const uint32_t headerSize = in.U32();
     in.Seek(kCountsOffset);
     const int32_t count = in.Count(TextureEntry::kSize);
     const uint32_t pixelSize = in.U32();
     const uint32_t paletteSize = in.U32();
     in.Require(count <= kMaxTextures, "there are more textures than a set can hold");
+    in.Require(headerSize >= kEntriesOffset + static_cast<size_t>(count) * TextureEntry::kSize,
+               "the header is shorter than its entries");
     if (!CheckAsset(in, fileName) || !m_blocks.Read(file, header.Size(), pixelSize, paletteSize))
         return false;
 

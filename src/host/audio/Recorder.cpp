@@ -1,13 +1,14 @@
 #include "host/audio/Recorder.h"
 
 #include "host/Device.h"
+#include "host/OutputFile.h"
 #include "host/audio/SoundOutput.h"
-#include "host/os/OSSystem.h"
 
 #include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -33,22 +34,61 @@ struct WavHeader {
 };
 
 struct Recording {
-    std::FILE* file = nullptr;
+    std::optional<OutputFile> file;
     int64_t start = 0;
     int64_t end = 0;  ///< The position of the next sample to be written.
+    int error = 0;    ///< The first write's that failed.
 } g_recording;
+
+/// Drops what was recorded, for ending the session skips every destructor.
+[[noreturn]] void FailToRecord(OutputFile&& file, int error)
+{
+    const std::string path = file.Path();
+    OutputFile{std::move(file)};
+    Fail("cannot record to %s: %s", path.c_str(), std::strerror(error));
+}
 
 void Append(std::span<const StereoSample> samples)
 {
-    std::fwrite(samples.data(), sizeof(StereoSample), samples.size(), g_recording.file);
+    const size_t written = g_recording.error ? 0
+                                             : std::fwrite(samples.data(), sizeof(StereoSample), samples.size(),
+                                                           g_recording.file->Stream());
+    if (written < samples.size() && g_recording.error == 0)
+        g_recording.error = errno != 0 ? errno : EIO;
     g_recording.end += std::ssize(samples);
 }
 
 void PadTo(int64_t position)
 {
     const StereoSample silence;
-    while (g_recording.end < position)
+    while (g_recording.end < position && g_recording.error == 0)
         Append({&silence, 1});
+}
+
+/// Completes the file of the recording under way, if any. Answers why it could not be written whole, or nothing.
+std::string FinishRecording()
+{
+    if (!g_recording.file)
+        return {};
+    PadTo(SoundPosition());
+    Recording recording = std::exchange(g_recording, {});
+    const std::string failure = "cannot record to " + recording.file->Path() + ": ";
+    if (recording.error != 0)
+        return failure + std::strerror(recording.error);
+
+    WavHeader header;
+    header.dataBytes = static_cast<uint32_t>((recording.end - recording.start) * sizeof(StereoSample));
+    header.riffBytes = header.dataBytes + sizeof header - offsetof(WavHeader, wave);
+    std::FILE* stream = recording.file->Stream();
+    const bool rewound = std::fseek(stream, 0, SEEK_SET) == 0;
+    const bool whole = rewound && std::fwrite(&header, sizeof header, 1, stream) == 1 && recording.file->Commit();
+    return whole ? std::string() : failure + std::strerror(errno);
+}
+
+void StopRecordingAtTheEnd()
+{
+    if (const std::string failure = FinishRecording(); !failure.empty())
+        FailAtStop("%s", failure.c_str());
 }
 
 }  // namespace
@@ -56,32 +96,20 @@ void PadTo(int64_t position)
 void StartRecording(std::string_view path)
 {
     StopRecording();
-    std::FILE* file = std::fopen(std::string(path).c_str(), "wb");
-    if (!file)
-        Fail("cannot record to %.*s: %s", static_cast<int>(path.size()), path.data(), std::strerror(errno));
-
+    OutputFile file{std::string(path)};
     const WavHeader header;
-    std::fwrite(&header, sizeof header, 1, file);
+    if (!file || std::fwrite(&header, sizeof header, 1, file.Stream()) != 1)
+        FailToRecord(std::move(file), errno);
+
     const int64_t now = SoundPosition();
-    g_recording = {file, now, now};
-    Attach({.stop = StopRecording});
+    g_recording = {std::move(file), now, now};
+    Attach({.stop = StopRecordingAtTheEnd});
 }
 
 void StopRecording()
 {
-    if (!g_recording.file)
-        return;
-    PadTo(SoundPosition());
-    const auto [file, start, end] = std::exchange(g_recording, {});
-
-    WavHeader header;
-    header.dataBytes = static_cast<uint32_t>((end - start) * sizeof(StereoSample));
-    header.riffBytes = header.dataBytes + sizeof header - offsetof(WavHeader, wave);
-    std::fseek(file, 0, SEEK_SET);
-    std::fwrite(&header, sizeof header, 1, file);
-    const bool failed = std::ferror(file);
-    if (std::fclose(file) != 0 || failed)
-        OSReport("The recording of the sound could not be written whole.\n");
+    if (const std::string failure = FinishRecording(); !failure.empty())
+        Fail("%s", failure.c_str());
 }
 
 void RecordSound(std::span<const StereoSample> samples, int64_t position)
@@ -92,6 +120,10 @@ void RecordSound(std::span<const StereoSample> samples, int64_t position)
     const int64_t tooEarly = g_recording.end - position;
     if (tooEarly < std::ssize(samples))
         Append(samples.subspan(tooEarly));
+    if (g_recording.error != 0) {
+        Recording failed = std::exchange(g_recording, {});
+        FailToRecord(std::move(*failed.file), failed.error);
+    }
 }
 
 }  // namespace host

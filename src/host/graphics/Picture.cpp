@@ -1,6 +1,7 @@
 #include "host/graphics/Picture.h"
 
 #include "host/Device.h"
+#include "host/OutputFile.h"
 #include "host/graphics/pipeline/Pipeline.h"
 #include "host/video/VI.h"
 
@@ -42,7 +43,8 @@ bool WritePng(const Picture& picture, const std::string& path)
     image.height = picture.height;
     image.format = PNG_FORMAT_RGB;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    return png_image_write_to_file(&image, path.c_str(), false, rgb.data(), 0, nullptr) != 0;
+    OutputFile file(path);
+    return file && png_image_write_to_stdio(&image, file.Stream(), false, rgb.data(), 0, nullptr) != 0 && file.Commit();
 }
 
 void TakeShot(std::string_view path)

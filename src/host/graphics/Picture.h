@@ -19,7 +19,7 @@ struct Picture {
 /// What the latest GXCopyDisp took, with the frame buffer's alpha. Slow: it waits for the driver.
 Picture ReadFinishedFrame();
 
-/// Writes the colours without their alpha. False if the file cannot be written.
+/// Writes the colours without their alpha. False if the file cannot be written, which leaves an old one as it was.
 bool WritePng(const Picture& picture, const std::string& path);
 
 /// The script's "shot": writes what the television shows to a PNG file, or fails the session.

@@ -2,6 +2,7 @@
 
 #include "host/Device.h"
 #include "host/Settings.h"
+#include "host/os/OSSystem.h"
 #include "host/storage/ConsolePath.h"
 #include "host/storage/SystemMemory.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -22,6 +24,8 @@ namespace {
 constexpr std::string_view kDraftPrefix = ".draft-";
 
 struct Memory {
+    bool draftsCleared = false;
+    bool refusalReported = false;
     std::string currentDirectory = "/";
     fs::path created;  ///< Announced by NANDCreate and not opened since.
     host::SystemMemoryQuota quota;
@@ -78,11 +82,48 @@ int32_t Checked(int returned)
     return returned < 0 ? ResultOf(errno) : NAND_RESULT_OK;
 }
 
+/// Tells the player, once, that the folder of the settings takes no saves.
+void ReportRefusal(int error)
+{
+    if (!std::exchange(TheMemory().refusalReported, true))
+        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n", host::CurrentSettings().saveFolder.c_str(),
+                 std::strerror(error));
+}
+
+/// The result of failing to make a file or a folder, which the player hears of when the place is to blame.
+int32_t Refused(int error)
+{
+    if (error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT)
+        ReportRefusal(error);
+    return ResultOf(error);
+}
+
+bool IsDraft(const fs::directory_entry& entry)
+{
+    return entry.path().filename().string().starts_with(kDraftPrefix);
+}
+
+/// What a process that was cut off in mid-write left behind.
+void ClearDrafts(const fs::path& folder)
+{
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;  // a draft that stays counts for nothing
+        if (IsDraft(*entry) && entry->symlink_status(ignored).type() == fs::file_type::regular)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 fs::path Folder()
 {
     fs::path folder = host::CurrentSettings().saveFolder;
-    std::error_code ignored;  // if this fails, so does whatever the caller goes on to do there
-    fs::create_directories(folder, ignored);
+    std::error_code error;  // if this fails, so does whatever the caller goes on to do there
+    fs::create_directories(folder, error);
+    if (error)
+        ReportRefusal(error.value());
+    if (!std::exchange(TheMemory().draftsCleared, true))
+        ClearDrafts(folder);
     return folder;
 }
 
@@ -122,7 +163,7 @@ int32_t OpenDraft(const fs::path& place, NANDFileInfo& info, bool asCopy)
     std::string draft = place.parent_path() / (std::string(kDraftPrefix) + "XXXXXX");
     info.descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (info.descriptor < 0)
-        return ResultOf(errno);
+        return Refused(errno);
     info.draftPath = draft;
 
     std::error_code error;
@@ -177,9 +218,13 @@ int32_t MeasureFreeRoom(FreeRoom& free)
     std::error_code error;
     fs::recursive_directory_iterator entry(Folder(), fs::directory_options::skip_permission_denied, error);
     for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        std::error_code notAFile;
-        const uint64_t size = entry->file_size(notAFile);
-        const uint64_t blocks = notAFile ? 0 : (size + NAND_BLOCK_SIZE - 1) / NAND_BLOCK_SIZE;
+        // Only files and folders are what system memory holds, and a draft counts once it has taken its file's place.
+        std::error_code unknown;
+        const fs::file_type type = entry->symlink_status(unknown).type();
+        if (IsDraft(*entry) || (type != fs::file_type::regular && type != fs::file_type::directory))
+            continue;
+        const uint64_t size = type == fs::file_type::regular ? entry->file_size(unknown) : 0;
+        const uint64_t blocks = unknown ? 0 : (size + NAND_BLOCK_SIZE - 1) / NAND_BLOCK_SIZE;
         free.home.blocks -= std::min(free.home.blocks, blocks);
         free.home.files -= std::min<uint64_t>(free.home.files, 1);
     }
@@ -229,7 +274,7 @@ int32_t NANDChangeDir(const char* path)
 int32_t NANDCreateDir(const char* path)
 {
     return At(path, [](const fs::path& place) {
-        return mkdir(place.c_str(), 0777) < 0 ? ResultOf(errno) : SyncFolderOf(place);
+        return mkdir(place.c_str(), 0777) < 0 ? Refused(errno) : SyncFolderOf(place);
     });
 }
 
@@ -301,7 +346,9 @@ int32_t NANDOpen(const char* path, NANDFileInfo* info, NANDAccess access)
         NANDType type;
         if (const int32_t result = NANDGetType(path, &type); result != NAND_RESULT_OK)
             return result;
-        if (type != NANDType::File)
+        // Only the host's folder can hold what is neither a file nor a folder, and a new file may take its name.
+        const bool replacesOther = type == NANDType::Other && access == NANDAccess::Write;
+        if (type != NANDType::File && !replacesOther)
             return NAND_RESULT_INVALID;
         if (access != NANDAccess::Read)
             return OpenDraft(place, *info, access == NANDAccess::ReadWrite);

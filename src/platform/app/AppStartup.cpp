@@ -96,6 +96,7 @@ bool ZRApp::Init()
     StartDisplay(*this);
     StartDebugAids(*this);
     StartFiles(*this);
+    RefuseDiscWithoutScenes();
     StartInput(*inputManager);
     StartDrawingServices(*this);
     system->ShowWristStrapScreen(true);
@@ -116,7 +117,7 @@ bool ZRApp::Init()
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
     RegisterGame();
-    ReadSceneTable();
+    RefuseDiscWithoutStartScene(ReadSceneTable());
     StartSaveText();
     LoadStartScenes();
     EndInputStartup(*inputManager);

@@ -3,17 +3,81 @@
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "engine/services/text/GStringDatabase.h"
+#include "host/Device.h"
+#include "host/Settings.h"
+#include "platform/core/ZRApp.h"
 #include "platform/storage/Device.h"
+#include "platform/storage/ZRFileIO.h"
 
-void ReadSceneTable()
+#include <string>
+
+namespace {
+
+constexpr const char* kSceneFolder = "DATA_WII/scenes";
+constexpr const char* kSceneTable = "SceneDB.smf";
+
+/// A name from the disc, in a form that cannot steer the terminal.
+std::string Printable(std::string name)
 {
-    gSceneMan.SetLocation(kDiscDevice, "DATA_WII/scenes");
-    gSceneMan.loadSceneTable("SceneDB.smf");
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7F')
+            c = '?';
+    }
+    return name;
+}
+
+/// The name of a file, as the disc has it.
+std::string DiscPath(const char* folder, const std::string& name)
+{
+    char path[kMaxPath];
+    ZRFileIO::CreatePath(path, nullptr, folder, name.c_str());
+    return Printable(path);
+}
+
+[[noreturn]] void RefuseDisc(const std::string& what, const char* reason)
+{
+    host::Fail("the disc in \"%s\" cannot start: %s %s", host::CurrentSettings().discFolder.c_str(), what.c_str(),
+               reason);
+}
+
+void RefuseWithout(const char* folder, const std::string& name)
+{
+    if (!g_App->fileIO->IsOnDisc(folder, name.c_str()))
+        RefuseDisc(DiscPath(folder, name), "is missing");
+}
+
+std::string ScriptFile(const std::string& scope)
+{
+    return "Scripts/" + scope + ".blo";
+}
+
+}  // namespace
+
+void RefuseDiscWithoutScenes()
+{
+    RefuseWithout(kSceneFolder, kSceneTable);
+    RefuseWithout(kDataFolder, ScriptFile("G_Start"));
+}
+
+bool ReadSceneTable()
+{
+    gSceneMan.SetLocation(kDiscDevice, kSceneFolder);
+    return gSceneMan.loadSceneTable(kSceneTable);
+}
+
+void RefuseDiscWithoutStartScene(bool tableRead)
+{
+    if (!tableRead)
+        RefuseDisc(DiscPath(kSceneFolder, kSceneTable), "cannot be read");
+    const std::string start = gSceneMan.getStartScene();
+    if (gSceneMan.findScene(start) < 0)
+        RefuseDisc("its start scene \"" + Printable(start) + '"', "is not in the scene table");
+    RefuseWithout(kSceneFolder, start + ".scn");
+    RefuseWithout(kDataFolder, ScriptFile(GWorldScriptOf(start)));
 }
 
 void LoadStartScenes()
 {
-
     gSceneMan.loadScene(gSceneMan.findScene(kGlobalScene), true);
     gStringDB.loadLocalisedBlock("nook");
     GLoadScene(GScope::Global, "G_Start");

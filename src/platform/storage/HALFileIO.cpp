@@ -78,10 +78,11 @@ void HALFileIO::ReportMissing(const _Device& device, const char* name)
 {
     char path[kMaxPath];
     ZRFileIO::CreatePath(path, device.rootedPath, device.basePath, name);
-    if (device.IsDisc())
-        ReportBadFile(path, "is missing or empty");
-    else
-        ReportBadFile(name, "cannot be opened in the save folder");
+    const std::string_view file = device.IsDisc() ? path : name;
+    if (!m_reportedMissing.contains(file)) {
+        m_reportedMissing.emplace(file);
+        ReportBadFile(file, device.IsDisc() ? "is missing or empty" : "cannot be opened in the save folder");
+    }
 
     if (ZRThread::IsMainThread())
         ShowDiscError(FileStatus::NotFound);
@@ -97,6 +98,16 @@ std::unique_ptr<ZR_FP> HALFileIO::Open(_Device& device, const char* name, uint32
     const bool opened = device.IsDisc() ? OpenDiscFile(device, name, *file)
                                         : device.IsSystemMemory() && OpenSaveFile(device, name, *file);
     return opened ? std::move(file) : nullptr;
+}
+
+bool HALFileIO::HasDiscFile(const _Device& device, const char* folder, const char* name)
+{
+    char path[kMaxPath];
+    ZRFileIO::CreatePath(path, device.rootedPath, folder, name);
+    DVDFileInfo info;
+    const bool has = DVDFastOpen(DVDConvertPathToEntrynum(path), &info) && info.length > 0;
+    DVDClose(&info);
+    return has;
 }
 
 bool HALFileIO::OpenDiscFile(const _Device& device, const char* name, ZR_FP& file)

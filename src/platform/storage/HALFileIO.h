@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 
 /// The console's side of the file service: the disc in HALFileIO.cpp, and system memory in HALFileIO_NAND.cpp.
 /// The operations answer as their namesakes in ZRFileIO do. The card slots hold no files.
@@ -13,10 +15,14 @@ public:
     /// Shows the disc-error screen for as long as the drive has no disc that it can read.
     void Update();
 
-    /// Tells of a file that could not be found or opened; on the main thread also through the disc-error screen.
-    static void ReportMissing(const _Device& device, const char* name);
+    /// Tells of a file that could not be found or opened, once; on the main thread also, every time, through the
+    /// disc-error screen.
+    void ReportMissing(const _Device& device, const char* name);
 
     std::unique_ptr<ZR_FP> Open(_Device& device, const char* name, uint32_t flags);
+
+    /// Whether a file that is not empty lies outside the archives, below `folder`. Quiet, unlike Open.
+    bool HasDiscFile(const _Device& device, const char* folder, const char* name);
     int32_t Read(_Device& device, ZR_FP& file, void* buffer, int32_t length);
     int32_t Write(_Device& device, ZR_FP& file, const void* data, int32_t length);
     bool Seek(_Device& device, ZR_FP& file, uint32_t offset, SeekFrom whence);
@@ -40,8 +46,9 @@ public:
     /// All ones when it cannot be told.
     uint64_t FreeSpace(_Device& device);
 
-    /// Whether a new save of that size fits, and the banner's file if that is still missing.
-    bool EnoughSpaceNAND(_Device& device, uint64_t bytes);
+    /// Whether a save of that size fits in place of the file `name`, if there is one, together with the banner if
+    /// that is still missing.
+    bool EnoughSpaceNAND(_Device& device, uint64_t bytes, const char* name);
 
     /// Whether the title's home holds both this file and the banner.
     bool SaveExistsNAND(_Device& device, const char* name);
@@ -64,5 +71,9 @@ private:
     bool CloseSaveFile(_Device& device, ZR_FP& file);
     void FindSaveFiles(_Device& device, const char* path);
     bool NandCheckSpace(_Device& device, uint64_t bytes, uint32_t files);
+    /// Whether so many more blocks and files fit once the file `name`, if there is one, has made way.
+    bool FitsInPlaceOf(_Device& device, const char* name, uint64_t blocks, uint32_t files);
     bool NandCreateBanner(_Device& device);
+
+    std::set<std::string, std::less<>> m_reportedMissing;  ///< A file that the game keeps asking for is told of once.
 };

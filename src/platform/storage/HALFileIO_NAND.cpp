@@ -7,6 +7,7 @@
 #include "platform/util/Align.h"
 #include "platform/util/String.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -54,6 +55,11 @@ bool HasBanner(_Device& device)
 uint32_t BannerSize(const SaveBanner& banner)
 {
     return NAND_BANNER_HEADER_SIZE + sizeof banner.picture + banner.iconCount * sizeof(SaveBanner::Icon);
+}
+
+uint64_t BannerBlocks()
+{
+    return g_App->memCard ? ZRMemCard::BytesToBlocks(BannerSize(g_App->memCard->banner)) : 0;
 }
 
 std::array<uint16_t, NAND_BANNER_TEXT_LENGTH> BannerText(const char* text)
@@ -178,9 +184,11 @@ int32_t HALFileIO::Write(_Device& device, ZR_FP& file, const void* data, int32_t
         return -1;
     }
 
+    // The file is written, but it counts only once it is closed, when it takes the place of the old one.
     const bool bannerInPlace =
         HasBanner(device) || !g_App->memCard ||
-        (NandCheckSpace(device, BannerSize(g_App->memCard->banner), 1) && NandCreateBanner(device));
+        (FitsInPlaceOf(device, file.name, ZRMemCard::BytesToBlocks(WholeBlocks(length)) + BannerBlocks(), 2) &&
+         NandCreateBanner(device));
     if (!bannerInPlace) {
         file.status = FileStatus::Failed;
         return -1;
@@ -239,6 +247,16 @@ bool HALFileIO::Delete(_Device& device, const char* name, bool wholeName)
     return Succeeds(device, NANDDelete((wholeName ? HomePath(name) : ProfilePath(name)).c_str()));
 }
 
+bool HALFileIO::FitsInPlaceOf(_Device& device, const char* name, uint64_t blocks, uint32_t files)
+{
+    const std::string path = ProfilePath(name);
+    if (NANDType type; NANDGetType(path.c_str(), &type) == NAND_RESULT_OK && type == NANDType::File) {
+        blocks -= std::min(blocks, ZRMemCard::BytesToBlocks(LengthOf(device, path.c_str())));
+        files -= std::min(files, 1u);
+    }
+    return NandCheckSpace(device, ZRMemCard::BytesFromBlocks(blocks), files);
+}
+
 uint64_t HALFileIO::FreeSpace(_Device& device)
 {
     if (!device.IsSystemMemory())
@@ -262,9 +280,11 @@ bool HALFileIO::NandCheckSpace(_Device& device, uint64_t bytes, uint32_t files)
     return answer == 0;
 }
 
-bool HALFileIO::EnoughSpaceNAND(_Device& device, uint64_t bytes)
+bool HALFileIO::EnoughSpaceNAND(_Device& device, uint64_t bytes, const char* name)
 {
-    return NandCheckSpace(device, bytes, HasBanner(device) ? 1 : 2);
+    const bool hasBanner = HasBanner(device);
+    return FitsInPlaceOf(device, name, ZRMemCard::BytesToBlocks(bytes) + (hasBanner ? 0 : BannerBlocks()),
+                         hasBanner ? 1 : 2);
 }
 
 bool HALFileIO::SaveExistsNAND(_Device& device, const char* name)

@@ -317,7 +317,7 @@ bool HALMemCard::HasRoomFor(uint64_t dataSize)
     // The overhead counts twice, which errs on the safe side.
     HALFileIO& files = g_App->fileIO->GetBackEnd();
     return files.SaveExistsNAND(Device(), m_service.m_filename) ||
-           files.EnoughSpaceNAND(Device(), GetActualSize(SaveContainer::TotalSize(dataSize)));
+           files.EnoughSpaceNAND(Device(), GetActualSize(SaveContainer::TotalSize(dataSize)), m_service.m_filename);
 }
 
 MC_RESULT HALMemCard::ReportNoRoom()

@@ -266,8 +266,16 @@ const _DirEntry* ZRFileIO::Exists(const char* id, const char* name)
     }
 
     if (device->IsDisc() && !IsArchiveName(name))
-        HALFileIO::ReportMissing(*device, name);
+        m_backEnd->ReportMissing(*device, name);
     return nullptr;
+}
+
+bool ZRFileIO::IsOnDisc(const char* folder, const char* name) const
+{
+    const _Device* device = FindDevice(kDiscDevice);
+    char key[kMaxPath];
+    return device &&
+           (ExistInPAK(nullptr, MakeArchiveKey(key, folder, name)) || m_backEnd->HasDiscFile(*device, folder, name));
 }
 
 ZR_FP* ZRFileIO::Open(const char* id, const char* name, uint32_t flags)
@@ -282,7 +290,7 @@ ZR_FP* ZRFileIO::Open(const char* id, const char* name, uint32_t flags)
     if (!file)
         file = m_backEnd->Open(*device, name, flags).release();
     if (!file) {
-        HALFileIO::ReportMissing(*device, name);
+        m_backEnd->ReportMissing(*device, name);
         return nullptr;
     }
 

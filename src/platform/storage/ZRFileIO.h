@@ -71,6 +71,9 @@ public:
     /// overwrites the listing's first entry. A miss on the disc shows the disc-error screen, unless it is a ".pak".
     const _DirEntry* Exists(const char* id, const char* name);
 
+    /// Whether Open would find a file below `folder` of the disc, in an archive or not. Quiet, unlike Exists.
+    bool IsOnDisc(const char* folder, const char* name) const;
+
     /// Opens a file below the base path, from an archive if one has it. Shows the disc-error screen before it fails.
     /// An empty disc file does not open; a missing save opens with size 0.
     ZR_FP* Open(const char* id, const char* name, uint32_t flags);

@@ -114,8 +114,10 @@ TEST(GeoSets, ADamagedFileIsRefused)
                                return g_App->geoMgr->UnloadGeoSet("bad") && loaded;
                            }};
     file.ExpectRefused({
+        {0x00, disc::Bytes(file.sound.size()), "shorter than its list of sizes"},
+        {0x00, {0, 0x2B}, "shorter than its list of sizes"},
         {0x04, {0x7F}, "count"},
-        {0x07, {2}, "empty"},
+        {0x28, {0, 0, 0, 0}, "empty"},
         {0x28, {0xFF}, "cut short"},
         {kImage + 0x4B, {5}, "too many parts"},
         {kImage + 0x50, {1}, "outside"},

@@ -262,6 +262,8 @@ TEST(TextureSets, ADamagedFileIsRefusedOrSafeToDraw)
                            }};
     file.ExpectRefused({
         {0x00, {0xFF}, "cut short"},
+        {0x00, disc::Bytes(file.sound.size()), "shorter than its entries"},
+        {0x00, {0, 0, 0, 0x34 + 147}, "shorter than its entries"},
         {0x14, {0, 0, 1, 0}, "count"},
         {0x18, {0xFF, 0xFF, 0xFF, 0xFF}, "cut short"},
         {0x1C, {0, 0, 0, 0}, "outside"},

@@ -9,8 +9,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -142,15 +142,14 @@ TEST_F(SystemMemory, AWriteThatIsCutOffOrFailsLeavesTheOldFileWhole)
     const Bytes old(16384, 1);
     app.saves.Write("A", old);
 
-    host::SetSystemMemoryQuota({.blocks = 3});
-    EXPECT_FALSE(Save("A", 2)) << "no room for the banner";
+    host::SetSystemMemoryQuota({.blocks = 2});
+    EXPECT_FALSE(Save("A", 2)) << "no room for the banner beside the file";
     EXPECT_EQ(app.saves.Read("A"), old);
     host::SetSystemMemoryQuota({});
 
     rlimit limit;
     getrlimit(RLIMIT_FSIZE, &limit);
     const rlimit tight{5000, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const bool saved = Save("A", 3) || Save("NEW", 3);
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -206,19 +205,43 @@ TEST_F(SystemMemory, AProfileIsAFolderThatIsListedAndDeletedWhole)
     EXPECT_THAT(StoredNames(), testing::ElementsAre("banner.bin"));
 }
 
-TEST_F(SystemMemory, TheRoomCheckSaysWhatIsShort)
+TEST_F(SystemMemory, TheRoomCheckCountsTheBannerOfAFirstSaveAndNotTheFileItReplaces)
 {
-    app.saves.Write("OTHER", Bytes(16385));
+    app.saves.Write("OTHER", Bytes(16385));         // 2 blocks
+    app.saves.Write("GAMEDATA", Bytes(5 * 16384));  // 5 blocks
+    const TempFolder elsewhere;                     // and what system memory cannot hold, which counts for nothing
+    std::filesystem::create_symlink(elsewhere.Write("LARGE", Bytes(9 * 16384)), app.saves.Path("LINK"));
+    ASSERT_EQ(mkfifo(app.saves.Path("PIPE").c_str(), 0600), 0);
+    saves.banner.iconCount = SaveBanner::kMaxIcons;  // 3 blocks
     const struct {
+        bool hasBanner;  // of 1 block
+        const char* name;
         host::SystemMemoryQuota quota;
         MC_RESULT status;
-    } cases[] = {{{4, 3}, MC_RESULT::Ok}, {{3, 3}, MC_RESULT::LacksBlocks}, {{4, 2}, MC_RESULT::LacksFiles}};
+    } cases[] = {
+        // 2 blocks of the save and 3 of the banner, 2 files, besides the 7 blocks and 2 files stored
+        {false, "NEW", {12, 4}, MC_RESULT::Ok},
+        {false, "NEW", {11, 4}, MC_RESULT::LacksBlocks},
+        {false, "NEW", {12, 3}, MC_RESULT::LacksFiles},
+        // no more blocks than the old file frees, and only the banner's file
+        {false, "GAMEDATA", {7, 3}, MC_RESULT::Ok},
+        {false, "GAMEDATA", {4, 3}, MC_RESULT::Ok},
+        {false, "GAMEDATA", {7, 2}, MC_RESULT::LacksFiles},
+        // 2 blocks and 1 file, besides the 8 blocks and 3 files stored
+        {true, "NEW", {10, 4}, MC_RESULT::Ok},
+        {true, "NEW", {9, 4}, MC_RESULT::LacksBlocks},
+        {true, "NEW", {10, 3}, MC_RESULT::LacksFiles},
+    };
     for (const auto& c : cases) {
+        if (c.hasBanner)
+            app.saves.Write("banner.bin", "b");
         host::SetSystemMemoryQuota(c.quota);
-        EXPECT_EQ(files.GetBackEnd().EnoughSpaceNAND(Device(), 16385), c.status == MC_RESULT::Ok);
+        EXPECT_EQ(files.GetBackEnd().EnoughSpaceNAND(Device(), 16385, c.name), c.status == MC_RESULT::Ok)
+            << c.name << ' ' << c.quota.blocks << ' ' << c.quota.files;
         EXPECT_EQ(Device().status, c.status);
     }
-    EXPECT_EQ(files.FreeSpace(kSaveDevice), 32768u);
+    host::SetSystemMemoryQuota({10, 4});
+    EXPECT_EQ(files.FreeSpace(kSaveDevice), 2u * 16384);
 }
 
 }  // namespace

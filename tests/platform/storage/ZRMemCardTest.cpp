@@ -258,6 +258,10 @@ TEST_F(Saves, WithoutRoomThePlayerGoesOnOrLeaves)
               MC_RESULT::NoRoom);
     std::filesystem::remove(app.saves.Path());
 
+    host::SetSystemMemoryQuota({.blocks = 2});
+    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, goOn}), MC_RESULT::NoRoom) << "no room for the banner";
+    EXPECT_FALSE(app.saves.Has("GAMEDATA"));
+
     host::SetSystemMemoryQuota({.files = 1});
     const std::vector<Step> leave = {kAgreeToSave, {"Either move data", "Return to the Wii Menu"}};
     EXPECT_EQ(host::Run([&] { Run(Operation::Save, leave); }).cause, host::Ending::Cause::ReturnToMenu);
@@ -265,11 +269,6 @@ TEST_F(Saves, WithoutRoomThePlayerGoesOnOrLeaves)
 
 TEST_F(Saves, AFailedWriteKeepsTheOldSaveAndCanBeRetried)
 {
-    host::SetSystemMemoryQuota({.blocks = 2});
-    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, kSaving, {"Saving failed. Retry?", "Cancel"}}), MC_RESULT::SaveFailed)
-        << "no room for the banner";
-    EXPECT_FALSE(app.saves.Has("GAMEDATA"));
-    host::SetSystemMemoryQuota({});
     const Bytes old = SaveOnce();
 
     buffer.assign(6144, 9);

@@ -20,6 +20,7 @@
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
 
+#include <set>
 #include <string>
 #include <utility>
 
@@ -49,6 +50,17 @@ bool ReadScene(GScope scope, std::string_view name)
     ReportBadFile(path, file.Error());
     Discard(scope);
     return false;
+}
+
+/// Content that asks for such a scene usually keeps asking, every frame.
+void ReportTooLongOnce(std::string_view scene)
+{
+    static std::set<std::string, std::less<>> reported;
+    if (reported.contains(scene))
+        return;
+    reported.emplace(scene);
+    Report("the scene \"%.*s\" cannot be changed to: its name is too long for the name of its script",
+           static_cast<int>(scene.size()), scene.data());
 }
 
 void ActivateScene(std::string_view scene)
@@ -113,8 +125,10 @@ std::string GWorldScriptOf(std::string_view scene)
 void GChangeScene(std::string_view scene)
 {
     const std::string script = GWorldScriptOf(scene);
-    if (script.size() >= kEngineNameSize)
+    if (script.size() >= kEngineNameSize) {
+        ReportTooLongOnce(scene);
         return;
+    }
 
     g_App->render2D->GetSpriteList()->DeleteClass(GGuiMan::kSpriteClass);
     g_App->audio->EndAllStreams();

@@ -19,7 +19,8 @@ void GLoadScene_WaitForUpdate(GScope scope, std::string_view name);
 /// The name of the file that holds the objects of a scene of the scene table.
 std::string GWorldScriptOf(std::string_view scene);
 
-/// Silences the present scene now, and asks for that one as the World's next. A name that is too long does neither.
+/// Silences the present scene now, and asks for that one as the World's next. A name that is too long does neither,
+/// and is reported once.
 void GChangeScene(std::string_view scene);
 
 /// Carries out those requests, in scope order. No script or object may be running.
