@@ -44,7 +44,7 @@ TEST_F(SceneRoots, StartWithTheirRootObjectsAndSpawns)
     EXPECT_TRUE(spawns.HasSet(GSetType::AssetZone));
 }
 
-TEST_F(SceneRoots, KeepTheFirstRowOfATypeAndIgnoreIdsOutOfRange)
+TEST_F(SceneRoots, KeepTheFirstRowOfATypeUnderItsSetNameAndIgnoreIdsOutOfRange)
 {
     static constexpr SRegistered_Set kTransform = SRegistered_Set::Of<GFn_Transform, g_transforms>();
     static constexpr SRegistered_Set kRenamed = [] {
@@ -67,6 +67,11 @@ TEST_F(SceneRoots, KeepTheFirstRowOfATypeAndIgnoreIdsOutOfRange)
     }
     EXPECT_EQ(world.GetRegisteredSet(GSetType::Transform), first);
     EXPECT_EQ(world.GetRegisteredSet(GSetType{511}), nullptr);
+
+    EXPECT_EQ(world.FindSetType("TRANSFORM"), GSetType::Transform);
+    EXPECT_EQ(spawnable.FindSetType("Probe"), kProbe);
+    EXPECT_EQ(world.FindSetType("Renamed"), GSetType::None);
+    EXPECT_EQ(world.FindSetType("Transform2"), GSetType::None);
     EXPECT_STREQ(engine.Add("placed", {GSetType::Transform}).GetDataSet(GSetType::Transform)->setName, "Transform");
 }
 
