@@ -193,6 +193,30 @@ TEST_F(SceneRoots, AQueuedObjectIsRemovedOnceAndInTheSameFrame)
     EXPECT_EQ(world.GetObj("stays"), &worldObject);
 }
 
+// Only when the queue holds all but the root object and "spawns" do other scopes learn that their links went.
+TEST_F(SceneRoots, EmptyingTheSpawnsAtOnceMarksTheLinksIntoThemChanged)
+{
+    GObject& watcher = engine.Add("watcher", {kProbe});
+    GAttribute& target = *watcher.GetAttribute("target");
+    const auto leaves = [&](std::initializer_list<GObject*> leaving, GObject& watched) {
+        watcher.SetAttrib("target", &watched);
+        target.TakeChanged();
+        for (GObject* object : leaving)
+            spawnable.RemoveObject_Deferred(*object);
+        engine.Step();
+        EXPECT_FALSE(GFn_Probe(watcher).Data().target);
+        return target.TakeChanged();
+    };
+
+    GObject& first = Spawn("first");
+    GObject& second = Spawn("second");
+    EXPECT_FALSE(leaves({&first}, first));
+    EXPECT_TRUE(leaves({&second}, second));
+    GObject& third = Spawn("third");
+    GObject& fourth = Spawn("fourth");
+    EXPECT_TRUE(leaves({&third, &fourth, &third}, fourth));
+}
+
 TEST_F(SceneRoots, SpawningIntoPreparedSlotsAllocatesNothing)
 {
     const uint32_t allocations = g_App->mainHeap->GetAllocationCount();
