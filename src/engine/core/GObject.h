@@ -165,7 +165,8 @@ public:
     /// Runs "onLoad" here and then below.
     void OnLoad();
 
-    /// Runs "onUnld" here and then below, at most once in an object's life. An inactive subtree is left out.
+    /// Runs "onUnld" here and then below, at most once in an object's life. An inactive subtree is left out, and is
+    /// unloaded by a later call that finds it active.
     void OnUnload();
 
     /// Updates the sets, the children, the attached objects and last the "always" behaviour; once for each `time`.

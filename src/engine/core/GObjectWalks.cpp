@@ -122,7 +122,7 @@ void GObject::OnLoad()
 
 void GObject::OnUnload()
 {
-    if (std::exchange(m_unloaded, true) || !m_active)
+    if (!m_active || std::exchange(m_unloaded, true))
         return;
     RunBuiltIn(kOnUnload);
     VisitEntries(m_children, [](GObject* child) { child->OnUnload(); });

@@ -176,8 +176,10 @@ void GSceneRoot::PrepareSlots(int32_t count, const GObjectCapacities& capacities
 void GSceneRoot::RegisterDataSet(const SRegistered_Set& type)
 {
     const auto id = static_cast<uint32_t>(type.type);
-    if (id < kMaxTypes && !m_types[id])
-        m_types[id] = &type;
+    if (id >= kMaxTypes || m_types[id])
+        return;
+    m_types[id] = &type;
+    m_setNames.Insert(type.setName, type.type);
 }
 
 const SRegistered_Set* GSceneRoot::GetRegisteredSet(GSetType type) const

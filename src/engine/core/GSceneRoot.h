@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/GObject.h"
-#include "engine/core/GObjectNameTable.h"
+#include "engine/core/GRootNameTable.h"
 #include "engine/core/GScope.h"
 #include "engine/core/containers/CFixedList.h"
 
@@ -83,6 +83,9 @@ public:
     /// Null for an id that is not registered, whatever its value.
     const SRegistered_Set* GetRegisteredSet(GSetType type) const;
 
+    /// The type registered under that set name, case aside; None when there is none.
+    GSetType FindSetType(std::string_view setName) const { return m_setNames.Find(setName, GSetType::None); }
+
     /// Gives the root object its asset zone, once the types are registered.
     void AllocateRootDataSets();
 
@@ -153,6 +156,7 @@ private:
     CFixedList<GObject*, 1> m_queuedRemovals;
 
     const SRegistered_Set* m_types[kMaxTypes] = {};
+    GSetNameTable m_setNames;
     CFixedList_Static<GSceneRoot*, kMaxSiblings> m_siblings;
     CFixedList<char*, 1400> m_strings;
 

@@ -44,7 +44,7 @@ TEST_F(SceneRoots, StartWithTheirRootObjectsAndSpawns)
     EXPECT_TRUE(spawns.HasSet(GSetType::AssetZone));
 }
 
-TEST_F(SceneRoots, KeepTheFirstRowOfATypeAndIgnoreIdsOutOfRange)
+TEST_F(SceneRoots, KeepTheFirstRowOfATypeUnderItsSetNameAndIgnoreIdsOutOfRange)
 {
     static constexpr SRegistered_Set kTransform = SRegistered_Set::Of<GFn_Transform, g_transforms>();
     static constexpr SRegistered_Set kRenamed = [] {
@@ -67,6 +67,11 @@ TEST_F(SceneRoots, KeepTheFirstRowOfATypeAndIgnoreIdsOutOfRange)
     }
     EXPECT_EQ(world.GetRegisteredSet(GSetType::Transform), first);
     EXPECT_EQ(world.GetRegisteredSet(GSetType{511}), nullptr);
+
+    EXPECT_EQ(world.FindSetType("TRANSFORM"), GSetType::Transform);
+    EXPECT_EQ(spawnable.FindSetType("Probe"), kProbe);
+    EXPECT_EQ(world.FindSetType("Renamed"), GSetType::None);
+    EXPECT_EQ(world.FindSetType("Transform2"), GSetType::None);
     EXPECT_STREQ(engine.Add("placed", {GSetType::Transform}).GetDataSet(GSetType::Transform)->setName, "Transform");
 }
 
@@ -186,6 +191,30 @@ TEST_F(SceneRoots, AQueuedObjectIsRemovedOnceAndInTheSameFrame)
     EXPECT_EQ(spawnable.GetObjectList().GetCount(), 3);
     EXPECT_NE(spawnable.GetObj("bystander"), nullptr);
     EXPECT_EQ(world.GetObj("stays"), &worldObject);
+}
+
+// Only when the queue holds all but the root object and "spawns" do other scopes learn that their links went.
+TEST_F(SceneRoots, EmptyingTheSpawnsAtOnceMarksTheLinksIntoThemChanged)
+{
+    GObject& watcher = engine.Add("watcher", {kProbe});
+    GAttribute& target = *watcher.GetAttribute("target");
+    const auto leaves = [&](std::initializer_list<GObject*> leaving, GObject& watched) {
+        watcher.SetAttrib("target", &watched);
+        target.TakeChanged();
+        for (GObject* object : leaving)
+            spawnable.RemoveObject_Deferred(*object);
+        engine.Step();
+        EXPECT_FALSE(GFn_Probe(watcher).Data().target);
+        return target.TakeChanged();
+    };
+
+    GObject& first = Spawn("first");
+    GObject& second = Spawn("second");
+    EXPECT_FALSE(leaves({&first}, first));
+    EXPECT_TRUE(leaves({&second}, second));
+    GObject& third = Spawn("third");
+    GObject& fourth = Spawn("fourth");
+    EXPECT_TRUE(leaves({&third, &fourth, &third}, fourth));
 }
 
 TEST_F(SceneRoots, SpawningIntoPreparedSlotsAllocatesNothing)

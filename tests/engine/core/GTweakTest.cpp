@@ -80,6 +80,20 @@ TEST_F(Behaviors, OnLoadReachesInactiveObjectsButOnUnloadDoesNot)
     EXPECT_EQ(engine.TakeLog(), "early awake ");
 }
 
+TEST_F(Behaviors, AnObjectPassedOverWhileInactiveStillUnloadsOnceItIsActive)
+{
+    GObject& sleeper = AddSigning("sleeper", "onUnld");
+    AddSigning("dream", "onUnld", &sleeper);
+    sleeper.SetAttrib_Bool("objActv", 0);
+    sleeper.OnUnload();
+    EXPECT_EQ(engine.TakeLog(), "");
+
+    sleeper.SetAttrib_Bool("objActv", 1);
+    sleeper.OnUnload();
+    sleeper.OnUnload();
+    EXPECT_EQ(engine.TakeLog(), "sleeper dream ");
+}
+
 TEST_F(Behaviors, EveryScopeUnloadsOnceAndBeforeAnyIsDestroyed)
 {
     AddSigning("spawned", "onUnld", g_pSpawnableRoot->GetObj("spawns"));

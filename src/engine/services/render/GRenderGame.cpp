@@ -59,6 +59,8 @@ void GAddRenderingObjects(GCamera& camera)
     if (!transform)
         return;
 
+    // Even a camera that then finds no list free empties the rooms of what the camera before it put there.
+    gSceneMan.resetSetsForRender();
     const GFn_2DTransform window(camera.owner);
     const Vector2 corner = window ? window.GetPos() : Vector2{};
     const Vector2 size = GFn_Camera(camera.owner).getViewportSize();
@@ -68,7 +70,6 @@ void GAddRenderingObjects(GCamera& camera)
         return;
 
     list->SetPostEffects(camera.effects);
-    gSceneMan.resetSetsForRender();
     if (camera.skybox)
         AddSky(*camera.skybox.Get(), *list, camera.frustum);
     for (GSceneRoot* root : g_scopes)

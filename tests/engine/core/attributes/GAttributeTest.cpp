@@ -68,6 +68,10 @@ TEST_F(Attributes, AllAreStillFoundAfterTheListsGrow)
         EXPECT_EQ(object.GetBehavior("B" + std::to_string(i))->name, "b" + std::to_string(i));
     }
     EXPECT_EQ(object.GetAttributeVal_Int("objActv"), 1);
+
+    // Positions go on past 255.
+    EXPECT_EQ(static_cast<int32_t>(object.GetAttribute_Lookup("n299")), 312);
+    EXPECT_EQ(&object.GetAttribute(object.GetAttribute_Lookup("n299")), object.GetAttribute("n299"));
 }
 
 TEST_F(Attributes, GettersNeverConvert)

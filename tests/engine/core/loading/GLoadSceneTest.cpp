@@ -158,6 +158,29 @@ TEST(LoadScene, ARequestedChangeWaitsAndDropsWhatWasRunning)
     EXPECT_NE(marker.Get(), nullptr) << "a request is carried out once";
 }
 
+// The request that a leaving scene makes is the next one, and does not overrule the one that is being carried out.
+TEST(LoadScene, AChangeAskedForWhileTheSceneLeavesFollowsTheOneUnderWay)
+{
+    Scene leaving("World_Leaving");
+    leaving.Add("door").On("onUnld", {Do("CHANGE_SCENE", "Later")});
+    Scene first("World_First");
+    first.Add("step");
+    Scene later("World_Later");
+    later.Add("end");
+    TestScene game(GlobalScene());
+    game.Write(first);
+    game.Write(later);
+    game.Load(leaving);
+
+    GLoadScene_WaitForUpdate(GScope::World, "World_First");
+    game.Step();
+    EXPECT_STREQ(g_pWorldRoot->GetName(), "World_First");
+    EXPECT_NE(g_pWorldRoot->GetObj("step"), nullptr);
+    game.Step();
+    EXPECT_STREQ(g_pWorldRoot->GetName(), "World_Later");
+    EXPECT_NE(g_pWorldRoot->GetObj("end"), nullptr);
+}
+
 class DamagedScene : public testing::Test {
 protected:
     /// What the engine says about the file; nothing if it loads.

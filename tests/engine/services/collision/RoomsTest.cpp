@@ -120,6 +120,31 @@ TEST_F(Rooms, WhatIsSeenThroughTwoPortalsOrStandsInTwoRoomsIsDrawnOnce)
     EXPECT_EQ(renderers[kBack].sets.GetCount(), 1);
 }
 
+// Of eight lists the usual camera takes the first, and seven windows the others.
+TEST_F(Rooms, ACameraThatFindsNoListFreeStillEmptiesTheRooms)
+{
+    stage.Card("white", 0, 0, 20);
+    for (int i = 1; i <= 8; ++i) {
+        stage.scene.Add("window" + std::to_string(i))
+            .At(0, 0, 32)
+            .With("Camera", {{"cFov", 45.0f}, {"cRen", false}})
+            .At(0, 0)
+            .Set({{"2Dsx", 64.0f}, {"2Dsy", 40.0f}, {"2DPri", i}});
+    }
+    Show();
+    const auto& front = gSceneMan.getActiveScene()->roomRenderers[kFront];
+    EXPECT_EQ(front.sets.GetCount(), 1);
+
+    for (int i = 1; i <= 7; ++i)
+        stage.Obj("window" + std::to_string(i)).SetAttrib_Bool("cRen", true);
+    stage.Shoot();
+    EXPECT_EQ(front.sets.GetCount(), 1);
+
+    stage.Obj("window8").SetAttrib_Bool("cRen", true);
+    stage.Shoot();
+    EXPECT_EQ(front.sets.GetCount(), 0);
+}
+
 TEST_F(Rooms, ASceneModScrollsTheTextureOfItsPlacements)
 {
     disc::Image halves(8, 8, Color::Red);

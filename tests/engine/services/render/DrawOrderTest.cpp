@@ -1,7 +1,11 @@
+#include "engine/objects/view/GCamera.h"
 #include "engine/services/IMidLayer.h"
+#include "engine/services/render/GRenderGame.h"
 #include "engine/services/render/IMesh.h"
 #include "graphics/geometry/ZRGeoMgr.h"
 #include "tests/support/engine/CardStage.h"
+
+#include <vector>
 
 namespace {
 
@@ -230,6 +234,29 @@ TEST(Sky, KeepsItsDistanceAndDrawsItsLayersAsTheyCome)
         EXPECT_TRUE(Is(At(picture, 0.8f, 0.8f), 64, 0, 128));
         EXPECT_TRUE(Is(At(picture, 1.2f, 0), 0, 0, 0));
         EXPECT_TRUE(Is(At(picture, 10 - x, 0), 0, 255, 0));
+    }
+}
+
+// The sky is culled through a moved copy of the camera's frustum: moving the planes there and back would round.
+TEST(Sky, LeavesTheCamerasFrustumToTheBit)
+{
+    CardStage stage;
+    stage.camera.Set({{"tx", 0.3f}, {"ty", 0.7f}, {"ry", 17.0f}, {"rx", 5.0f}});
+    stage.camera.Set("skybox", disc::scene::ObjectNamed("sky"));
+    stage.scene.Add("sky").At(3000.1f, -2000.3f, 7000.7f).Set("objSky", true);
+    stage.Show();
+    stage.Obj("camera").SetAttrib("tx", 0.4f);
+    stage.Step();
+
+    const GFrustum& frustum = GFn_Camera(stage.Obj("camera")).Data().frustum;
+    std::vector<GFrustum::Plane> before;
+    for (int side = 0; side < GFrustum::kSideCount; ++side)
+        before.push_back(frustum.GetPlane(static_cast<GFrustum::Side>(side)));
+    GUpdateRenderGame();
+    for (int side = 0; side < GFrustum::kSideCount; ++side) {
+        const GFrustum::Plane& after = frustum.GetPlane(static_cast<GFrustum::Side>(side));
+        EXPECT_EQ(after.d, before[side].d) << side;
+        EXPECT_EQ(after.normal, before[side].normal) << side;
     }
 }
 

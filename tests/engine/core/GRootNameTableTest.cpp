@@ -1,4 +1,4 @@
-#include "engine/core/GObjectNameTable.h"
+#include "engine/core/GRootNameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,32 @@ TEST(GObjectNameTable, HoldsExactly1400Names)
     EXPECT_TRUE(table->Insert(names[1400].c_str(), Object(1400)));
     EXPECT_EQ(table->Find("item1400"), Object(1400));
     EXPECT_EQ(table->Find("item700"), nullptr);
+}
+
+TEST(GSetNameTable, ANameStartsAtItsHashMaskedWith1023AndTheTableHolds1024)
+{
+    // Start slots: Transform 580, Probe 895, set1939 and set2260 1023, set767 0.
+    const auto table = std::make_unique<GSetNameTable>();
+    EXPECT_EQ(table->Find("Transform", GSetType::None), GSetType::None);
+    EXPECT_TRUE(table->Insert("Transform", GSetType::Transform));
+    EXPECT_TRUE(table->Insert("Probe", GSetType{100}));
+    EXPECT_TRUE(table->Insert("set1939", GSetType{7}));
+    EXPECT_TRUE(table->Insert("set2260", GSetType{8}));
+    EXPECT_TRUE(table->Insert("set767", GSetType{9}));
+    EXPECT_EQ(table->SlotOf("transform"), 580);
+    EXPECT_EQ(table->SlotOf("PROBE"), 895);
+    EXPECT_EQ(table->SlotOf("set1939"), 1023);
+    EXPECT_EQ(table->SlotOf("set2260"), 0);
+    EXPECT_EQ(table->SlotOf("set767"), 1);
+    EXPECT_EQ(table->Find("probe", GSetType::None), GSetType{100});
+
+    std::vector<std::string> names;
+    for (int number = 0; number < GSetNameTable::kSlots - 5; ++number)
+        names.push_back("type" + std::to_string(number));
+    for (int number = 0; number < GSetNameTable::kSlots - 5; ++number)
+        ASSERT_TRUE(table->Insert(names[number].c_str(), GSetType{number}));
+    EXPECT_FALSE(table->Insert("one more", GSetType{1}));
+    EXPECT_EQ(table->Find("type0", GSetType::None), GSetType{0});
 }
 
 }  // namespace
