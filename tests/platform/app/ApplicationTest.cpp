@@ -21,6 +21,14 @@
 
 namespace {
 
+// The disc's system files, and the least that a game can start from: a scene table, a Global script and a start scene.
+std::string StartableDisc(const TempFolder& folder)
+{
+    std::filesystem::copy(SampleDiscFolder(), folder.Path("disc"), std::filesystem::copy_options::recursive);
+    WriteWorld(disc::DiscFolder(folder.Path("disc")), {{"GLOBAL"}, {"A"}}, {disc::scene::Scene("G_Start")});
+    return folder.Path("disc");
+}
+
 TEST(FrameClock, AnImpossibleStepCountsAsOneFrame)
 {
     for (const float step : {2.5f, 1.0001f, -0.1f, NAN})
@@ -66,7 +74,8 @@ TEST(Application, TheRemotesDriverTakesItsMemoryFromTheSecondHeap)
 // Under the sanitizers this is also the proof that a whole life of the game leaks nothing.
 TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
 {
-    const TestHost console({.discFolder = SampleDiscFolder(), .language = host::Language::Spanish});
+    const TempFolder folder;
+    const TestHost console({.discFolder = StartableDisc(folder), .language = host::Language::Spanish});
     ZRApp app;
     host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
     skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
@@ -84,7 +93,8 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
 // Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
 TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
 {
-    const TestHost console({.discFolder = SampleDiscFolder()});
+    const TempFolder folder;
+    const TestHost console({.discFolder = StartableDisc(folder)});
     ZRApp app;
     host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
     skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
