@@ -176,6 +176,25 @@ TEST_F(SaveData, KeepsOnePersistentBlockFromSceneToScene)
     EXPECT_EQ(savedBlocks(), blocks(9));
 }
 
+TEST_F(SaveData, ASceneLoadLetsGoOfThePersistentBlocksWhateverItFinds)
+{
+    const auto holdsBlocks = [this] {
+        const Bytes all = Make(nullptr);
+        const uint32_t blocksStart = all[40] << 24 | all[41] << 16 | all[42] << 8 | all[43];
+        return all.size() > blocksStart;
+    };
+    saves.UpdatePersistentData();
+    ASSERT_TRUE(holdsBlocks());
+
+    testing::internal::CaptureStderr();
+    const Bytes noScene = Save("../Stage", Scopes());
+    EXPECT_TRUE(saves.ParseLoadData(noScene, true, "SETTINGS"));
+    EXPECT_TRUE(holdsBlocks()) << "a settings load keeps them";
+    EXPECT_FALSE(saves.ParseLoadData(noScene, false, "AUTOSAVE"));
+    EXPECT_FALSE(holdsBlocks());
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
 {
     std::vector<char> message(GLoadSaveMan::kObjectMessageSize);
