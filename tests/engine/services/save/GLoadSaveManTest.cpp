@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -109,6 +110,20 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
                             Pair(State::LoadSettings, LoadCompleted)));
     EXPECT_EQ(GetBoth(), std::pair(2, 3));
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
+}
+
+TEST_F(LoadSaveMan, EachStatusLineIsOpaqueForItsTimeAndHasAtMost127Characters)
+{
+    world.Execute("IO_SAVE_CHECKPOINT");
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Autosaving...");
+    gLoadSaveMan.AddStatusMessage(1.5f, std::string(200, 'x'));
+    EXPECT_EQ(std::strlen(gLoadSaveMan.GetStatusMessage()), 127u);
+    EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 1.5f);
+
+    Accept();
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Save Completed Successfully");
+    EXPECT_EQ(gLoadSaveMan.GetStatusAlpha(), 255.0f);
+    EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 3.0f);
 }
 
 TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
