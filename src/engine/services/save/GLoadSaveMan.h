@@ -102,6 +102,8 @@ public:
     float GetStatusAlpha() const { return m_statusAlpha; }
     float GetStatusTime() const { return m_statusTime; }
 
+    const ZRMemoryCard& GetFrontEnd() const { return m_frontEnd; }
+
     // For the front end.
     void ReportResult(MC_RESULT result) const;
     void LoadSceneFile(const char* name);

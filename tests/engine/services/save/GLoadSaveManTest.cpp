@@ -1,6 +1,8 @@
 #include "engine/services/save/GLoadSaveMan.h"
 
 #include "engine/services/scene/GSceneMan.h"
+#include "graphics/render/ZRMaterialMgr.h"
+#include "graphics/render/ZRRenderTarget.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRMemCard.h"
 #include "tests/support/engine/TestWorld.h"
@@ -124,6 +126,25 @@ TEST_F(LoadSaveMan, EachStatusLineIsOpaqueForItsTimeAndHasAtMost127Characters)
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Save Completed Successfully");
     EXPECT_EQ(gLoadSaveMan.GetStatusAlpha(), 255.0f);
     EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 3.0f);
+}
+
+TEST_F(LoadSaveMan, TheFrontEndHasAViewOfTheWholeScreenThatIsNotCurrent)
+{
+    const _RenderTargetContext& view = gLoadSaveMan.GetFrontEnd().GetRenderTarget();
+    EXPECT_EQ(view.type, RenderTargetType::Screen);
+    EXPECT_EQ(view.function, RenderTargetFunc::Perspective);
+    EXPECT_EQ(view.depthFlags, 2u);
+    EXPECT_EQ(view.fieldOfView, 0.78539819f);
+    EXPECT_EQ(view.nearZ, 1.0f);
+    EXPECT_EQ(view.farZ, 1000.0f);
+    EXPECT_EQ(view.width, 640.0f);
+    EXPECT_EQ(view.height, 480.0f);
+    EXPECT_EQ(view.virtualWidth, 640.0f);
+    EXPECT_EQ(view.virtualHeight, 480.0f);
+    EXPECT_TRUE(view.clearAfterCopy);
+    EXPECT_EQ(view.texture, nullptr);
+    EXPECT_NE(g_App->renderTarget->GetCurrentContext(), &view);
+    EXPECT_NE(g_App->materialMgr->GetMaterial("MatUnlit"), nullptr);
 }
 
 TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
