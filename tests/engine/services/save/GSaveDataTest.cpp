@@ -209,6 +209,15 @@ TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
 
     EXPECT_FALSE(GLoadSaveMan::RemoteObjectRequest(message.data(), "G_Start", "Gone"));
     EXPECT_EQ(message[3], 0);
+
+    // An object with nothing to tell answers an empty message, which changes nothing.
+    for (GAttribute& attribute : pal->GetAttributes())
+        attribute.flags |= kAttributeNotSaved;
+    message.assign(message.size(), '\x7F');
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectRequest(message.data(), "world_fe", "pal"));
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 5), (Bytes{0, 0, 0, 0, 0x7F}));
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectApply(message.data(), "G_Start", "Opt"));
+    EXPECT_EQ(ink, 0x11223344u);
 }
 
 }  // namespace
