@@ -1,8 +1,13 @@
 #include "engine/script/GTweakVSL.h"
 
 #include "engine/core/GObject.h"
+#include "engine/script/GScript.h"
 #include "engine/script/ScriptBlocks.h"
+#include "engine/services/IDesignLayer.h"
+#include "engine/services/IMidLayer.h"
 #include "platform/util/Saturate.h"
+
+#include <cstdio>
 
 GTweakVSL g_actionRegistry;
 
@@ -44,7 +49,14 @@ bool GTweakVSL::AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GO
                 return false;
         }
     }
-    return m_timelines.Append({.timeline = &timeline, .my = my, .other = other}) != nullptr;
+    if (m_timelines.Append({.timeline = &timeline, .my = my, .other = other}))
+        return true;
+
+    char line[256];
+    std::snprintf(line, sizeof line, "No room for a timeline of %s on %s\n",
+                  timeline.script ? timeline.script->GetName() : "no script", my ? my->GetName() : "no object");
+    IMidLayer::connectToDesignLayer().PrintToErrorLog(line);
+    return false;
 }
 
 void GTweakVSL::Update(float dt, const GObject* onlyUnder)

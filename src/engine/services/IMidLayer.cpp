@@ -1,6 +1,7 @@
 #include "engine/services/IMidLayer.h"
 
 #include "engine/core/database/GDatabaseMan.h"
+#include "engine/services/IDesignLayer.h"
 #include "engine/services/IFontMan.h"
 #include "engine/services/ITextureMan.h"
 #include "engine/services/IThreadMan.h"
@@ -18,6 +19,7 @@ namespace {
 
 IAnimationMan g_IAnimationMan;
 ICollisionMan g_ICollisionMan;
+IDesignLayer g_IDesignLayer;
 IFontMan g_IFontMan;
 IMeshMan g_IMeshMan;
 IPortalMan g_IPortalMan;
@@ -41,6 +43,11 @@ IAudioMan& IMidLayer::connectToAudioMan()
 ICollisionMan& IMidLayer::connectToCollisionMan()
 {
     return g_ICollisionMan;
+}
+
+IDesignLayer& IMidLayer::connectToDesignLayer()
+{
+    return g_IDesignLayer;
 }
 
 IFontMan& IMidLayer::connectToFontMan()

@@ -6,6 +6,7 @@ struct GDatabaseTable;
 class IAnimationMan;
 class IAudioMan;
 class ICollisionMan;
+class IDesignLayer;
 class IFontMan;
 class IInputMan;
 class IMeshMan;
@@ -22,6 +23,7 @@ public:
     static IAnimationMan& connectToAnimMan();
     static IAudioMan& connectToAudioMan();
     static ICollisionMan& connectToCollisionMan();
+    static IDesignLayer& connectToDesignLayer();
     static IFontMan& connectToFontMan();
     static IInputMan& connectToInputMan();
     static IMeshMan& connectToMeshMan();

@@ -1,6 +1,7 @@
 #include "engine/services/IMidLayer.h"
 
 #include "disc/formats/picture/TargaWriter.h"
+#include "engine/services/IDesignLayer.h"
 #include "engine/services/ITextureMan.h"
 #include "engine/services/input/IInputMan.h"
 #include "platform/input/ZRInputManager.h"
@@ -41,6 +42,20 @@ TEST(EngineInput, HoldsTheControllersUntilTheEngineStops)
     EXPECT_STREQ(input.GetFocus(), "Main");
     ASSERT_NE(input.GetDefaultInput(), nullptr);
     EXPECT_STREQ(input.GetDefaultInput()->GetName(), "Main");
+}
+
+TEST(DesignLayer, TakesEveryMessageAndShowsNone)
+{
+    IDesignLayer& design = IMidLayer::connectToDesignLayer();
+    EXPECT_EQ(&design, &IMidLayer::connectToDesignLayer());
+
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    design.PrintToErrorLog("No room for a timeline of blink on lamp\n");
+    design.DebugMsgf("WARN: %s.%s = %s:%s. Couldn't find root %s!\n", "lamp", "target", "Elsewhere", "sun",
+                     "Elsewhere");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

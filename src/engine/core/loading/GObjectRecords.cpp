@@ -2,6 +2,8 @@
 
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/loading/GSceneReference.h"
+#include "engine/services/IDesignLayer.h"
+#include "engine/services/IMidLayer.h"
 #include "platform/util/ByteReader.h"
 
 #include <algorithm>
@@ -60,9 +62,8 @@ void ReadList(ByteReader& in, GObject& object, int32_t count, ReadEntry readEntr
 
 /// An empty text clears the attribute. A scene that is not loaded leaves it as it is.
 template <class Target>
-void ReadLinkValue(ByteReader& in, GObject& object, std::string_view name, Target* (GSceneReference::*find)() const)
+void SetLink(GObject& object, std::string_view name, std::string_view text, Target* (GSceneReference::*find)() const)
 {
-    const std::string_view text = in.PaddedString();
     const GSceneReference reference(*object.GetRoot(), text);
     if (text.empty() || reference.HasScene())
         object.SetAttrib(name, (reference.*find)());
@@ -118,7 +119,7 @@ void ReadAttribute(ByteReader& in, GObject& object)
     case Letter::Text:
         return object.SetAttrib(name, in.PaddedString());
     case Letter::Object:
-        return ReadLinkValue(in, object, name, &GSceneReference::Object);
+        return SetLink(object, name, in.PaddedString(), &GSceneReference::Object);
     default:
         return;  // no value follows
     }
@@ -152,14 +153,32 @@ void ReadSharedSet(ByteReader& in, GObject& object)
         object.AddDataSet_AsReference(*set);
 }
 
+/// A definition that reaches into a scene that is not loaded is worth a word to the designers.
+void WarnOfMissingScene(const GObject& object, std::string_view attribute, std::string_view text)
+{
+    const size_t colon = text.find(':');
+    if (colon == text.npos || GSceneReference(*object.GetRoot(), text).HasScene())
+        return;
+    const std::string_view scene = text.substr(0, colon);
+    const std::string_view rest = text.substr(colon + 1);
+    const auto length = [](std::string_view part) { return static_cast<int>(part.size()); };
+    IMidLayer::connectToDesignLayer().DebugMsgf("WARN: %s.%.*s = %.*s:%.*s. Couldn't find root %.*s!\n",
+                                                object.GetName(), length(attribute), attribute.data(), length(scene),
+                                                scene.data(), length(rest), rest.data(), length(scene), scene.data());
+}
+
 void ReadLink(ByteReader& in, GObject& object)
 {
     const std::string_view name = in.PaddedString();
     const Letter letter = ReadLetter(in);
+    if (letter != Letter::Object && letter != Letter::Sequence)
+        return;
+    const std::string_view text = in.PaddedString();
     if (letter == Letter::Object)
-        ReadLinkValue(in, object, name, &GSceneReference::Object);
-    else if (letter == Letter::Sequence)
-        ReadLinkValue(in, object, name, &GSceneReference::Sequence);
+        SetLink(object, name, text, &GSceneReference::Object);
+    else
+        SetLink(object, name, text, &GSceneReference::Sequence);
+    WarnOfMissingScene(object, name, text);
 }
 
 void ReadBehavior(ByteReader& in, GObject& object)

@@ -97,9 +97,13 @@ void GLoadSaveMan::ForgetScriptsOf(const GSceneRoot& root)
     }
 }
 
-void GLoadSaveMan::AddStatusMessage(std::string_view text)
+void GLoadSaveMan::AddStatusMessage(float seconds, std::string_view text)
 {
+    constexpr float kOpaque = 255.0f;
+
     String::Copy(m_status, text);
+    m_statusAlpha = kOpaque;
+    m_statusTime = seconds;
 }
 
 void GLoadSaveMan::ReportResult(MC_RESULT result) const
@@ -135,7 +139,7 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
         return SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
     case State::AutoSave:
         m_saveData.UpdatePersistentData();
-        AddStatusMessage("Autosaving...");
+        AddStatusMessage(kStatusSeconds, "Autosaving...");
         return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
     case State::SaveSettings:
         return SaveObjects(File::Settings(), request.object);
@@ -261,7 +265,7 @@ void GLoadSaveMan::LoadCustomBuffer()
 void GLoadSaveMan::ApplyPayload(LoadKind load)
 {
     if (!m_saveData.ParseLoadData(m_frontEnd.payload, load == LoadKind::Settings, m_fileName))
-        AddStatusMessage("Error parsing Save Game data.  It may be corrupt.");
+        AddStatusMessage(kStatusSeconds, "Error parsing Save Game data.  It may be corrupt.");
     RunCompletionScript(load);
 }
 

@@ -52,6 +52,7 @@ public:
     static constexpr const char* kComment = "comment";
     static constexpr size_t kFileNameSize = 32;
     static constexpr size_t kObjectMessageSize = 16384;
+    static constexpr float kStatusSeconds = 3.0f;  ///< How long each of the manager's own status lines is for.
 
     void Init();
 
@@ -94,9 +95,14 @@ public:
     LoadSaveState GetState() const { return m_state; }
     void SetState(LoadSaveState state) { m_state = state; }
 
-    /// A line about the latest event. Nothing shows it to the player.
-    void AddStatusMessage(std::string_view text);
+    /// A line about the latest event, to be shown for so many seconds, at first opaque. Nothing shows it to the player,
+    /// nor fades it.
+    void AddStatusMessage(float seconds, std::string_view text);
     const char* GetStatusMessage() const { return m_status; }
+    float GetStatusAlpha() const { return m_statusAlpha; }
+    float GetStatusTime() const { return m_statusTime; }
+
+    const ZRMemoryCard& GetFrontEnd() const { return m_frontEnd; }
 
     // For the front end.
     void ReportResult(MC_RESULT result) const;
@@ -152,6 +158,8 @@ private:
     Completion m_completions[3];
     ResultCallback m_callback = nullptr;
     char m_status[128] = {};
+    float m_statusAlpha = 0.0f;
+    float m_statusTime = 0.0f;
 };
 
 inline GLoadSaveMan gLoadSaveMan;

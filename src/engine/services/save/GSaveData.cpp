@@ -201,6 +201,9 @@ CDataBuffer GSaveData::MakeSaveData(const GObject* only) const
 
 bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std::string_view fileName)
 {
+    if (!keepScene)
+        ClearPersistentData();
+
     ByteReader in(data);
     const SaveContents save = ReadSave(in);
     if (!in.Require(keepScene || gSceneMan.findScene(save.scene) >= 0, "it names no scene of this game")) {
@@ -208,10 +211,8 @@ bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std
         return false;
     }
 
-    if (!keepScene) {
-        ClearPersistentData();
+    if (!keepScene)
         GChangeScene(save.scene);
-    }
     if (const Outcome outcome = Apply(save.scopes); keepScene || outcome != Outcome::Applied)
         return outcome != Outcome::NoSuchRoot;
 

@@ -18,9 +18,10 @@ public:
     CDataBuffer MakeSaveData(const GObject* only) const;
 
     /// Gives the saved values to the objects that exist now. Unless `keepScene`, it also asks for a change to the
-    /// saved scene, which replaces the World's objects again, and takes over the persistent blocks.
+    /// saved scene, which replaces the World's objects again, and takes over the persistent blocks in place of those
+    /// held, which it lets go of first, whatever the data.
     ///
-    /// Data that is malformed, or names no scene of the table, is reported under `fileName` and changes nothing.
+    /// Data that is malformed, or names no scene of the table, is reported under `fileName` and changes no object.
     /// Otherwise it stops at the first scope or object that is missing. False if the data seems corrupt.
     bool ParseLoadData(std::span<const uint8_t> data, bool keepScene, std::string_view fileName);
 

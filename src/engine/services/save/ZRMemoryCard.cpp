@@ -2,7 +2,10 @@
 
 #include "engine/services/input/IInputMan.h"
 #include "engine/services/save/GLoadSaveMan.h"
+#include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"
+#include "graphics/render/ZRMaterialMgr.h"
+#include "graphics/render/ZRRenderTarget.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
 #include "platform/input/ZRInputManager.h"
@@ -10,6 +13,7 @@
 #include "platform/storage/ZRMemCard.h"
 #include "platform/ui/ZRPopups.h"
 #include "platform/util/String.h"
+#include "platform/util/math/Math.h"
 
 #include <algorithm>
 #include <cstring>
@@ -149,6 +153,21 @@ const char* SaveNameAt(int32_t index)
 
 void ZRMemoryCard::Init()
 {
+    const auto width = static_cast<float>(g_App->display->GetWidth());
+    const auto height = static_cast<float>(g_App->display->GetHeight());
+    g_App->renderTarget->CreateContext(&m_renderTarget, {.type = RenderTargetType::Screen,
+                                                         .function = RenderTargetFunc::Perspective,
+                                                         .depthFlags = kTargetDepth,
+                                                         .fieldOfView = Math::Pi * 0.25f,
+                                                         .nearZ = 1.0f,
+                                                         .farZ = 1000.0f,
+                                                         .width = width,
+                                                         .height = height,
+                                                         .virtualWidth = width,
+                                                         .virtualHeight = height,
+                                                         .clearAfterCopy = true});
+    g_App->materialMgr->CreateMaterial("MatUnlit", PassType::Unlit);
+
     if (TextureSet* set = g_App->textureMgr->LoadTextureSet(kDiscDevice, kPopupTextures, "memcard"))
         set->Pin();
     Texture* backdrop = g_App->textureMgr->GetTexture(kPopupTextures, "popupframe");
@@ -166,7 +185,7 @@ bool ZRMemoryCard::CheckStatus()
     const Ending* ending = std::ranges::find(kEndings, Service().GetResult(), &Ending::result);
     if (Service().GetOperation() != Operation::Finished || ending == std::end(kEndings))
         return false;
-    m_manager.AddStatusMessage(ending->status);
+    m_manager.AddStatusMessage(GLoadSaveMan::kStatusSeconds, ending->status);
     m_manager.ReportResult(ending->result);
     return true;
 }

@@ -1,12 +1,15 @@
 #include "engine/services/save/GLoadSaveMan.h"
 
 #include "engine/services/scene/GSceneMan.h"
+#include "graphics/render/ZRMaterialMgr.h"
+#include "graphics/render/ZRRenderTarget.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRMemCard.h"
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -120,6 +123,39 @@ TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
     SetBoth(3);
     Run("load settings");
     EXPECT_EQ(GetBoth(), std::pair(2, 2));
+}
+
+TEST_F(LoadSaveMan, EachStatusLineIsOpaqueForItsTimeAndHasAtMost127Characters)
+{
+    world.Execute("IO_SAVE_CHECKPOINT");
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Autosaving...");
+    gLoadSaveMan.AddStatusMessage(1.5f, std::string(200, 'x'));
+    EXPECT_EQ(std::strlen(gLoadSaveMan.GetStatusMessage()), 127u);
+    EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 1.5f);
+
+    Accept();
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Save Completed Successfully");
+    EXPECT_EQ(gLoadSaveMan.GetStatusAlpha(), 255.0f);
+    EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 3.0f);
+}
+
+TEST_F(LoadSaveMan, TheFrontEndHasAViewOfTheWholeScreenThatIsNotCurrent)
+{
+    const _RenderTargetContext& view = gLoadSaveMan.GetFrontEnd().GetRenderTarget();
+    EXPECT_EQ(view.type, RenderTargetType::Screen);
+    EXPECT_EQ(view.function, RenderTargetFunc::Perspective);
+    EXPECT_EQ(view.depthFlags, 2u);
+    EXPECT_EQ(view.fieldOfView, 0.78539819f);
+    EXPECT_EQ(view.nearZ, 1.0f);
+    EXPECT_EQ(view.farZ, 1000.0f);
+    EXPECT_EQ(view.width, 640.0f);
+    EXPECT_EQ(view.height, 480.0f);
+    EXPECT_EQ(view.virtualWidth, 640.0f);
+    EXPECT_EQ(view.virtualHeight, 480.0f);
+    EXPECT_TRUE(view.clearAfterCopy);
+    EXPECT_EQ(view.texture, nullptr);
+    EXPECT_NE(g_App->renderTarget->GetCurrentContext(), &view);
+    EXPECT_NE(g_App->materialMgr->GetMaterial("MatUnlit"), nullptr);
 }
 
 TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)

@@ -176,6 +176,25 @@ TEST_F(SaveData, KeepsOnePersistentBlockFromSceneToScene)
     EXPECT_EQ(savedBlocks(), blocks(9));
 }
 
+TEST_F(SaveData, ASceneLoadLetsGoOfThePersistentBlocksWhateverItFinds)
+{
+    const auto holdsBlocks = [this] {
+        const Bytes all = Make(nullptr);
+        const uint32_t blocksStart = all[40] << 24 | all[41] << 16 | all[42] << 8 | all[43];
+        return all.size() > blocksStart;
+    };
+    saves.UpdatePersistentData();
+    ASSERT_TRUE(holdsBlocks());
+
+    testing::internal::CaptureStderr();
+    const Bytes noScene = Save("../Stage", Scopes());
+    EXPECT_TRUE(saves.ParseLoadData(noScene, true, "SETTINGS"));
+    EXPECT_TRUE(holdsBlocks()) << "a settings load keeps them";
+    EXPECT_FALSE(saves.ParseLoadData(noScene, false, "AUTOSAVE"));
+    EXPECT_FALSE(holdsBlocks());
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
 {
     std::vector<char> message(GLoadSaveMan::kObjectMessageSize);
@@ -190,6 +209,15 @@ TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
 
     EXPECT_FALSE(GLoadSaveMan::RemoteObjectRequest(message.data(), "G_Start", "Gone"));
     EXPECT_EQ(message[3], 0);
+
+    // An object with nothing to tell answers an empty message, which changes nothing.
+    for (GAttribute& attribute : pal->GetAttributes())
+        attribute.flags |= kAttributeNotSaved;
+    message.assign(message.size(), '\x7F');
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectRequest(message.data(), "world_fe", "pal"));
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 5), (Bytes{0, 0, 0, 0, 0x7F}));
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectApply(message.data(), "G_Start", "Opt"));
+    EXPECT_EQ(ink, 0x11223344u);
 }
 
 }  // namespace
