@@ -1,6 +1,7 @@
 #include "engine/services/render/GSplinePatch.h"
 
-#include <gtest/gtest.h>
+#include "engine/services/ITextureMan.h"
+#include "tests/support/engine/CardStage.h"
 
 #include <bit>
 
@@ -45,6 +46,28 @@ TEST(SplinePatch, TakesTheSlopeAlongTheRowsOnTheCurveThroughTheColumns)
     // columns' points at t; across them Bernstein(t + 0.01, Q) - Bernstein(t, Q), Q being the rows' points at s. Taken
     // from the rows' points at s + 0.01 instead, the normal would differ in the last bits of each coordinate.
     EXPECT_TRUE(HasBits(Bumpy().NormalAt({0.75f, 0.5f}), 0x3d06b8c1u, 0xbe712d18u, 0xbf78a7e5u));
+}
+
+TEST(SplinePatch, WithoutCellsIsNeitherBuiltNorDrawn)
+{
+    CardStage stage;
+    stage.Load(stage.scene);
+    IMesh mesh;
+    ASSERT_TRUE(mesh.createNewMesh(IMeshKind::Triangles, 2, kWithPosition | kWithTexCoords | kWithNormal));
+    const GSplinePatch patch = Bumpy();
+
+    IRenderingList& list = stage.StartList();
+    bool dirty = true;
+    EXPECT_FALSE(list.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_TRUE(dirty);
+    EXPECT_TRUE(list.AddRenderingObject_Patch(patch, 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_FALSE(dirty);
+    EXPECT_EQ(mesh.getNumberOfVertices(), 6);
+
+    // The mesh that is built stays, but a patch whose cells are gone is not drawn with it.
+    IRenderingList& next = stage.StartList();
+    EXPECT_FALSE(next.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_TRUE(next.GetMainRenderMan().IsEmpty());
 }
 
 }  // namespace
