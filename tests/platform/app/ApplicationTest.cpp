@@ -1,3 +1,4 @@
+#include "engine/services/render/GRenderMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "game/GParametric_BOP.h"
 #include "graphics/display/ZRDisplay.h"
@@ -116,6 +117,32 @@ TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
     const TestWorld world({{"Lobby"}, {"A"}}, {global});
     EXPECT_NE(g_pGlobalRoot->GetObj("keeper"), nullptr);
     EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
+}
+
+TEST(Application, StartsTheRenderManagersWithItsPicturesDefaults)
+{
+    const TestHost console({.discFolder = SampleDiscFolder()});
+    ZRApp app;
+    host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
+    skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
+    const auto run = [&] {
+        StartApplication(app);
+        EXPECT_EQ(GRenderMan::GetCameraTargetFlags(), 0u);
+        EXPECT_EQ(GRenderMan::GetShadowQuality(), 480);
+        EXPECT_EQ(GRenderMan::GetDefaultClearColor(), (Color{254, 206, 96, 255}));
+        app.Shutdown();
+    };
+    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
+    g_App = nullptr;
+
+    const struct {
+        bool flagTwo, flagOne;
+        uint32_t flags;
+    } cases[] = {{true, false, 2}, {false, true, 1}, {true, true, 3}};
+    for (const auto& c : cases) {
+        GRenderMan::InitEnvironmentDefaults(c.flagTwo, c.flagOne, 240, Color::Black);
+        EXPECT_EQ(GRenderMan::GetCameraTargetFlags(), c.flags);
+    }
 }
 
 TEST(Application, ScriptsThatRunOnTheWayOutStillHaveTheSaveText)
