@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
     g_App = nullptr;
 }
 
-// Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
-TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
+/// Starts the game on the sample disc, past the wrist-strap screen, runs `body` and shuts the game down.
+void WithStartedApplication(const std::function<void(ZRApp&)>& body)
 {
     const TestHost console({.discFolder = SampleDiscFolder()});
     ZRApp app;
@@ -92,6 +93,17 @@ TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
 
     const auto run = [&] {
         StartApplication(app);
+        body(app);
+        app.Shutdown();
+    };
+    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
+    g_App = nullptr;
+}
+
+// Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
+TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
+{
+    WithStartedApplication([](ZRApp& app) {
         ASSERT_TRUE(RunFrame(app));
         app.quit = true;
         for (const double pause : {0.5, 2.0}) {
@@ -104,10 +116,7 @@ TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
             EXPECT_EQ(app.display->GetFrameCount(), frames);
         }
         EXPECT_GE(app.frameStep, 2.0f);
-        app.Shutdown();
-    };
-    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
-    g_App = nullptr;
+    });
 }
 
 TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
@@ -121,19 +130,11 @@ TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
 
 TEST(Application, StartsTheRenderManagersWithItsPicturesDefaults)
 {
-    const TestHost console({.discFolder = SampleDiscFolder()});
-    ZRApp app;
-    host::Interrupt skipStrapScreen([] { host::RunCommand("tap Return"); });
-    skipStrapScreen.RaiseAt(3 * host::kTicksPerSecond);
-    const auto run = [&] {
-        StartApplication(app);
+    WithStartedApplication([](ZRApp&) {
         EXPECT_EQ(GRenderMan::GetCameraTargetFlags(), 0u);
         EXPECT_EQ(GRenderMan::GetShadowQuality(), 480);
         EXPECT_EQ(GRenderMan::GetDefaultClearColor(), (Color{254, 206, 96, 255}));
-        app.Shutdown();
-    };
-    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
-    g_App = nullptr;
+    });
 
     const struct {
         bool flagTwo, flagOne;
