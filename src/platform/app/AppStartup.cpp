@@ -37,7 +37,7 @@ constexpr uint32_t kSecondHeapSize = 50 << 20;
 constexpr int32_t kPreparedSpawnSlots = 256;
 constexpr uint32_t kSmallDmaBufferSize = 0x2000;
 constexpr uint32_t kLargeDmaBufferSize = 0x4000;
-constexpr uint32_t kCameraTargetFlags = 0;
+constexpr int32_t kShadowQuality = 480;
 constexpr Color kBackground{254, 206, 96};
 
 void StartDebugAids(ZRApp& app)
@@ -109,7 +109,7 @@ bool ZRApp::Init()
     fmv->Init();
 
     fileIO->keepLoadScreenAlive = true;
-    GRenderMan::InitEnvironmentDefaults(kCameraTargetFlags);
+    GRenderMan::InitEnvironmentDefaults(false, false, kShadowQuality, kBackground);
     display->SetBackgroundColour(kBackground.r, kBackground.g, kBackground.b, kBackground.a);
     GRegisterDataSets(kPreparedSpawnSlots);
 

@@ -1,3 +1,4 @@
+#include "engine/services/render/GRenderMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "game/GParametric_BOP.h"
 #include "graphics/display/ZRDisplay.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -90,8 +92,8 @@ TEST(Application, StartsRunsFramesAndShutsDownWhenAskedToQuit)
     g_App = nullptr;
 }
 
-// Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
-TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
+/// Starts the game on the sample disc, past the wrist-strap screen, runs `body` and shuts the game down.
+void WithStartedApplication(const std::function<void(ZRApp&)>& body)
 {
     const TempFolder folder;
     const TestHost console({.discFolder = StartableDisc(folder)});
@@ -101,6 +103,17 @@ TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
 
     const auto run = [&] {
         StartApplication(app);
+        body(app);
+        app.Shutdown();
+    };
+    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
+    g_App = nullptr;
+}
+
+// Once the game has quit, a frame moves the clocks on, by a step that is clamped as ever, and draws nothing.
+TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
+{
+    WithStartedApplication([](ZRApp& app) {
         ASSERT_TRUE(RunFrame(app));
         app.quit = true;
         for (const double pause : {0.5, 2.0}) {
@@ -113,10 +126,7 @@ TEST(Application, AFrameAfterTheQuitOnlyAdvancesTheClocks)
             EXPECT_EQ(app.display->GetFrameCount(), frames);
         }
         EXPECT_GE(app.frameStep, 2.0f);
-        app.Shutdown();
-    };
-    EXPECT_EQ(host::Run(run).cause, host::Ending::Cause::Returned);
-    g_App = nullptr;
+    });
 }
 
 TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
@@ -126,6 +136,24 @@ TEST(Application, LoadsTheGlobalScriptEvenWhenTheSceneTableLacksItsScene)
     const TestWorld world({{"Lobby"}, {"A"}}, {global});
     EXPECT_NE(g_pGlobalRoot->GetObj("keeper"), nullptr);
     EXPECT_STREQ(gSceneMan.getActiveSceneName(), "A");
+}
+
+TEST(Application, StartsTheRenderManagersWithItsPicturesDefaults)
+{
+    WithStartedApplication([](ZRApp&) {
+        EXPECT_EQ(GRenderMan::GetCameraTargetFlags(), 0u);
+        EXPECT_EQ(GRenderMan::GetShadowQuality(), 480);
+        EXPECT_EQ(GRenderMan::GetDefaultClearColor(), (Color{254, 206, 96, 255}));
+    });
+
+    const struct {
+        bool flagTwo, flagOne;
+        uint32_t flags;
+    } cases[] = {{true, false, 2}, {false, true, 1}, {true, true, 3}};
+    for (const auto& c : cases) {
+        GRenderMan::InitEnvironmentDefaults(c.flagTwo, c.flagOne, 240, Color::Black);
+        EXPECT_EQ(GRenderMan::GetCameraTargetFlags(), c.flags);
+    }
 }
 
 TEST(Application, ScriptsThatRunOnTheWayOutStillHaveTheSaveText)

@@ -49,6 +49,13 @@ SDrawStyle Drawable(SDrawStyle style)
 
 }  // namespace
 
+void GRenderMan::InitEnvironmentDefaults(bool flagTwo, bool flagOne, int32_t shadowQuality, Color clearColor)
+{
+    m_iCamera_RenderTargetFlags = (flagTwo ? 2u : 0u) | (flagOne ? 1u : 0u);
+    m_iShadow_Quality = shadowQuality;
+    m_defaultClearColor = clearColor;
+}
+
 void GRenderMan::AllocateLists(const Capacities& capacities)
 {
     Reserve(m_opaque, capacities.opaque);

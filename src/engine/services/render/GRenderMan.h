@@ -41,9 +41,13 @@ public:
     static void DestroyManagedContexts();
     static RenderContext* GetContext(GRenderMode mode);
 
-    /// The flags of the render targets of cameras to come.
-    static void InitEnvironmentDefaults(uint32_t cameraTargetFlags) { m_iCamera_RenderTargetFlags = cameraTargetFlags; }
+    /// What the render targets of cameras to come are made with: flag 2 with `flagTwo`, flag 1 with `flagOne`. The
+    /// shadow quality and the clear colour are kept for content to come; this console clears only with the display's
+    /// colour, and fits the shadow map to its casters.
+    static void InitEnvironmentDefaults(bool flagTwo, bool flagOne, int32_t shadowQuality, Color clearColor);
     static uint32_t GetCameraTargetFlags() { return m_iCamera_RenderTargetFlags; }
+    static int32_t GetShadowQuality() { return m_iShadow_Quality; }
+    static Color GetDefaultClearColor() { return m_defaultClearColor; }
 
     /// The lists never shrink.
     void AllocateLists(const Capacities& capacities);
@@ -107,6 +111,8 @@ private:
     float DistanceOf(const BBox& box, const Matrix4* world) const;
 
     static inline uint32_t m_iCamera_RenderTargetFlags = 1;
+    static inline int32_t m_iShadow_Quality = 480;
+    static inline Color m_defaultClearColor = Color::DarkCyan;
 
     GFrustum::Plane m_nearPlane;
     CFixedList<Matrix4> m_matrices;  ///< The identity comes first.

@@ -17,6 +17,11 @@ struct GSplinePatch {
     Vector3 NormalAt(const Vector2& along) const;
 
     Vector points[16];
+
+private:
+    /// The curve of a row, or of a column, at that parameter.
+    Vector3 OnRow(int row, float along) const;
+    Vector3 OnColumn(int column, float across) const;
 };
 
 /// Refills a dynamic mesh with two triangles for each of `divisions` x `divisions` cells, whose corners `vertexAt`

@@ -133,7 +133,7 @@ bool IRenderingList::AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& worl
 bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh,
                                               const Matrix4& world, const ITexture& texture, Color color, bool& dirty)
 {
-    if (!m_inUse)
+    if (!m_inUse || divisions <= 0)
         return false;
     if (dirty) {
         const auto vertexAt = [&](const Vector2& along) {

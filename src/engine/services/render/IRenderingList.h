@@ -70,7 +70,8 @@ public:
     /// It never glows. `box` bounds the pose, in the mesh's own space.
     bool AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                     std::span<const Matrix4> bones, const BBox& box);
-    /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False for a patch without cells.
+    /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False, and nothing is drawn, for a
+    /// patch without cells, built or not.
     bool AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh, const Matrix4& world,
                                   const ITexture& texture, Color color, bool& dirty);
 

@@ -1,3 +1,5 @@
+#include "engine/services/collision/GBSPCollision.h"
+
 #include "disc/formats/geometry/Mesh.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
@@ -209,6 +211,26 @@ TEST_F(BspWorld, StartsInsideAlongAndOnAFace)
         EXPECT_EQ(ray.resultDistance, c.distance) << c.what;
         EXPECT_EQ(ray.length, 20) << c.what;
         EXPECT_EQ(plane.x == 123, c.radius && !hit) << c.what;
+    }
+}
+
+TEST_F(BspWorld, ARayThroughAnEdgeHitsTheSolidButMeetsNoFace)
+{
+    // The top's two triangles meet on a diagonal, which runs through the middle.
+    Load(CollisionWorld().AddBox({-10, -1, -10}, {10, 0, 10}, {}, 7));
+    const struct {
+        Vector3 from;
+        int16_t room;  // faces of no room have -1
+        int32_t kind;
+    } cases[] = {{{0, 5, 0}, 0, 0}, {{3, 5, 1}, -1, 7}, {{-1, 5, -3}, -1, 7}};
+    for (const auto& c : cases) {
+        Ray ray = Ray::From(c.from, kDown, 20);
+        ICOL_FACE_INFO face{.room = 9, .kind = 9};
+        ASSERT_TRUE(gBSPCollision.RayTest(ray, &plane, &face)) << c.from.x;
+        EXPECT_EQ(ray.resultDistance, 5) << c.from.x;
+        EXPECT_EQ(plane, Vector(0, 1, 0, 0)) << c.from.x;
+        EXPECT_EQ(face.kind, c.kind) << c.from.x;
+        EXPECT_EQ(face.room, c.room) << c.from.x;
     }
 }
 
