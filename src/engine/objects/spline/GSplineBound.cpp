@@ -26,6 +26,13 @@ void GSplineBound_Update(GObject& object, GDataSet& set, float dt, SEngineTime, 
     GFn_SplineBound(object, set).Update(dt);
 }
 
+/// Turns a frame half round about its own Y axis.
+void TurnAbout(Matrix4& pose)
+{
+    pose.Axis(0) = -pose.Axis(0);
+    pose.Axis(2) = -pose.Axis(2);
+}
+
 /// Where the line from `start` over `reach` crosses the one from `a` to `b`, both seen from above.
 std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& reach, const Vector3& a, const Vector3& b)
 {
@@ -116,10 +123,10 @@ bool GFn_SplineBound::KeepOnPath(float length)
 Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 {
     GSplineBound& rider = Data();
-    if (Object().HasSet(GSetType::Camera)) {
-        pose.Axis(0) = -pose.Axis(0);
-        pose.Axis(2) = -pose.Axis(2);
-    }
+    // A camera looks along its -Z: it turns in a frame whose Z is its look, and goes back to its own frame after.
+    const bool camera = Object().HasSet(GSetType::Camera);
+    if (camera)
+        TurnAbout(pose);
     SpringToPos(rider.positionVelocity, pose.Position(), rider.target->Position(), dt);
 
     const Vector3 ahead = rider.target->Position() + rider.target->Axis(2) * kLookAhead;
@@ -129,6 +136,8 @@ Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 
     g_interpolator.Interpolate(&rider.turn, Dot(pose.Axis(0), towardsAhead), kTurnTime, Object());
     SetTurnAngle(-rider.turn);
+    if (camera)
+        TurnAbout(pose);
     return pose;
 }
 

@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Makes its object ride a path. Scripts and sequences say how far along it is; it springs after that place and turns
-/// to a point ahead. The result is a pose in the world, but becomes the object's local one as it stands.
+/// to a point ahead, a camera with its look, its -Z. The result is a pose in the world, but becomes the object's local
+/// one as it stands.
 struct GSplineBound : GRecord {
     static constexpr const char* m_cSetName = "SplineBound";
     static const GDataSetCallbacks m_callbacks;

@@ -183,6 +183,20 @@ TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)
     }
 }
 
+TEST(SplineBound, ACameraKeepsLookingAtThePointAheadFrameAfterFrame)
+{
+    // A camera looks along its -Z, and this one already looks down the lane.
+    Scene scene("World_Test");
+    AddPath(scene, "path", Lane(0));
+    AddRider(scene, {{"perc", 0.5f}, {"ysnpd", false}}).Set("ry", 180.0f).With("Camera");
+    TestScene game(scene);
+    for (int frame = 0; frame < 4; ++frame) {
+        game.Step(0.05f);
+        EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << frame;
+        EXPECT_THAT(Pose("rider").Axis(0), IsAt(-1, 0, 0)) << frame;
+    }
+}
+
 TEST(SplineBound, SpringsAfterItsTargetAlsoWhileSpawnsMoveThePool)
 {
     Scene scene("World_Test");
