@@ -33,9 +33,10 @@ void TurnAbout(Matrix4& pose)
     pose.Axis(2) = -pose.Axis(2);
 }
 
-/// Where the line from `start` over `reach` crosses the one from `a` to `b`, both seen from above.
-std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& reach, const Vector3& a, const Vector3& b)
+/// Where the line from `start` to `end` crosses the one from `a` to `b`, both seen from above.
+std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& end, const Vector3& a, const Vector3& b)
 {
+    const Vector3 reach = end - start;
     const float denominator = Cross(reach, b - a).y;
     if (denominator == 0.0f)
         return std::nullopt;
@@ -160,11 +161,12 @@ void GFn_SplineBound::ChangeSplines(GBranchSide side)
         return;
 
     const Matrix4 from = rider.target.value_or(Matrix4::MZERO);
-    const Vector3 reach = from.Axis(0) * (side == GBranchSide::PositiveX ? kBranchReach : -kBranchReach);
+    const Vector3 end =
+        from.Position() + from.Axis(0) * (side == GBranchSide::PositiveX ? kBranchReach : -kBranchReach);
     const Matrix4 placement = branch.Placement();
     const auto corner = [&](int32_t i) { return placement.TransformPoint(branch.Data().points.GetAt(i)->position); };
     for (int32_t segment = 0; segment + 1 < branch.Data().points.GetCount(); ++segment) {
-        if (const auto crossing = CrossingFromAbove(from.Position(), reach, corner(segment), corner(segment + 1))) {
+        if (const auto crossing = CrossingFromAbove(from.Position(), end, corner(segment), corner(segment + 1))) {
             // "perc" holds the distance until the next update works it out again.
             rider.distance = rider.fraction = NearestFraction(branch, segment, *crossing) * branch.Data().totalLength;
             return;

@@ -247,6 +247,26 @@ TEST(SplineBound, ChangesToTheBranchesBesideItAndBack)
     EXPECT_NEAR(Pose("rider").Position().x, 0, 1e-3f);
 }
 
+TEST(SplineBound, ABranchThroughTheFarEndOfTheSideLineIsTaken)
+{
+    // The line to the side ends at 1000.3 + 200, which rounds to 1200.30005: a branch through that point crosses it.
+    const float end = 1000.3f + 200.0f;
+    Path base = Lane(0);
+    base.scene = "World_Test";
+    base.positiveBranches = {"edge"};
+    Scene scene("World_Test");
+    AddPath(scene, "path", base).Set("tx", 1000.3f);
+    AddPath(scene, "edge", Path::Straight({{0, 0, -20}, {0, 0, 180}})).Set("tx", end);
+    AddRider(scene, {{"precise", true}, {"perc", 0.5f}});
+    scene.Script("in", {Do("CHANGE_SPLINES", 0, 0.0f)});
+    TestScene game(scene);
+    ASSERT_EQ(Pose("rider").Position().x, 1000.3f);
+
+    game.Execute("in", &game.Obj("rider"));
+    game.Step(0.01f, 2);
+    EXPECT_EQ(Pose("rider").Position().x, end);
+}
+
 TEST(SplineBound, WithoutAPathOrBeforeItsFirstUpdateNothingIsDisturbed)
 {
     Path base = Lane(0);
