@@ -26,13 +26,6 @@ void GSplineBound_Update(GObject& object, GDataSet& set, float dt, SEngineTime, 
     GFn_SplineBound(object, set).Update(dt);
 }
 
-/// Turns a frame half round about its own Y axis.
-void TurnAbout(Matrix4& pose)
-{
-    pose.Axis(0) = -pose.Axis(0);
-    pose.Axis(2) = -pose.Axis(2);
-}
-
 /// Where the line from `start` to `end` crosses the one from `a` to `b`, both seen from above.
 std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& end, const Vector3& a, const Vector3& b)
 {
@@ -99,7 +92,7 @@ void GFn_SplineBound::Update(float dt)
         path.SnapToPath(rider.fraction, rider.target->Position(), rider.snap);
 
     const Matrix4 sprung = Chase(pose, dt);
-    transform.SetOrientation(wrapped || rider.precise ? *rider.target : sprung);
+    transform.SetOrientation(ForObject(wrapped || rider.precise ? *rider.target : sprung));
     if (rider.reset)
         ResetBranches();
 }
@@ -124,10 +117,7 @@ bool GFn_SplineBound::KeepOnPath(float length)
 Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 {
     GSplineBound& rider = Data();
-    // A camera looks along its -Z: it turns in a frame whose Z is its look, and goes back to its own frame after.
-    const bool camera = Object().HasSet(GSetType::Camera);
-    if (camera)
-        TurnAbout(pose);
+    pose = ForObject(pose);  // into the rider's frame
     SpringToPos(rider.positionVelocity, pose.Position(), rider.target->Position(), dt);
 
     const Vector3 ahead = rider.target->Position() + rider.target->Axis(2) * kLookAhead;
@@ -137,8 +127,15 @@ Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 
     g_interpolator.Interpolate(&rider.turn, Dot(pose.Axis(0), towardsAhead), kTurnTime, Object());
     SetTurnAngle(-rider.turn);
-    if (camera)
-        TurnAbout(pose);
+    return pose;
+}
+
+Matrix4 GFn_SplineBound::ForObject(Matrix4 pose) const
+{
+    if (Object().HasSet(GSetType::Camera)) {
+        pose.Axis(0) = -pose.Axis(0);
+        pose.Axis(2) = -pose.Axis(2);
+    }
     return pose;
 }
 
@@ -225,5 +222,5 @@ void GFn_SplineBound::ResetBranches()
     rider.reset = false;
     rider.positionVelocity = rider.forwardVelocity = Vector3::ZERO;
     if (GFn_Transform transform{Object()}; transform && rider.target)
-        transform.SetOrientation(*rider.target);
+        transform.SetOrientation(ForObject(*rider.target));
 }

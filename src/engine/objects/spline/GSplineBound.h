@@ -59,6 +59,10 @@ private:
 
     bool KeepOnPath(float length);
     Matrix4 Chase(Matrix4 pose, float dt);
+
+    /// The rider's frames have their Z along the way ahead, but a camera looks along its -Z: for a camera this turns
+    /// a frame half round about its Y axis, either way.
+    Matrix4 ForObject(Matrix4 pose) const;
     void StepBranchCursor(GPathSpline& base, GBranchSide side);
     float NearestFraction(const GFn_PathSpline& branch, int32_t segment, const Vector3& crossing) const;
 };

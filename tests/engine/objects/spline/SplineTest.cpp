@@ -183,17 +183,30 @@ TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)
     }
 }
 
-TEST(SplineBound, ACameraKeepsLookingAtThePointAheadFrameAfterFrame)
+TEST(SplineBound, ACameraLooksDownThePathWithItsMinusZ)
 {
-    // A camera looks along its -Z, and this one already looks down the lane.
-    Scene scene("World_Test");
-    AddPath(scene, "path", Lane(0));
-    AddRider(scene, {{"perc", 0.5f}, {"ysnpd", false}}).Set("ry", 180.0f).With("Camera");
-    TestScene game(scene);
-    for (int frame = 0; frame < 4; ++frame) {
-        game.Step(0.05f);
-        EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << frame;
-        EXPECT_THAT(Pose("rider").Axis(0), IsAt(-1, 0, 0)) << frame;
+    for (const bool precise : {false, true}) {
+        SCOPED_TRACE(precise);
+        Scene scene("World_Test");
+        AddPath(scene, "path", Lane(0));
+        AddRider(scene, {{"perc", 0.5f}, {"ysnpd", false}, {"loop", true}, {"precise", precise}})
+            .Set("ry", 180.0f)
+            .With("Camera");
+        scene.Script("centre", {Do("SET_TO_CENTER")});
+        TestScene game(scene);
+        const auto looks = [&](const char* when) {
+            for (int frame = 0; frame < 4; ++frame) {
+                game.Step(0.05f);
+                EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << when << frame;
+                EXPECT_THAT(Pose("rider").Axis(0), IsAt(-1, 0, 0)) << when << frame;
+            }
+        };
+        looks("riding");
+        game.Obj("rider").SetAttrib("dist", 100.0f);
+        looks("after a lap");
+        game.Execute("centre", &game.Obj("rider"));
+        EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << "set to the centre";
+        looks("set to the centre");
     }
 }
 
