@@ -46,8 +46,10 @@ Vector3 RandomPointInBall(const Vector3& centre, std::initializer_list<Vector3> 
         Vector3 offset = Vector3::ZERO;
         for (const Vector3& axis : axes)
             offset += axis * RandomWithin(radius);
-        if (offset.LengthSquared() < radius * radius)
-            return offset + centre;
+        // Far from the origin the point is rounded: it is the point, not the offset, that has to lie inside.
+        const Vector3 point = offset + centre;
+        if ((point - centre).LengthSquared() < radius * radius)
+            return point;
     }
     return centre;
 }

@@ -26,9 +26,10 @@ void GSplineBound_Update(GObject& object, GDataSet& set, float dt, SEngineTime, 
     GFn_SplineBound(object, set).Update(dt);
 }
 
-/// Where the line from `start` over `reach` crosses the one from `a` to `b`, both seen from above.
-std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& reach, const Vector3& a, const Vector3& b)
+/// Where the line from `start` to `end` crosses the one from `a` to `b`, both seen from above.
+std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& end, const Vector3& a, const Vector3& b)
 {
+    const Vector3 reach = end - start;
     const float denominator = Cross(reach, b - a).y;
     if (denominator == 0.0f)
         return std::nullopt;
@@ -91,7 +92,7 @@ void GFn_SplineBound::Update(float dt)
         path.SnapToPath(rider.fraction, rider.target->Position(), rider.snap);
 
     const Matrix4 sprung = Chase(pose, dt);
-    transform.SetOrientation(wrapped || rider.precise ? *rider.target : sprung);
+    transform.SetOrientation(ForObject(wrapped || rider.precise ? *rider.target : sprung));
     if (rider.reset)
         ResetBranches();
 }
@@ -116,10 +117,7 @@ bool GFn_SplineBound::KeepOnPath(float length)
 Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 {
     GSplineBound& rider = Data();
-    if (Object().HasSet(GSetType::Camera)) {
-        pose.Axis(0) = -pose.Axis(0);
-        pose.Axis(2) = -pose.Axis(2);
-    }
+    pose = ForObject(pose);  // into the rider's frame
     SpringToPos(rider.positionVelocity, pose.Position(), rider.target->Position(), dt);
 
     const Vector3 ahead = rider.target->Position() + rider.target->Axis(2) * kLookAhead;
@@ -129,6 +127,15 @@ Matrix4 GFn_SplineBound::Chase(Matrix4 pose, float dt)
 
     g_interpolator.Interpolate(&rider.turn, Dot(pose.Axis(0), towardsAhead), kTurnTime, Object());
     SetTurnAngle(-rider.turn);
+    return pose;
+}
+
+Matrix4 GFn_SplineBound::ForObject(Matrix4 pose) const
+{
+    if (Object().HasSet(GSetType::Camera)) {
+        pose.Axis(0) = -pose.Axis(0);
+        pose.Axis(2) = -pose.Axis(2);
+    }
     return pose;
 }
 
@@ -151,11 +158,12 @@ void GFn_SplineBound::ChangeSplines(GBranchSide side)
         return;
 
     const Matrix4 from = rider.target.value_or(Matrix4::MZERO);
-    const Vector3 reach = from.Axis(0) * (side == GBranchSide::PositiveX ? kBranchReach : -kBranchReach);
+    const Vector3 end =
+        from.Position() + from.Axis(0) * (side == GBranchSide::PositiveX ? kBranchReach : -kBranchReach);
     const Matrix4 placement = branch.Placement();
     const auto corner = [&](int32_t i) { return placement.TransformPoint(branch.Data().points.GetAt(i)->position); };
     for (int32_t segment = 0; segment + 1 < branch.Data().points.GetCount(); ++segment) {
-        if (const auto crossing = CrossingFromAbove(from.Position(), reach, corner(segment), corner(segment + 1))) {
+        if (const auto crossing = CrossingFromAbove(from.Position(), end, corner(segment), corner(segment + 1))) {
             // "perc" holds the distance until the next update works it out again.
             rider.distance = rider.fraction = NearestFraction(branch, segment, *crossing) * branch.Data().totalLength;
             return;
@@ -214,5 +222,5 @@ void GFn_SplineBound::ResetBranches()
     rider.reset = false;
     rider.positionVelocity = rider.forwardVelocity = Vector3::ZERO;
     if (GFn_Transform transform{Object()}; transform && rider.target)
-        transform.SetOrientation(*rider.target);
+        transform.SetOrientation(ForObject(*rider.target));
 }

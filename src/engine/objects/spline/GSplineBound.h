@@ -5,7 +5,8 @@
 #include <optional>
 
 /// Makes its object ride a path. Scripts and sequences say how far along it is; it springs after that place and turns
-/// to a point ahead. The result is a pose in the world, but becomes the object's local one as it stands.
+/// to a point ahead, a camera with its look, its -Z. The result is a pose in the world, but becomes the object's local
+/// one as it stands.
 struct GSplineBound : GRecord {
     static constexpr const char* m_cSetName = "SplineBound";
     static const GDataSetCallbacks m_callbacks;
@@ -58,6 +59,10 @@ private:
 
     bool KeepOnPath(float length);
     Matrix4 Chase(Matrix4 pose, float dt);
+
+    /// The rider's frames have their Z along the way ahead, but a camera looks along its -Z: for a camera this turns
+    /// a frame half round about its Y axis, either way.
+    Matrix4 ForObject(Matrix4 pose) const;
     void StepBranchCursor(GPathSpline& base, GBranchSide side);
     float NearestFraction(const GFn_PathSpline& branch, int32_t segment, const Vector3& crossing) const;
 };

@@ -77,6 +77,17 @@ TEST(Emitter, EachShapeFillsItsSpaceInTheSystemsFrame)
     }
 }
 
+TEST(Emitter, FarFromTheOriginASphereKeepsWhatLiesInsideItAsMeasuredFromItsCentre)
+{
+    // A million units out, a point is rounded to sixteenths before its distance from the centre is taken.
+    Fountain stage({{"typ", GEmitterShape::Sphere}, {"tx", 1'000'010.0f}});
+    stage.Show();
+    ASSERT_EQ(stage.Emit(100), 2000);
+    const Vector3 centre{1'000'000, 5, 0};
+    for (const GParticle& particle : stage.System().particles)
+        ASSERT_LT((particle.position - centre).LengthSquared(), 1.0f) << particle.position.x;
+}
+
 TEST(Emitter, ASplineGivesWorldPositionsAndDrawsTheEmitterToItOnce)
 {
     Fountain stage(

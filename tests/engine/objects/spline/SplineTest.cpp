@@ -183,6 +183,33 @@ TEST(SplineBound, TurnsWithThePathOrOnlyAboutTheVerticalOrNotAtAll)
     }
 }
 
+TEST(SplineBound, ACameraLooksDownThePathWithItsMinusZ)
+{
+    for (const bool precise : {false, true}) {
+        SCOPED_TRACE(precise);
+        Scene scene("World_Test");
+        AddPath(scene, "path", Lane(0));
+        AddRider(scene, {{"perc", 0.5f}, {"ysnpd", false}, {"loop", true}, {"precise", precise}})
+            .Set("ry", 180.0f)
+            .With("Camera");
+        scene.Script("centre", {Do("SET_TO_CENTER")});
+        TestScene game(scene);
+        const auto looks = [&](const char* when) {
+            for (int frame = 0; frame < 4; ++frame) {
+                game.Step(0.05f);
+                EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << when << frame;
+                EXPECT_THAT(Pose("rider").Axis(0), IsAt(-1, 0, 0)) << when << frame;
+            }
+        };
+        looks("riding");
+        game.Obj("rider").SetAttrib("dist", 100.0f);
+        looks("after a lap");
+        game.Execute("centre", &game.Obj("rider"));
+        EXPECT_THAT(Pose("rider").Axis(2), IsAt(0, 0, -1)) << "set to the centre";
+        looks("set to the centre");
+    }
+}
+
 TEST(SplineBound, SpringsAfterItsTargetAlsoWhileSpawnsMoveThePool)
 {
     Scene scene("World_Test");
@@ -231,6 +258,26 @@ TEST(SplineBound, ChangesToTheBranchesBesideItAndBack)
     game.Execute("resetAll");
     game.Step(0.01f, 2);
     EXPECT_NEAR(Pose("rider").Position().x, 0, 1e-3f);
+}
+
+TEST(SplineBound, ABranchThroughTheFarEndOfTheSideLineIsTaken)
+{
+    // The line to the side ends at 1000.3 + 200, which rounds to 1200.30005: a branch through that point crosses it.
+    const float end = 1000.3f + 200.0f;
+    Path base = Lane(0);
+    base.scene = "World_Test";
+    base.positiveBranches = {"edge"};
+    Scene scene("World_Test");
+    AddPath(scene, "path", base).Set("tx", 1000.3f);
+    AddPath(scene, "edge", Path::Straight({{0, 0, -20}, {0, 0, 180}})).Set("tx", end);
+    AddRider(scene, {{"precise", true}, {"perc", 0.5f}});
+    scene.Script("in", {Do("CHANGE_SPLINES", 0, 0.0f)});
+    TestScene game(scene);
+    ASSERT_EQ(Pose("rider").Position().x, 1000.3f);
+
+    game.Execute("in", &game.Obj("rider"));
+    game.Step(0.01f, 2);
+    EXPECT_EQ(Pose("rider").Position().x, end);
 }
 
 TEST(SplineBound, WithoutAPathOrBeforeItsFirstUpdateNothingIsDisturbed)
