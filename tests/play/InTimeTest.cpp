@@ -55,8 +55,9 @@ const Interruption kInterruptions[] = {
     {"pause", {{0, "tap Escape"}, {1, "tap Return"}}},
     {"alert", {{0, "unplug 1"}, {1, "plug 1"}, {2, "tap Return"}}},
     {"eject", {{0, "eject"}, {1.5, "insert"}}},
+    {"Home menu", {{0, "tap H"}, {0.5, "tap H"}, {1.5, "tap Return"}, {2.5, "tap Return"}}},
 };
-constexpr double kSegment = 10;  ///< Of the song between interruptions.
+constexpr double kSegment = 8;  ///< Of the song between interruptions.
 
 struct PlannedNote {
     int lane;
@@ -112,7 +113,8 @@ Rehearsal Rehearse(TvStandard tv)
             const double arrival = game.Now() + (1.0 - note.progress) * kLeadTime;
             if (const double wait = arrival - game.Now(); wait >= -frame / 2 && wait < frame / 2) {
                 const int segment = static_cast<int>((arrival - rehearsal.songStart) / kSegment);
-                rehearsal.notes.push_back({note.track, arrival, note.spawnTime + kLeadTime, std::min(segment, 3)});
+                rehearsal.notes.push_back({note.track, arrival, note.spawnTime + kLeadTime,
+                                           std::min<int>(segment, std::size(kInterruptions))});
                 host::RunCommand(std::string("tap ") + kLaneLooks[note.track].keys[0]);
             }
         }
@@ -263,6 +265,7 @@ struct Figures {
     double middleOfPerfect = 0;  ///< By when the key is pressed.
     int judgedLate = 0;          ///< Judgements not yet shown two frames after their key.
     int pressedNotes = 0;
+    std::vector<std::pair<double, std::optional<int>>> judgements;  ///< The press less the arrival, and what it won.
 };
 
 struct Performance {
@@ -274,10 +277,19 @@ struct Performance {
     std::vector<bool> listened;
 };
 
-double SweepOffset(int index, int count)
+/// Every other note is listened to, and the others are pressed from well before their arrival to well after it.
+std::vector<std::optional<double>> Sweep(size_t notes)
 {
     constexpr double kWidest = 0.075;
-    return count < 2 ? 0.0 : -kWidest + 2 * kWidest * index / (count - 1);
+    const size_t count = notes / 2;
+    std::vector<std::optional<double>> offsets;
+    for (size_t i = 0; i < notes; ++i) {
+        if (i % 2 == 0)
+            offsets.emplace_back();
+        else
+            offsets.push_back(-kWidest + 2 * kWidest * static_cast<double>(i / 2) / static_cast<double>(count - 1));
+    }
+    return offsets;
 }
 
 std::string Name(const char* stem, size_t note, int shot = -1)
@@ -285,27 +297,22 @@ std::string Name(const char* stem, size_t note, int shot = -1)
     return stem + std::to_string(note) + (shot < 0 ? "" : "_" + std::to_string(shot)) + ".png";
 }
 
-void Perform(Performance& run)
+/// For each note, how long after its arrival its key is pressed; none for a note that is listened to.
+void Perform(Performance& run, const std::vector<std::optional<double>>& offsets)
 {
     std::multimap<double, std::string> script = run.rehearsal.script;
     run.recordStart = run.rehearsal.songStart;
     script.emplace(run.recordStart, "record song.wav");
 
     const std::vector<PlannedNote>& notes = run.rehearsal.notes;
-    int sweeps = 0;
-    for (size_t i = 0; i < notes.size(); ++i)
-        sweeps += i % 2 != 0;
-
     const double frame = FramePeriod(run.tv);
-    int sweep = 0;
     for (size_t i = 0; i < notes.size(); ++i) {
         const PlannedNote& note = notes[i];
         for (int shot = 0; kFirstShot - shot * kShotInterval >= kLastShot; ++shot)
             script.emplace(note.arrival - kFirstShot + shot * kShotInterval, "shot " + Name("n", i, shot));
-        const bool listen = i % 2 == 0;
-        const double press = note.arrival + (listen ? kLateForListening : SweepOffset(sweep++, sweeps));
+        const double press = note.arrival + offsets[i].value_or(kLateForListening);
         run.presses.push_back(press);
-        run.listened.push_back(listen);
+        run.listened.push_back(!offsets[i]);
         script.emplace(press, std::string("tap ") + kLaneLooks[note.lane].keys[0]);
         script.emplace(press + 2 * frame, "shot " + Name("j", i));
         script.emplace(press + 5 * frame, "shot " + Name("k", i));
@@ -430,7 +437,6 @@ Figures Measure(const Performance& run, const Signal& stream)
     std::vector<std::vector<double>> bySegment(std::size(kInterruptions) + 1);
     std::vector<std::vector<double>> driftBySegment(bySegment.size());
     std::vector<std::pair<double, bool>> perfects;  // when the key was read, from the arrival
-    std::vector<double> perfectPresses;
     for (size_t i = 0; i < notes.size(); ++i) {
         if (!arrivals[i])
             continue;
@@ -448,8 +454,7 @@ Figures Measure(const Performance& run, const Signal& stream)
         figures.judgedLate += !JudgementShown(LoadPng(path(Name("j", i))));
         const std::optional<int> judgement = JudgementShown(LoadPng(path(Name("k", i))));
         perfects.emplace_back(retraceAfter(run.presses[i]) - arrival, judgement == 0);
-        if (judgement == 0)
-            perfectPresses.push_back(run.presses[i] - arrival);
+        figures.judgements.emplace_back(run.presses[i] - arrival, judgement);
     }
     for (size_t segment = 0; segment < bySegment.size(); ++segment) {
         const auto& offsets = bySegment[segment];
@@ -478,11 +483,11 @@ class InTime : public testing::TestWithParam<TvStandard> {};
 INSTANTIATE_TEST_SUITE_P(, InTime, testing::Values(TvStandard::Ntsc, TvStandard::Pal),
                          [](const auto& test) { return test.param == TvStandard::Pal ? "Pal" : "Ntsc"; });
 
-TEST_P(InTime, NotesMusicAndKeysAgreeAlsoAfterAPauseAnAlertAndAnEject)
+TEST_P(InTime, NotesMusicAndKeysAgreeAlsoAfterAPauseAnAlertAnEjectAndTheHomeMenu)
 {
     Performance run{.tv = GetParam(), .rehearsal = Rehearse(GetParam())};
     ASSERT_GT(run.rehearsal.notes.size(), 24u);
-    Perform(run);
+    Perform(run, Sweep(run.rehearsal.notes.size()));
     const Figures figures = Measure(run, HearStream());
 
     std::printf("onset less arrival, in ms, before and after each interruption:");
@@ -500,6 +505,22 @@ TEST_P(InTime, NotesMusicAndKeysAgreeAlsoAfterAPauseAnAlertAndAnEject)
         EXPECT_NEAR(figures.drifts[i], figures.drifts[0], 0.001) << "after the " << kInterruptions[i - 1].name;
     EXPECT_NEAR(figures.middleOfPerfect, 0.0, 0.004);
     EXPECT_EQ(figures.judgedLate, 0);
+}
+
+TEST(InTimeOnTheEasySong, KeysAFewHundredthsEarlyOrLateAreStillPerfect)
+{
+    Performance run{.tv = TvStandard::Ntsc, .rehearsal = Rehearse(TvStandard::Ntsc)};
+    std::vector<std::optional<double>> offsets;
+    for (size_t i = 0; i < run.rehearsal.notes.size(); ++i)
+        offsets.push_back(0.02 * (static_cast<double>(i % 3) - 1));
+    Perform(run, offsets);
+
+    const Figures figures = Measure(run, HearStream());
+    ASSERT_GT(figures.judgements.size(), 24u);
+    for (const auto& [press, judgement] : figures.judgements) {
+        EXPECT_LE(std::abs(press), 0.021);
+        EXPECT_EQ(judgement, 0) << "pressed " << 1000 * press << " ms after the note arrived";
+    }
 }
 
 }  // namespace
