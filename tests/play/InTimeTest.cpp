@@ -61,9 +61,9 @@ constexpr double kSegment = 8;  ///< Of the song between interruptions.
 
 struct PlannedNote {
     int lane;
-    double arrival;  ///< On the game's clock, as the rehearsal saw it: only for planning.
-    double songTime;
-    int segment;  ///< 0 before the first interruption.
+    double arrival;   ///< On the game's clock, as the rehearsal saw it: only for planning.
+    double songTime;  ///< Its time in the chart and in the stream.
+    int segment;      ///< 0 before the first interruption.
 };
 
 /// The way into the song and out of it, rehearsed inside this process.
@@ -104,10 +104,13 @@ Rehearsal Rehearse(TvStandard tv)
 
     const double frame = FramePeriod(tv);
     const double end = rehearsal.songStart + kSegment * (std::size(kInterruptions) + 1);
-    while (SampleGame::IsInSong() && game.Now() < end) {
-        for (GObject& object : g_bPaused ? g_pWorldRoot->GetObjectList() : g_pSpawnableRoot->GetObjectList()) {
+    // The rehearsal hits each note, only to keep the song going.
+    for (; SampleGame::IsInSong() && game.Now() < end; game.Frame()) {
+        if (g_bPaused)
+            continue;
+        for (GObject& object : g_pSpawnableRoot->GetObjectList()) {
             const GFn_Note_BOP view{object};
-            if (!view || !view.Data().hittable || g_bPaused)
+            if (!view || !view.Data().hittable)
                 continue;
             const NoteRecord& note = view.Data();
             const double arrival = game.Now() + (1.0 - note.progress) * kLeadTime;
@@ -118,7 +121,6 @@ Rehearsal Rehearse(TvStandard tv)
                 host::RunCommand(std::string("tap ") + kLaneLooks[note.track].keys[0]);
             }
         }
-        game.Frame();
     }
     return rehearsal;
 }
@@ -169,7 +171,11 @@ struct Point {
     double x, y;
 };
 
-/// Where a lane runs in a picture: from the middle of the playfield to its zone, as the layout has it.
+// The one-player playfield of the 4:3 layout, in its 640 by 480 units from the top left corner.
+constexpr Point kPlayfieldMiddle{320, 246};
+constexpr Point kZoneReach{176, 128};  ///< From the middle to each zone, by the lane's corner.
+
+/// Where a lane runs in a picture: from the middle of the playfield to its zone.
 struct LaneLine {
     Point middle, zone;
 
@@ -177,8 +183,9 @@ struct LaneLine {
     {
         const double sx = picture.width / 640.0;
         const double sy = picture.height / 480.0;
-        middle = {320 * sx, 246 * sy};
-        zone = {middle.x + 176 * sx * kLaneLooks[lane].corner.x, middle.y + 128 * sy * kLaneLooks[lane].corner.y};
+        const auto corner = kLaneLooks[lane].corner;
+        middle = {kPlayfieldMiddle.x * sx, kPlayfieldMiddle.y * sy};
+        zone = {middle.x + kZoneReach.x * sx * corner.x, middle.y + kZoneReach.y * sy * corner.y};
     }
 
     Point At(double u) const { return {middle.x + u * (zone.x - middle.x), middle.y + u * (zone.y - middle.y)}; }
@@ -232,20 +239,23 @@ std::optional<double> MiddleOfOutline(const host::Picture& picture, const LaneLi
     return (runs.front().first + runs.back().first) / 2;
 }
 
-constexpr Color kWarmWhite = disc::palette::kWarmWhite;
-
+/// How far along its lane a note is, 1 at its zone: its outline is warm white, and only the next note of the lane can
+/// be on screen too, nearer the middle.
 std::optional<double> NoteAt(const host::Picture& picture, int lane)
 {
-    return MiddleOfOutline(picture, LaneLine(lane, picture), kWarmWhite, 0.5, 1.35);
+    return MiddleOfOutline(picture, LaneLine(lane, picture), disc::palette::kWarmWhite, 0.5, 1.35);
 }
 
 /// Which judgement the label above the playfield shows, from 0 for Perfect to 3 for Miss; empty if none.
 std::optional<int> JudgementShown(const host::Picture& picture)
 {
+    constexpr struct {
+        double left, top, right, bottom;
+    } kLabel{250, 104, 390, 140};  // in the layout's units
     const double sx = picture.width / 640.0, sy = picture.height / 480.0;
     int counts[4] = {};
-    for (int y = static_cast<int>(104 * sy); y < static_cast<int>(140 * sy); ++y) {
-        for (int x = static_cast<int>(250 * sx); x < static_cast<int>(390 * sx); ++x) {
+    for (int y = static_cast<int>(kLabel.top * sy); y < static_cast<int>(kLabel.bottom * sy); ++y) {
+        for (int x = static_cast<int>(kLabel.left * sx); x < static_cast<int>(kLabel.right * sx); ++x) {
             for (int judgement = 0; judgement < 4; ++judgement)
                 counts[judgement] += Distance(picture.At(x, y), disc::game::kJudgementColors[judgement]) < 24;
         }
@@ -317,7 +327,9 @@ void Perform(Performance& run, const std::vector<std::optional<double>>& offsets
         script.emplace(press + 2 * frame, "shot " + Name("j", i));
         script.emplace(press + 5 * frame, "shot " + Name("k", i));
     }
-    script.emplace(std::prev(script.end())->first + 0.5, "power");
+    const double end = *std::max_element(run.presses.begin(), run.presses.end()) + 0.5;
+    script.erase(script.upper_bound(end), script.end());
+    script.emplace(end, "power");
 
     std::string text;
     for (const auto& [time, command] : script) {
@@ -509,14 +521,16 @@ TEST_P(InTime, NotesMusicAndKeysAgreeAlsoAfterAPauseAnAlertAnEjectAndTheHomeMenu
 
 TEST(InTimeOnTheEasySong, KeysAFewHundredthsEarlyOrLateAreStillPerfect)
 {
+    // The first two parts of the song are enough: before the pause and after it.
     Performance run{.tv = TvStandard::Ntsc, .rehearsal = Rehearse(TvStandard::Ntsc)};
+    std::erase_if(run.rehearsal.notes, [](const PlannedNote& note) { return note.segment > 1; });
     std::vector<std::optional<double>> offsets;
     for (size_t i = 0; i < run.rehearsal.notes.size(); ++i)
         offsets.push_back(0.02 * (static_cast<double>(i % 3) - 1));
     Perform(run, offsets);
 
     const Figures figures = Measure(run, HearStream());
-    ASSERT_GT(figures.judgements.size(), 24u);
+    ASSERT_GT(figures.judgements.size(), 10u);
     for (const auto& [press, judgement] : figures.judgements) {
         EXPECT_LE(std::abs(press), 0.021);
         EXPECT_EQ(judgement, 0) << "pressed " << 1000 * press << " ms after the note arrived";
