@@ -79,8 +79,8 @@ void SampleGame::Frame()
         for (GCamera& camera : pool)
             camera.renders = camera.renders && drawn;
     }
-    g_frameStart = Now();
     RunFrame(g_app);
+    g_frameStart = Now();  // a frame waits for its retrace at its start, and is drawn at once
 }
 
 void SampleGame::Wait(double seconds)
@@ -98,7 +98,7 @@ bool SampleGame::WaitUntil(const std::function<bool()>& condition, double second
 void SampleGame::Press(const std::string& key)
 {
     host::RunCommand("tap " + key);
-    m_script += std::to_string(Now() - kFrame / 4) + " tap " + key + "\n";
+    m_script += std::to_string(Now() + kFrame / 4) + " tap " + key + "\n";  // before the next frame reads it
 }
 
 void SampleGame::Tap(const std::string& keys, double moment)
@@ -149,7 +149,8 @@ void SampleGame::EnterSong(const Song& song, std::initializer_list<Difficulty> d
 void SampleGame::HitDueNotes()
 {
     for (const Note& note : Notes()) {
-        if (const double wait = note.arrival + lateness[note.player] - Now(); wait >= -kFrame / 2 && wait < kFrame / 2)
+        const double read = Now() + kFrame;
+        if (const double wait = note.arrival + lateness[note.player] - read; wait >= -kFrame / 2 && wait < kFrame / 2)
             Press(disc::game::kLaneLooks[note.lane].keys[note.player]);
     }
 }

@@ -1,11 +1,13 @@
 #include "host/audio/AX.h"
 
 #include "host/Device.h"
+#include "host/Settings.h"
 #include "host/audio/AI.h"
 #include "host/audio/Mixer.h"
 #include "host/audio/SoundOutput.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -22,6 +24,7 @@ struct AXVoice {
 
     host::VoiceUpdate update;
     bool changed = false;
+    std::optional<int64_t> stoppedAt;  ///< The output sample from which it has stood still.
 };
 
 namespace {
@@ -53,13 +56,30 @@ void UpdateGains(AXVoice* voice)
     Change(voice).settings.mix = {voice->mix.left + speaker, voice->mix.right + speaker, voice->mix.send};
 }
 
+/// A song's clock leaves out a pause of more than this, and with it the frame that ends the pause.
+constexpr int64_t kLongestUnnoticedPause = host::kSampleRate / 2;
+
+/// A voice that goes on after a long pause does so a frame later, as the game's clocks do. The game thus finds its
+/// music where it left it, whether the pause began before its clocks ticked in a frame, or after.
+int64_t RestartDelay(const AXVoice& voice, int64_t due)
+{
+    if (voice.update.state != AXVoiceState::Running || !voice.stoppedAt ||
+        due - *voice.stoppedAt <= kLongestUnnoticedPause)
+        return 0;
+    const bool pal = host::CurrentSettings().tv == host::TvStandard::Pal;
+    return pal ? host::kSampleRate / 50 : host::kSampleRate * 1001 / 60000;
+}
+
 void CommitChanges()
 {
-    const int64_t due = g_ax.changeTime + host::SoundLatency();
     const std::lock_guard guard(TheMixer().lock);
     for (AXVoice& voice : g_ax.voices) {
         if (!std::exchange(voice.changed, false))
             continue;
+        int64_t due = g_ax.changeTime + host::SoundLatency();
+        due += RestartDelay(voice, due);
+        if (voice.update.state)
+            voice.stoppedAt = *voice.update.state == AXVoiceState::Stopped ? std::optional(due) : std::nullopt;
         TheMixer().voices[AXGetVoiceIndex(&voice)].Schedule(voice.update, due);
         voice.update = {.settings = voice.update.settings};
     }

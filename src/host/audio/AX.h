@@ -4,6 +4,7 @@
 //
 // What is set on a voice reaches the mixer as one change at the end of the audio frame, and is heard a fixed time after
 // the frame's last AXSetVoiceState. Voices that are started together thus start on the same sample.
+// A voice that goes on after more than half a second stopped does so a television frame later still.
 
 #include "host/audio/Adpcm.h"
 #include "host/audio/Sound.h"

@@ -1,6 +1,7 @@
 #include "host/graphics/GXPixels.h"
 
 #include "host/graphics/pipeline/Pipeline.h"
+#include "host/video/VI.h"
 
 #include <cmath>
 
@@ -90,6 +91,7 @@ uint32_t GXSetDispCopyYScale(float scale)
 void GXCopyDisp(void*, bool clear)
 {
     host::Pipeline::Get().CopyToDisplay(clear);
+    host::FinishPicture();
 }
 
 void GXSetTexCopySrc(uint16_t x, uint16_t y, uint16_t width, uint16_t height)

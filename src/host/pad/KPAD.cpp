@@ -3,6 +3,7 @@
 #include "host/Device.h"
 #include "host/os/Interrupt.h"
 #include "host/pad/Remote.h"
+#include "host/video/VI.h"
 
 #include <algorithm>
 #include <array>
@@ -224,6 +225,7 @@ int32_t KPADRead(int32_t channel, KPADStatus* samples, uint32_t capacity)
 {
     // A frame reads the channels in order, and a key that went down a moment ago must not wait for the next frame.
     if (channel == 0) {
+        host::AwaitFrameStart();
         host::PumpEvents();
         host::Poll();
     }

@@ -5,6 +5,7 @@
 #include "host/os/Interrupt.h"
 #include "host/os/OSThread.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -23,6 +24,7 @@ struct Video {
     Registers written;
     Registers flushed;
     uint32_t retraceCount = 0;
+    std::optional<uint32_t> pictureRetrace;  ///< The retrace count when the latest picture was finished.
     VIRetraceCallback preRetrace = nullptr;
     VIRetraceCallback postRetrace = nullptr;
 };
@@ -145,4 +147,15 @@ VIRetraceCallback VISetPostRetraceCallback(VIRetraceCallback callback)
 bool host::IsPictureBlack()
 {
     return g_video.flushed.black;
+}
+
+void host::FinishPicture()
+{
+    g_video.pictureRetrace = g_video.retraceCount;
+}
+
+void host::AwaitFrameStart()
+{
+    if (std::exchange(g_video.pictureRetrace, std::nullopt) == g_video.retraceCount)
+        VIWaitForRetrace();
 }

@@ -38,4 +38,13 @@ namespace host {
 /// Whether the television has been told to show nothing.
 bool IsPictureBlack();
 
+// A finished picture goes out at once, and the next frame is made from the input of the next retrace: nothing waits
+// between the input that a frame reads and the picture that shows it.
+
+/// For the display copy.
+void FinishPicture();
+
+/// For the read that begins a frame's input: after a picture, waits for the next retrace, unless that has come already.
+void AwaitFrameStart();
+
 }  // namespace host

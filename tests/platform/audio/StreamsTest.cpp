@@ -365,10 +365,12 @@ TEST_F(Streams, APauseLosesAndRepeatsNothing)
     audio->PauseAllStreams(false);
     audio.Run(0.5);
 
+    // After more than half a second, the stream goes on a television frame later, as a song's clock does.
+    constexpr double kResumed = 1.103 + 533.0 / host::kSampleRate;
     const Signal heard = recording.Finish().left;
     EXPECT_TRUE(Holds(heard, kStartDelay, std::span(expected).first(3200)));
-    EXPECT_EQ(heard.Between(0.103, 1.103).Peak(), 0);
-    EXPECT_TRUE(Holds(heard, 1.103, std::span(expected).subspan(3200)));
+    EXPECT_EQ(heard.Between(0.103, kResumed).Peak(), 0);
+    EXPECT_TRUE(Holds(heard, kResumed, std::span(expected).subspan(3200)));
 }
 
 TEST_F(Streams, APauseHoldsForAStreamThatIsStartingOrHasJustEnded)

@@ -144,7 +144,12 @@ Statement Widget::Pop(double from, double visibleFor) const
         m_object->Set(Opacity().name, 0.0f);
         tracks.push_back(FadeOut(Opacity(), 1, visibleFor, 0.15));
     }
-    return Animation(std::move(tracks));
+    // A sequence takes its first values only in the next frame; a pop shows in the frame that asks for it.
+    Code start;
+    for (const Track& track : tracks)
+        start.push_back(Set(track.target, track.keys.front().value));
+    start.push_back(Animation(std::move(tracks)));
+    return Steps(std::move(start));
 }
 
 const Widget& Widget::Scale(double x, double y) const

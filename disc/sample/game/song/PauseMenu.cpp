@@ -30,15 +30,15 @@ Statement CountBackIn(const SongScene& scene, const Widget& layer)
     Code cues;
     for (int beat = 0; beat < kCounts; ++beat)
         cues.push_back(At(beats(beat) + 0.1f, {show(kCounts - beat), Sound(effect::kCount)}));
-    cues.push_back(
-        At(beats(kCounts) + 0.1f, {Do("RESUME_GAME"), AllowHomeMenu(false), Set(scene.game["resumed"], true)}));
+    cues.push_back(At(beats(kCounts) + 0.1f, {Do("RESUME_GAME"), AllowHomeMenu(false),
+                                              Do("PAUSE_ALL_STREAM_AUDIO", false), Set(scene.game["resumed"], true)}));
     return Timeline(cues);
 }
 
 }  // namespace
 
-// The music stops after the chart's clock has ticked, and goes on in the frame of its next tick. So the two lose
-// exactly the same time.
+// The music stops after the chart's clock has ticked. It goes on a frame before the clock's next tick, for the sound
+// of a long pause resumes a frame late, like the clock: so the two lose exactly the same time.
 void AddPauseMenu(SongScene& scene)
 {
     const Widget layer = scene.screen.Layer("pause", Depth::Overlay);
@@ -69,8 +69,7 @@ void AddPauseMenu(SongScene& scene)
     layer->On("always", {If(wantsPause, {Do("PAUSE_GAME", kMe), AllowHomeMenu(true), Do("PAUSE_ALL_STREAM_AUDIO", true),
                                          Sound(effect::kBack), After(0.03f, {Page::Opening("pauseMenu")})})});
 
-    scene.screen.scene.Add("resumer").On("always",
-                                         {Consume(scene.game["resumed"], {Do("PAUSE_ALL_STREAM_AUDIO", false)})});
+    scene.screen.scene.Add("resumer").On("always", {Consume(scene.game["resumed"], {})});
     scene.game.Var("resumed", false);
 }
 

@@ -13,10 +13,15 @@ using namespace catalogue;
 constexpr float kIntroSeconds = 2;
 
 /// How early and how late a swing may be, in seconds. One that is too early for Good misses the note.
+///
+/// A key waits for the frame that reads it, half a frame on average, and the game judges it with the note as that
+/// frame found it. So the windows lie that much later on the song's clock than around the moment of the press.
+/// Perfect is as many frames early as late on either television, for notes that arrive as a frame begins.
+constexpr float kKeyWait = 0.009f;
 constexpr struct {
     const char* judgement;
     float early, late;
-} kWindows[] = {{"Pf", 0.04f, 0.04f}, {"Gt", 0.08f, 0.08f}, {"Gd", 0.12f, 0.12f}, {"Ms", 0.17f, 0.14f}};
+} kWindows[] = {{"Pf", 0.036f, 0.036f}, {"Gt", 0.08f, 0.08f}, {"Gd", 0.12f, 0.12f}, {"Ms", 0.17f, 0.14f}};
 
 /// Of the 100 that there can be. A hit gives 2.
 int HealthLostByMiss(Difficulty difficulty)
@@ -39,8 +44,8 @@ void SetUpGame(SongScene& scene)
 
     game.Var("over", false);
     for (const auto& [judgement, early, late] : kWindows) {
-        game.Set(std::string("p") + judgement + "RgMn", 1 - early / kLeadTime);
-        game.Set(std::string("p") + judgement + "RgMx", 1 + late / kLeadTime);
+        game.Set(std::string("p") + judgement + "RgMn", 1 - (early - kKeyWait) / kLeadTime);
+        game.Set(std::string("p") + judgement + "RgMx", 1 + (late + kKeyWait) / kLeadTime);
     }
 }
 
