@@ -38,6 +38,7 @@ TEST_F(Verlet, ParticlesFallAndKeepAllButAHundredthOfTheirSpeed)
     body.SetParticleCurrPosition(2, {3, 0, 0});
     Step();
     EXPECT_THAT(At(39), IsAt(39, -0.5f, 0));
+    EXPECT_EQ(At(39).y, -0.5f) << "-50 x 0.1 x 0.1, in that order; -50 x 0.01 would be -0.50000006";
     EXPECT_THAT(At(2), IsAt(3.99f, -0.5f, 0));
 
     body.SetParticlePosition(2, {7, 0, 0});
