@@ -72,6 +72,32 @@ TEST_F(Verlet, AStickMovesItsEndsByTheirMassesUnlessItBreaks)
     }
 }
 
+TEST_F(Verlet, AStickWorksInInverseMassesAndBreaksOnlyPastItsLimit)
+{
+    const auto next = [this](int32_t particle) { return body.GetParticleNextPosition(particle)->x; };
+
+    // Masses 1 and 4, 2.5 apart, rest 0.8: k = 1.7 / 2.5 = 0.68, and the first end takes 1 / 1.25 = 0.8 of it.
+    // In single precision 0.8 x 0.68 x 2.5 is 1.36000013, and 2.5 - 0.2 x 0.68 x 2.5 is 2.15999985; a share
+    // worked out from the masses, 4 / 5, would give 1.36000001 and 2.16000009.
+    body.SetParticleMass(AddAt(0), 1);
+    body.SetParticleMass(AddAt(2.5f), 0.25f);
+    body.CreateConstraint(0, 1, 0.8f);
+    verlet.ApplyConstraints(body);
+    EXPECT_EQ(next(0), 1.36000013f);
+    EXPECT_EQ(next(1), 2.15999985f);
+
+    // 0.1 apart with rest 1: half the correction is 0.1 x 0.5 x -0.9 / 0.1 = -0.45, whose square is no more than the
+    // limit 0.2025. Multiplied by k = -9 first, it would round to 0.202500015 and break the stick.
+    body.Init();
+    AddAt(0);
+    AddAt(0.1f);
+    body.GetConstraintPtr(body.CreateConstraint(0, 1, 1))->breakLimit = 0.2025f;
+    verlet.ApplyConstraints(body);
+    EXPECT_EQ(body.GetConstraintCount(), 1);
+    EXPECT_THAT(*body.GetParticleNextPosition(0), IsAt(-0.45f, 0, 0));
+    EXPECT_THAT(*body.GetParticleNextPosition(1), IsAt(0.55f, 0, 0));
+}
+
 TEST_F(Verlet, ConstraintsAreAppliedInStridesOfSix)
 {
     AddAt(0);
