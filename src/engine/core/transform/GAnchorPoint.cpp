@@ -15,6 +15,7 @@ constexpr Vector2 kAnchors[] = {
 constexpr int32_t kMarkerPass = 1;
 constexpr int32_t kMarkerPriority = 2;
 constexpr Vector2 kMarkerReach{2.0f, 2.0f};
+constexpr Vector2 kMarkerSize{4.0f, 4.0f};
 
 void GAnchorPoint_Register(GObject& object, GDataSet& set)
 {
@@ -61,7 +62,9 @@ void GFn_AnchorPoint::Render(IRenderingList& list, int32_t pass)
     Data().screen = IRenderTarget::GetVirtualScreenCoords();
 
     if (const GFn_2DTransform transform{Object()}; transform && list.IsFirstList() && pass == kMarkerPass) {
-        const IRect marker{transform.GetPos() - kMarkerReach, transform.GetPos() + kMarkerReach};
+        // Its far corner is measured from the near one, which rounds differently from adding the reach to the point.
+        const Vector2 corner = transform.GetPos() - kMarkerReach;
+        const IRect marker{corner, corner + kMarkerSize};
         list.AddRenderingObject_2D("AnchorPt", marker, {}, Color::Blue, {.priority = kMarkerPriority});
     }
 }

@@ -34,12 +34,12 @@ bool AdvanceTime(IAnimLink& link, float length, float dt)
     const bool loops = link.flags & kAnimLoop;
     if (link.flags & kAnimReverse) {
         link.time -= link.speed * dt;
-        if (link.time >= 0.0f)
+        if (!(link.time < 0.0f))  // a time that is not a number plays on where it is
             return true;
         link.time = loops ? link.time + length : 0.0f;
     } else {
         link.time += link.speed * dt;
-        if (link.time < length)
+        if (!(link.time >= length))
             return true;
         link.time = loops ? 0.0f : length;  // The overshoot is dropped, so every round shows its first frame.
     }

@@ -27,7 +27,7 @@ void IVPhysMan::Integrate(IVPhysSet& set, float dt) const
 {
     for (SVPhysValue& value : set.m_values) {
         value.next =
-            value.acceleration * (dt * dt) + (2.0f - kDamping) * value.current - (1.0f - kDamping) * value.previous;
+            value.acceleration * dt * dt + (2.0f - kDamping) * value.current - (1.0f - kDamping) * value.previous;
         value.acceleration = 0.0f;
     }
 }

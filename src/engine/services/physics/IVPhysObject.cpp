@@ -153,17 +153,26 @@ void IVPhysObject::applyStickConstraint(SVPhysConstraint& stick)
 
     const Vector3 from = Read(*a, &SVPhysValue::next);
     const Vector3 to = Read(*b, &SVPhysValue::next);
-    const float length = (to - from).Length();
-    const Vector3 excess = (to - from) * (length == 0.0f ? 0.0f : (length - stick.restLength) / length);
-    stick.active = !Breaks(stick, excess * 0.5f);
+    const Vector3 span = to - from;
+    const float length = span.Length();
+    const float stretch = length - stick.restLength;
+    const auto halfCorrection = [&](float component) { return component * 0.5f * stretch / length; };
+    const Vector3 half = length == 0.0f
+                             ? Vector3::ZERO
+                             : Vector3(halfCorrection(span.x), halfCorrection(span.y), halfCorrection(span.z));
+    stick.active = !Breaks(stick, half);
     if (!stick.active)
         return;
 
-    // Each end gives way by the other's share of the mass, so one without mass makes the whole move.
-    const float mass = a->mass + b->mass;
-    const float shareOfA = mass == 0.0f ? 0.5f : b->mass / mass;
-    Write(*a, &SVPhysValue::next, from + excess * (stick.stiffness * shareOfA));
-    Write(*b, &SVPhysValue::next, to - excess * (stick.stiffness * (1.0f - shareOfA)));
+    // Each end gives way by its share of the inverse masses, so one without mass makes the whole move.
+    const bool massless = a->mass == 0.0f || b->mass == 0.0f;
+    const float weightA = massless ? (a->mass == 0.0f ? 1.0f : 0.0f) : 1.0f / a->mass;
+    const float weightB = massless ? (b->mass == 0.0f ? 1.0f : 0.0f) : 1.0f / b->mass;
+    const float shareA = stick.stiffness * weightA / (weightA + weightB);
+    const float shareB = stick.stiffness * weightB / (weightA + weightB);
+    const float k = length == 0.0f ? 0.0f : stretch / length;
+    Write(*a, &SVPhysValue::next, from + span * (shareA * k));
+    Write(*b, &SVPhysValue::next, to - span * (shareB * k));
 }
 
 void IVPhysObject::applyAnchorConstraint(SVPhysConstraint& anchor)

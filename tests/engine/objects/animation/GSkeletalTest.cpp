@@ -1,11 +1,15 @@
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/Spawning.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/animation/IAnimationMan.h"
 #include "engine/services/render/SDrawStyle.h"
 #include "graphics/geometry/ZRAnimationMgr.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestFigure.h"
 #include "tests/support/engine/TestStage.h"
+
+#include <cmath>
 
 namespace {
 
@@ -51,6 +55,20 @@ TEST_F(SkeletalTest, PlaysLoopsAndHolds)
     Skeletal().ChangeAnim("reach", {.flags = kAnimLoop | kAnimReverse, .startFrame = 4});
     Step(2);
     EXPECT_THAT(PositionOf(kHand), IsAt(38, 10, 0));
+}
+
+TEST_F(SkeletalTest, ATimeThatIsNotANumberNeitherEndsNorWrapsItsLink)
+{
+    Load();
+    GObject& figure = game.Obj("figure");
+    for (const uint32_t flags : {0u, kAnimLoop, kAnimReverse, kAnimLoop | kAnimReverse}) {
+        Skeletal().ChangeAnim("rest", {});
+        Skeletal().ChangeAnim("reach", {.flags = flags, .frameRate = NAN});
+        const IAnimLinkRef reach{.owner = &figure, .layer = 0, .index = 0};
+        EXPECT_TRUE(IMidLayer::connectToAnimMan().UpdateAnimLink(reach, Skeletal().Data().libraries, kStep, figure))
+            << flags;
+        EXPECT_TRUE(std::isnan(reach.Get()->time)) << flags;
+    }
 }
 
 TEST_F(SkeletalTest, CrossfadesWhileSpawningMovesThePool)

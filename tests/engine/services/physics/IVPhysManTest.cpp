@@ -38,6 +38,7 @@ TEST_F(Verlet, ParticlesFallAndKeepAllButAHundredthOfTheirSpeed)
     body.SetParticleCurrPosition(2, {3, 0, 0});
     Step();
     EXPECT_THAT(At(39), IsAt(39, -0.5f, 0));
+    EXPECT_EQ(At(39).y, -0.5f) << "-50 x 0.1 x 0.1, in that order; -50 x 0.01 would be -0.50000006";
     EXPECT_THAT(At(2), IsAt(3.99f, -0.5f, 0));
 
     body.SetParticlePosition(2, {7, 0, 0});
@@ -69,6 +70,32 @@ TEST_F(Verlet, AStickMovesItsEndsByTheirMassesUnlessItBreaks)
         EXPECT_THAT(At(1), IsAt(c.b, 0, 0)) << &c - cases;
         EXPECT_EQ(body.GetConstraintCount(), c.a != 0);
     }
+}
+
+TEST_F(Verlet, AStickWorksInInverseMassesAndBreaksOnlyPastItsLimit)
+{
+    const auto next = [this](int32_t particle) { return body.GetParticleNextPosition(particle)->x; };
+
+    // Masses 1 and 4, 2.5 apart, rest 0.8: k = 1.7 / 2.5 = 0.68, and the first end takes 1 / 1.25 = 0.8 of it.
+    // In single precision 0.8 x 0.68 x 2.5 is 1.36000013, and 2.5 - 0.2 x 0.68 x 2.5 is 2.15999985; a share
+    // worked out from the masses, 4 / 5, would give 1.36000001 and 2.16000009.
+    body.SetParticleMass(AddAt(0), 1);
+    body.SetParticleMass(AddAt(2.5f), 0.25f);
+    body.CreateConstraint(0, 1, 0.8f);
+    verlet.ApplyConstraints(body);
+    EXPECT_EQ(next(0), 1.36000013f);
+    EXPECT_EQ(next(1), 2.15999985f);
+
+    // 0.1 apart with rest 1: half the correction is 0.1 x 0.5 x -0.9 / 0.1 = -0.45, whose square is no more than the
+    // limit 0.2025. Multiplied by k = -9 first, it would round to 0.202500015 and break the stick.
+    body.Init();
+    AddAt(0);
+    AddAt(0.1f);
+    body.GetConstraintPtr(body.CreateConstraint(0, 1, 1))->breakLimit = 0.2025f;
+    verlet.ApplyConstraints(body);
+    EXPECT_EQ(body.GetConstraintCount(), 1);
+    EXPECT_THAT(*body.GetParticleNextPosition(0), IsAt(-0.45f, 0, 0));
+    EXPECT_THAT(*body.GetParticleNextPosition(1), IsAt(0.55f, 0, 0));
 }
 
 TEST_F(Verlet, ConstraintsAreAppliedInStridesOfSix)

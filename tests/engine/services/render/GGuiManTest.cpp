@@ -168,6 +168,20 @@ TEST_F(Gui, AnAnchorLearnsTheScreensSizeAndMarksItselfInPassOne)
     EXPECT_TRUE(IsNearRgb(picture.At(322, 265), {0, 0, 0}));
 }
 
+TEST_F(Gui, AnAnchorsMarkerIsFourUnitsWideFromItsNearCorner)
+{
+    GObject& anchor = stage.Add("anchor", {GSetType::Transform2D, GSetType::AnchorPoint});
+    anchor.SetAttrib("apntloc", 9);  // no such point: the object stays where it is put
+    GFn_2DTransform(anchor).SetPos({0.07f, 0.09f});
+    anchor.Render(list, {}, 1, false);
+
+    // 0.07 - 2 rounds to -1.92999995, and 4 more to 2.07000017; the point plus 2 would be 2.06999993.
+    const Sprite& marker = g_App->render2D->GetSpriteList()->GetSprites().front();
+    EXPECT_EQ(marker.corners[Sprite::kTopLeft].position.x, -1.92999995f);
+    EXPECT_EQ(marker.corners[Sprite::kTopRight].position.x, 2.07000017f);
+    EXPECT_EQ(marker.corners[Sprite::kBottomRight].position.y, 2.09000015f);
+}
+
 TEST_F(Gui, AnAnchorIsMarkedOnlyInTheFramesFirstList)
 {
     GObject& anchor = stage.Add("anchor", {GSetType::Transform2D, GSetType::AnchorPoint});
