@@ -9,11 +9,17 @@
 
 namespace {
 
+/// A root with the sign of its argument, so that before time 0 the rooted ramps run below A as the others do.
+float SignedRoot(float x)
+{
+    return std::copysign(std::sqrt(std::fabs(x)), x);
+}
+
 float Evaluate(const GParametric_BOP& animator, float t)
 {
     const float a = animator.a, b = animator.b, c = animator.c, d = animator.d;
     const float beats = t * (animator.usesGlobalTempo ? GParametric_BOP::globalBPM : c) / 60.0f;
-    const float phase = beats - std::floor(beats);
+    const float phase = beats - std::trunc(beats);  // before time 0, negative: it counts back from the beat's start
 
     switch (animator.function) {
         using enum ParametricFunction;
@@ -38,9 +44,9 @@ float Evaluate(const GParametric_BOP& animator, float t)
     case BeatUpSquare:
         return Math::Lerp(a, b, phase * phase);
     case BeatDownRoot:
-        return Math::Lerp(a, b, 1.0f - std::sqrt(phase));
+        return Math::Lerp(a, b, 1.0f - SignedRoot(phase));
     case BeatUpRoot:
-        return Math::Lerp(a, b, std::sqrt(phase));
+        return Math::Lerp(a, b, SignedRoot(phase));
     case BeatDownSquare:
         return Math::Lerp(a, b, 1.0f - phase * phase);
     }

@@ -35,6 +35,32 @@ TEST(Parametric, GivesEachFunctionOfTheGlobalTime)
     }
 }
 
+TEST(Parametric, BeforeTimeZeroTheBeatCountsBackFromItsStart)
+{
+    Scene scene("World_Test");
+    scene.Script("tune", {Do("PARAMETRIC_SET_TIME", -0.125f)});
+    scene.Add("ball")
+        .Var("x", 99.0f)
+        .With("Parametric_BOP", {{"prmA", 2.0f},
+                                 {"prmB", 3.0f},
+                                 {"prmC", 120.0f},
+                                 {"prmGTim", Enum(1)},
+                                 {"prmAbst", true},
+                                 {"prmTarg", "x"}});
+    TestGame game;
+    game.Load(scene);
+    game.Execute("tune");
+
+    // A quarter of a beat before time 0: the place in the beat is -0.25, and its root -0.5.
+    const std::pair<int32_t, float> valuesByFunction[] = {{7, 1.75f}, {8, 3.25f}, {9, 2.0625f},
+                                                          {10, 3.5f}, {11, 1.5f}, {12, 2.9375f}};
+    for (const auto& [function, value] : valuesByFunction) {
+        game.Obj("ball").SetAttrib("prmFunc", function);
+        game.Frames();
+        EXPECT_FLOAT_EQ(game.Float("ball", "x"), value) << "function " << function;
+    }
+}
+
 TEST(Parametric, AddsItsChangeToTheParentsFloatsByAnyOfItsClocks)
 {
     Scene scene("World_Test");

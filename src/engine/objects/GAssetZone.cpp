@@ -21,10 +21,14 @@ void GFn_AssetZone::Register()
 {
     const AllocHooks& hooks = Object().GetRoot()->GetHooks();
     GAssetZone& zone = Data();
-    zone.sequences.Init(hooks);
-    zone.sequences.Create();
-    zone.scripts.Init(hooks);
-    zone.scripts.Create();
+    const auto prepare = [&hooks](auto& list) {
+        list.Init(hooks);
+        list.Create();
+    };
+    prepare(zone.sequences);
+    prepare(zone.sequenceSets);
+    prepare(zone.scripts);
+    prepare(zone.scriptSets);
 }
 
 bool GFn_AssetZone::HasSequence(const GSequence* sequence) const

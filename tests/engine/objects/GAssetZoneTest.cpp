@@ -35,4 +35,14 @@ TEST(AssetZone, HoldsWhatWasAddedToItInOrderAndNothingElse)
     EXPECT_FALSE(other.HasSequence(spin));
 }
 
+TEST(AssetZone, MakesFourListsOfTwoOnItsRootsHeap)
+{
+    TestEngine engine;
+    GObject& object = engine.Add("zone");
+    const uint32_t before = TestEngine::BlocksInUse();
+
+    ASSERT_TRUE(object.AddDataSet(GSetType::AssetZone));
+    EXPECT_EQ(TestEngine::BlocksInUse(), before + 4) << "sequences, their sets, scripts and theirs";
+}
+
 }  // namespace

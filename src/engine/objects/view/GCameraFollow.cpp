@@ -88,7 +88,12 @@ Vector3 GFn_Camera::CheckTolerance(Vector3 value, const Vector3& old) const
     for (int axis = 0; axis < 3; ++axis) {
         const float tolerance = Data().tolerance[axis];
         const float back = old[axis] - value[axis];
-        value[axis] = Math::Abs(back) <= tolerance ? old[axis] : value[axis] + (back > 0.0f ? tolerance : -tolerance);
+        if (Math::Abs(back) <= tolerance)
+            value[axis] = old[axis];
+        else if (back > 0.0f)
+            value[axis] += tolerance;
+        else if (back < 0.0f)
+            value[axis] -= tolerance;
     }
     return value;
 }

@@ -125,6 +125,21 @@ TEST_F(AnimTagTest, ASiblingScopesListReplacesTheFirstOfTheOwn)
     EXPECT_EQ(GFindAnimTags(*g_pWorldRoot, "figure", "lift"), nullptr);
 }
 
+TEST_F(AnimTagTest, KeepsBothOfTwoNamesThatDifferOnlyInCaseAndFindsTheFirst)
+{
+    scene.Add("tags").AnimationTags("figure", {{"Walk", {{3, "count"}}}, {"WALK", {{5, "count"}}}});
+    game.Load(scene);
+    const GFn_AnimTagSet set(game.Obj("tags"));
+    EXPECT_EQ(set.Data().lists.size(), 2u);
+    EXPECT_EQ(set.GetTags("walk")->tags[0].startFrame, 3);
+
+    const disc::Bytes none = {0, 0, 0, 0, 'n', 'e', 'x', 't'};
+    ByteReader in(none);
+    GFn_AnimTagSet(game.Obj("tags")).HandleCustomTag({.readFrom = &in});
+    EXPECT_EQ(in.Remaining(), 4u) << "a count of 0 ends the block";
+    EXPECT_EQ(set.GetTags("walk"), nullptr);
+}
+
 TEST_F(AnimTagTest, ReadsItsBlockAndRefusesADamagedOne)
 {
     const disc::Bytes block = {0,   0,   0,   2,                                              // lists

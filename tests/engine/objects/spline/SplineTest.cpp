@@ -362,6 +362,14 @@ TEST(CameraFollow, TheDeadZoneSwallowsSmallMovesAndShortensLargeOnes)
     }
 }
 
+TEST(CameraFollow, WhatDoesNotMoveIsNotMovedByTheDeadZone)
+{
+    // A negative tolerance pushes a move further, but there has to be a move.
+    TestScene game(Followed({{"cType", Enum(3)}, {"cyTol", -0.5f}}));
+    game.Step(0.1f, 3);
+    EXPECT_THAT(Pose("camera").Position(), IsAt(10, 0, -20));
+}
+
 TEST(CameraFollow, SmoothingMovesTheLookAxisAShareOfTheWayAndLessThanAThousandthSnapsIt)
 {
     Scene scene = Followed({{"cType", Enum(3)}, {"cAim", ObjectNamed("flag")}});
