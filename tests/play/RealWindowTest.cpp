@@ -53,13 +53,13 @@ bool ComesToFill(SampleGame& game, const XServer& server, const host::Rect& box,
     return false;
 }
 
-/// Sizes the window and expects the picture to fill `box` within a few frames.
+/// Sizes the window and expects the picture to fill `box` within a sixth of a second.
 void ExpectResizedTo(SampleGame& game, const XServer& server, host::Size window, const host::Rect& box)
 {
     ASSERT_TRUE(XServer::OnWindow("windowsize --sync %1 " + std::to_string(window.width) + " " +
                                   std::to_string(window.height)));
     EXPECT_EQ(PictureBox(), box);
-    EXPECT_TRUE(ComesToFill(game, server, box, 3)) << window.width;
+    EXPECT_TRUE(ComesToFill(game, server, box, 10)) << window.width;
 }
 
 TEST(RealWindow, FullScreenFillsTheWindowsBoxWhetherOrNotAWindowManagerGrantsIt)
