@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -24,6 +25,14 @@ constexpr host::Size kScreen{1920, 1080};
 constexpr int kFrames = 1800;             // half a minute of the song
 constexpr double kSteadyInterval = 17.5;  // ms: a retrace and a little
 constexpr double kTwoRetraces = 33.4;     // ms
+
+/// The processor time of the whole process, the driver's threads included, in seconds.
+double ProcessorTime()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
 
 /// The moments at which the window was swapped, in seconds, taken at the retrace that swaps it.
 std::vector<double> g_shown;
@@ -60,6 +69,7 @@ void SongInAWindow(benchmark::State& state)
 
     // Each iteration is one frame of the game; the intervals are those between the swaps in the meantime.
     std::vector<double> intervals;
+    const double processorStart = ProcessorTime();
     Clock::time_point last = Clock::now();
     for (auto _ : state) {
         const size_t before = g_shown.size();
@@ -70,6 +80,7 @@ void SongInAWindow(benchmark::State& state)
         const Clock::time_point now = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(now - std::exchange(last, now)).count());
     }
+    const double processorTime = ProcessorTime() - processorStart;
     if (intervals.empty()) {
         state.SkipWithError("the window was never swapped");
         return;
@@ -85,6 +96,7 @@ void SongInAWindow(benchmark::State& state)
     state.counters["over_33ms"] = static_cast<double>(beyond);
     const double total = std::accumulate(intervals.begin(), intervals.end(), 0.0);
     state.counters["shown_per_s"] = 1000 * static_cast<double>(intervals.size()) / total;
+    state.counters["processor_ms"] = 1000 * processorTime / kFrames;
     state.counters["lines_at_end"] = host::ReadFinishedFrame().height;
 }
 
