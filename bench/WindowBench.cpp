@@ -2,8 +2,8 @@
 // in the window to the next, at the console's size, at the opening window's and at a full screen of 1920 x 1080.
 
 #include "host/Device.h"
-#include "host/graphics/GraphicsCounters.h"
 #include "host/graphics/Picture.h"
+#include "host/video/Window.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/XServer.h"
 
@@ -40,7 +40,7 @@ uint32_t g_framesShown = 0;
 
 void NoteSwap()
 {
-    const uint32_t shown = host::g_graphicsCounters.framesShown;
+    const uint32_t shown = host::WindowSwaps();
     if (std::exchange(g_framesShown, shown) != shown)
         g_shown.push_back(std::chrono::duration<double>(Clock::now().time_since_epoch()).count());
 }
@@ -65,7 +65,7 @@ void SongInAWindow(benchmark::State& state)
     game.EnterSong(kSongs[0], {Difficulty::Normal});
     host::Attach({.stop = ForgetSwaps, .retrace = NoteSwap});
     ForgetSwaps();
-    g_framesShown = host::g_graphicsCounters.framesShown;
+    g_framesShown = host::WindowSwaps();
 
     // Each iteration is one frame of the game; the intervals are those between the swaps in the meantime.
     std::vector<double> intervals;

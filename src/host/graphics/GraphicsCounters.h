@@ -9,7 +9,6 @@ struct GraphicsCounters {
     uint32_t drawCalls = 0;
     uint32_t programsCompiled = 0;
     uint32_t texturesUploaded = 0;
-    uint32_t framesShown = 0;  ///< In the window.
 };
 
 inline GraphicsCounters g_graphicsCounters;

@@ -36,6 +36,7 @@ constexpr Size kLeastSize{160, 120};
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+uint32_t g_swaps = 0;
 
 Size AspectRatio(bool widescreen)
 {
@@ -66,6 +67,7 @@ void CloseWindow()
         SDL_DestroyWindow(g_window);
     g_context = nullptr;
     g_window = nullptr;
+    g_swaps = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (CurrentSettings().unattended)
@@ -223,6 +225,12 @@ Rect PicturePixels()
 void SwapWindow()
 {
     SDL_GL_SwapWindow(g_window);
+    ++g_swaps;
+}
+
+uint32_t WindowSwaps()
+{
+    return g_swaps;
 }
 
 }  // namespace host

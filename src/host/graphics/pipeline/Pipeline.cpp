@@ -187,7 +187,6 @@ void Pipeline::ShowAtRetrace()
     if (!std::exchange(m_waitingForRetrace, false))
         return;
     SwapWindow();
-    ++g_graphicsCounters.framesShown;
 }
 
 Picture Pipeline::ReadFinishedFrame() const
