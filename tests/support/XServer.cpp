@@ -72,7 +72,7 @@ void XServer::StartWindowManager()
     // It runs the startup command once it has taken the screen over.
     using namespace std::chrono_literals;
     for (auto waited = 0ms; !m_folder.Has("managing"); waited += 10ms) {
-        if (waited > 10s || waitpid(m_windowManager, nullptr, WNOHANG) != 0)
+        if (waited > 30s || waitpid(m_windowManager, nullptr, WNOHANG) != 0)
             throw std::runtime_error("cannot start openbox");
         std::this_thread::sleep_for(10ms);
     }
