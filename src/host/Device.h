@@ -18,6 +18,10 @@ struct Device {
 
     /// The program has flushed this memory from the data cache: whatever the device has made of it is out of date.
     void (*memoryChanged)(const void* start, size_t size) = nullptr;
+
+    /// Called at every retrace, after the video library's callbacks: the moment at which the television takes up the
+    /// picture that it has been given.
+    void (*retrace)() = nullptr;
 };
 
 /// Adds a device to the running session, usually from its library's Init. Attaching it again changes nothing.
@@ -29,6 +33,9 @@ void PumpEvents();
 
 /// Tells the devices' `memoryChanged`.
 void AnnounceMemoryChange(const void* start, size_t size);
+
+/// Tells the devices' `retrace`.
+void AnnounceRetrace();
 
 /// For what the player has to put right: prints the one line and ends the session, and the process with status 1.
 [[noreturn, gnu::format(printf, 1, 2)]] void Fail(const char* format, ...);

@@ -179,4 +179,12 @@ void AnnounceMemoryChange(const void* start, size_t size)
     }
 }
 
+void AnnounceRetrace()
+{
+    for (const Device& device : g_devices) {
+        if (device.retrace)
+            device.retrace();
+    }
+}
+
 }  // namespace host

@@ -6,19 +6,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
+#include <thread>
 
-XServer::XServer()
+namespace {
+
+void Stop(int process)
 {
+    if (process > 0) {
+        kill(process, SIGTERM);
+        waitpid(process, nullptr, 0);
+    }
+}
+
+}  // namespace
+
+XServer::XServer(host::Size screen)
+{
+    const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     int ends[2];
     if (pipe(ends) != 0 || (m_process = fork()) < 0)
         throw std::runtime_error("cannot start a process");
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", "1280x1024x24", "-fbdir",
-               m_folder.Path().c_str(), "-nocursor", "-noreset", nullptr);
+        execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", geometry.c_str(),
+               "-fbdir", m_folder.Path().c_str(), "-nocursor", "-noreset", nullptr);
         std::_Exit(EXIT_FAILURE);
     }
 
@@ -36,14 +53,61 @@ XServer::XServer()
 
 XServer::~XServer()
 {
+    Stop(m_windowManager);
     unsetenv("DISPLAY");
-    kill(m_process, SIGTERM);
-    waitpid(m_process, nullptr, 0);
+    Stop(m_process);
+}
+
+void XServer::StartWindowManager()
+{
+    const std::string ready = m_folder.Path("managing");
+    if ((m_windowManager = fork()) < 0)
+        throw std::runtime_error("cannot start a process");
+    if (m_windowManager == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("openbox", "openbox", "--sm-disable", "--startup", ("touch " + ready).c_str(), nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    // It runs the startup command once it has taken the screen over.
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; !m_folder.Has("managing"); waited += 10ms) {
+        if (waited > 30s || waitpid(m_windowManager, nullptr, WNOHANG) != 0)
+            throw std::runtime_error("cannot start openbox");
+        std::this_thread::sleep_for(10ms);
+    }
 }
 
 bool XServer::OnWindow(const std::string& command)
 {
     return std::system(("xdotool search --sync --name Cornerbeat " + command).c_str()) == 0;
+}
+
+std::optional<host::Rect> XServer::WindowGeometry()
+{
+    FILE* output = popen("xdotool search --sync --name Cornerbeat getwindowgeometry --shell %1", "r");
+    if (!output)
+        return std::nullopt;
+    std::string text;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, output))
+        text += buffer;
+    if (pclose(output) != 0)
+        return std::nullopt;
+
+    // Lines of NAME=VALUE.
+    host::Rect geometry;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        const std::string name = line.substr(0, equals);
+        const int value = equals == std::string::npos ? 0 : std::atoi(line.c_str() + equals + 1);
+        for (auto [field, member] : {std::pair{"X", &host::Rect::x}, std::pair{"Y", &host::Rect::y},
+                                     std::pair{"WIDTH", &host::Rect::width}, std::pair{"HEIGHT", &host::Rect::height}})
+            if (name == field)
+                geometry.*member = value;
+    }
+    return geometry;
 }
 
 host::Picture XServer::ReadScreen() const

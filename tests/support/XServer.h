@@ -1,23 +1,33 @@
 #pragma once
 
 #include "host/graphics/Picture.h"
+#include "host/video/Window.h"
 #include "tests/support/TempFolder.h"
 
-/// An Xvfb of 1280 x 1024 without a window manager. For the length of a scope it is the display of this process and of
-/// the programs that it starts.
+#include <optional>
+
+/// An Xvfb, without a window manager unless one is started. For the length of a scope it is the display of this process
+/// and of the programs that it starts.
 class XServer {
 public:
-    XServer();
+    explicit XServer(host::Size screen = {1280, 1024});
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
+    /// Starts a small window manager, and returns once it manages the windows. Throws if it cannot.
+    void StartWindowManager();
+
     /// Runs an xdotool command on the game's window, which the arguments call %1. False if it fails.
     static bool OnWindow(const std::string& command);
+
+    /// Where the game's window lies on the screen, without any frame that a window manager gives it.
+    static std::optional<host::Rect> WindowGeometry();
 
     host::Picture ReadScreen() const;
 
 private:
     const TempFolder m_folder;
     int m_process = 0;
+    int m_windowManager = 0;
 };

@@ -53,6 +53,7 @@ void Retrace()
         g_video.preRetrace(count);
     if (g_video.postRetrace)
         g_video.postRetrace(count);
+    host::AnnounceRetrace();
     OSWakeupThread(&g_waitingForRetrace);
 }
 

@@ -4,10 +4,12 @@
 #include "host/Settings.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,7 @@ constexpr Size kLeastSize{160, 120};
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+uint32_t g_swaps = 0;
 
 Size AspectRatio(bool widescreen)
 {
@@ -64,6 +67,7 @@ void CloseWindow()
         SDL_DestroyWindow(g_window);
     g_context = nullptr;
     g_window = nullptr;
+    g_swaps = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (CurrentSettings().unattended)
@@ -135,13 +139,41 @@ void CreateWindowAndContext(const Settings& settings)
     SDL_GL_SetSwapInterval(0);
 }
 
-Rect PictureIn(void (*measure)(SDL_Window*, int*, int*))
+#ifdef SDL_VIDEO_DRIVER_X11
+/// What the X server has made of the window. Null if it is not an X window.
+std::optional<Size> X11WindowSize()
 {
-    if (!HasWindow())
-        return {};
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(g_window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+#else
+std::optional<Size> X11WindowSize()
+{
+    return std::nullopt;
+}
+#endif
+
+/// SDL reports the size that it asked for, and an X server without a window manager never grants a full screen. The
+/// driver draws into the window as the server has it.
+Size DrawableSize()
+{
+    if (const std::optional<Size> size = X11WindowSize())
+        return *size;
     Size size;
-    measure(g_window, &size.width, &size.height);
-    return Letterbox(size, CurrentSettings().widescreen);
+    SDL_GL_GetDrawableSize(g_window, &size.width, &size.height);
+    return size;
 }
 
 }  // namespace
@@ -170,17 +202,35 @@ Rect Letterbox(Size window, bool widescreen)
 
 Rect PictureRect()
 {
-    return PictureIn(SDL_GetWindowSize);
+    if (!HasWindow())
+        return {};
+    // A dense screen has more pixels than the mouse has positions, in the proportion that SDL knows.
+    Size points;
+    Size pixels;
+    SDL_GetWindowSize(g_window, &points.width, &points.height);
+    SDL_GL_GetDrawableSize(g_window, &pixels.width, &pixels.height);
+    const Rect picture = PicturePixels();
+    const auto scale = [](int value, int to, int from) { return from > 0 ? value * to / from : value; };
+    return {scale(picture.x, points.width, pixels.width), scale(picture.y, points.height, pixels.height),
+            scale(picture.width, points.width, pixels.width), scale(picture.height, points.height, pixels.height)};
 }
 
 Rect PicturePixels()
 {
-    return PictureIn(SDL_GL_GetDrawableSize);
+    if (!HasWindow())
+        return {};
+    return Letterbox(DrawableSize(), CurrentSettings().widescreen);
 }
 
 void SwapWindow()
 {
     SDL_GL_SwapWindow(g_window);
+    ++g_swaps;
+}
+
+uint32_t WindowSwaps()
+{
+    return g_swaps;
 }
 
 }  // namespace host

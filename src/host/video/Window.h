@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 /// The window that stands for the television. It may be resized, F11 makes it fill the screen, and closing it presses
 /// the power button. An unattended run has an OpenGL context but no window.
 namespace host {
@@ -37,5 +39,8 @@ Rect PicturePixels();
 
 /// Shows the back buffer, without waiting for the monitor.
 void SwapWindow();
+
+/// How many times the window has been swapped since it opened.
+uint32_t WindowSwaps();
 
 }  // namespace host

@@ -5,7 +5,9 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/XServer.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -34,7 +36,8 @@ TEST(Window, AResizedWindowIsLetterboxedAndDrawnAtItsOwnResolution)
     EXPECT_EQ(host::PictureRect(), (host::Rect{0, 20, 1280, 960}));
 
     host::Picture screen = server.ReadScreen();
-    for (int attempt = 0; attempt < 50 && (screen.At(20, 60) != kRed || screen.At(21, 60) != kBlue); ++attempt) {
+    // A software renderer draws fewer pixels while it finds its pace.
+    for (int attempt = 0; attempt < 300 && (screen.At(20, 60) != kRed || screen.At(21, 60) != kBlue); ++attempt) {
         DrawFrame();
         screen = server.ReadScreen();
     }
@@ -43,6 +46,33 @@ TEST(Window, AResizedWindowIsLetterboxedAndDrawnAtItsOwnResolution)
     EXPECT_EQ(screen.At(20, 60), kRed);
     EXPECT_EQ(screen.At(21, 60), kBlue);
     EXPECT_EQ(screen.At(20, 61), kBlue);
+}
+
+TEST(Window, AFinishedFrameIsShownAtTheNextRetrace)
+{
+    using namespace std::chrono_literals;
+    const XServer server;
+    const Canvas canvas({.unattended = false});
+    VISetBlack(false);
+    VIFlush();
+    ASSERT_TRUE(XServer::OnWindow("windowmove --sync %1 0 0"));
+    const auto drawAll = [](GXColor color) {
+        Canvas::Draw({.color = color});
+        GXCopyDisp(nullptr, true);
+    };
+    // Long enough for the X server to have done whatever it was asked.
+    const auto middle = [&] {
+        std::this_thread::sleep_for(100ms);
+        return server.ReadScreen().At(480, 360);
+    };
+
+    drawAll(kBlue);
+    VIWaitForRetrace();
+    ASSERT_EQ(middle(), kBlue);
+    drawAll(kRed);
+    EXPECT_EQ(middle(), kBlue);
+    VIWaitForRetrace();
+    EXPECT_EQ(middle(), kRed);
 }
 
 TEST(Window, WithoutADisplayTheSessionFailsAndSaysSo)

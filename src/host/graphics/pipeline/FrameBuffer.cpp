@@ -104,18 +104,39 @@ void FrameBuffer::BlitToWindow(const Image& image, const Rect& picture)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_copyTarget);
     SetColorAttachment(GL_READ_FRAMEBUFFER, image.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    if (picture.x > 0 || picture.y > 0) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
+    ClearBars(picture);
+    glDisable(GL_SCISSOR_TEST);
 
     // The window's rows run from the bottom.
     const Size size = image.GetSize();
     const bool stretched = size != Size{picture.width, picture.height};
     glBlitFramebuffer(0, 0, size.width, size.height, picture.x, picture.y + picture.height, picture.x + picture.width,
                       picture.y, GL_COLOR_BUFFER_BIT, stretched ? GL_LINEAR : GL_NEAREST);
+}
+
+void FrameBuffer::ClearBars(const Rect& picture)
+{
+    // The picture lies in the middle, so the bar on the far side is as wide as the near one, or a pixel wider. Only
+    // the bars are cleared, for a software driver pays for every pixel; the picture covers the rest.
+    const int side = picture.x > 0 ? picture.x + 1 : 0;
+    const int band = picture.y > 0 ? picture.y + 1 : 0;
+    const int across = 2 * picture.x + picture.width + 1;
+    const int down = 2 * picture.y + picture.height + 1;
+    const Rect bars[] = {
+        {0, 0, side, down},
+        {picture.x + picture.width, 0, side, down},
+        {0, 0, across, band},
+        {0, picture.y + picture.height, across, band},
+    };
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    for (const Rect& bar : bars) {
+        if (bar.width > 0 && bar.height > 0) {
+            glScissor(bar.x, bar.y, bar.width, bar.height);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
 }
 
 void FrameBuffer::Bind()

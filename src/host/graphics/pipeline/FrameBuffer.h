@@ -34,6 +34,7 @@ public:
 private:
     Rect Bounds() const { return {0, 0, m_color.GetSize().width, m_color.GetSize().height}; }
     void Bind();
+    void ClearBars(const Rect& picture);
     void Clear(const Rect& rect, const ClearValue& value);
 
     Image m_color;

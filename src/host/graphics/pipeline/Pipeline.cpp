@@ -1,10 +1,14 @@
 #include "host/graphics/pipeline/Pipeline.h"
 
 #include "host/Device.h"
+#include "host/graphics/GraphicsCounters.h"
 #include "host/video/VI.h"
 
 #include <SDL_events.h>
 #include <epoxy/gl.h>
+
+#include <string_view>
+#include <utility>
 
 namespace host {
 namespace {
@@ -30,6 +34,24 @@ void HandleMemoryChange(const void* start, size_t size)
     g_pipeline->Textures().MemoryChanged(start, size);
 }
 
+void HandleRetrace()
+{
+    g_pipeline->ShowAtRetrace();
+}
+
+uint32_t OneOffs()
+{
+    return g_graphicsCounters.programsCompiled + g_graphicsCounters.texturesUploaded;
+}
+
+/// Mesa's renderers that draw on the processor.
+bool IsSoftwareRenderer()
+{
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe") || renderer.starts_with("Software");
+}
+
 }  // namespace
 
 Pipeline& Pipeline::Get()
@@ -37,7 +59,8 @@ Pipeline& Pipeline::Get()
     if (!g_pipeline) {
         OpenWindow();
         g_pipeline = new Pipeline;
-        Attach({.stop = Close, .handleEvent = HandleEvent, .memoryChanged = HandleMemoryChange});
+        Attach(
+            {.stop = Close, .handleEvent = HandleEvent, .memoryChanged = HandleMemoryChange, .retrace = HandleRetrace});
     }
     return *g_pipeline;
 }
@@ -47,8 +70,10 @@ Pipeline* Pipeline::Find()
     return g_pipeline;
 }
 
-Pipeline::Pipeline()
+Pipeline::Pipeline() : m_drawingSize(HasWindow() && IsSoftwareRenderer())
 {
+    if (m_drawingSize.Adapts())
+        m_timer.emplace();
     constexpr GXColor kBlack{0, 0, 0, 255};
     m_black.Fill(kBlack);
     m_finished.Fill(kBlack);
@@ -62,6 +87,8 @@ void Pipeline::Draw(const Mesh& mesh)
     DrawState& state = g_drawState;
     if (mesh.triangles.empty() || state.raster.cull == GXCullMode::All)
         return;
+    if (m_timer && !m_frameStart)
+        m_frameStart = {FrameTimer::Now(), OneOffs()};
 
     const Program& program = m_programs.Get(state.recipe);
     DrawSetUp setUp{.program = program.name, .raster = state.raster};
@@ -96,7 +123,7 @@ void Pipeline::FitFrameBuffer()
     Size pixels{static_cast<int>(displayed.width), static_cast<int>(displayed.height)};
     if (HasWindow()) {
         const Rect picture = PicturePixels();
-        pixels = {picture.width, picture.height};
+        pixels = m_drawingSize.Choose({picture.width, picture.height});
     }
     m_frameBuffer.Fit(displayed, pixels, g_drawState.copy.clear);
 }
@@ -123,12 +150,27 @@ void Pipeline::CopyToDisplay(bool clear)
     m_finishedSize = {displayed.width, displayed.height};
     CopyTo(m_finished, g_drawState.copy.displaySource, clear);
     m_textures.EndFrame();
-    Show();
-    glFlush();
+    if (HasWindow()) {
+        m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
+        m_waitingForRetrace = true;
+    }
+    HandOverFrame();
 
     // Only now can the frame buffer follow the window's size without losing anything.
     if (clear)
         FitFrameBuffer();
+}
+
+void Pipeline::HandOverFrame()
+{
+    const std::optional<FrameStart> start = std::exchange(m_frameStart, std::nullopt);
+    if (m_timer && start && start->oneOffs == OneOffs())
+        m_timer->EndFrame(start->time);
+    glFlush();
+    if (m_timer) {
+        if (const std::optional<double> seconds = m_timer->Collect())
+            m_drawingSize.Measured(*seconds);
+    }
 }
 
 void Pipeline::Show()
@@ -136,6 +178,14 @@ void Pipeline::Show()
     if (!HasWindow())
         return;
     m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
+    SwapWindow();
+    m_waitingForRetrace = false;
+}
+
+void Pipeline::ShowAtRetrace()
+{
+    if (!std::exchange(m_waitingForRetrace, false))
+        return;
     SwapWindow();
 }
 

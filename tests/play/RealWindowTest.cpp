@@ -1,0 +1,103 @@
+// The game in a real window under Xvfb, as the window system has it.
+
+#include "host/graphics/Picture.h"
+#include "tests/play/SampleGame.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/XServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr host::Size kScreen{1920, 1080};
+constexpr GXColor kBlack{0, 0, 0, 255};
+
+/// The share of a grid of points over `box` on the screen that show what the frame has at the same place.
+double ShareShown(const host::Picture& screen, const host::Rect& box, const host::Picture& frame)
+{
+    constexpr int kColumns = 16;
+    constexpr int kRows = 12;
+    constexpr int kTolerance = 24;  // the picture moves a little between the frame shown and the one read
+    int matching = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const double u = (column + 0.5) / kColumns;
+            const double v = (row + 0.5) / kRows;
+            const GXColor shown =
+                screen.At(box.x + static_cast<int>(u * box.width), box.y + static_cast<int>(v * box.height));
+            const GXColor drawn = frame.At(static_cast<int>(u * frame.width), static_cast<int>(v * frame.height));
+            matching += IsNearRgb(shown, drawn, kTolerance) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(matching) / (kColumns * kRows);
+}
+
+/// The box of 4:3 in the middle of the game's window, on the screen.
+host::Rect PictureBox()
+{
+    const host::Rect window = XServer::WindowGeometry().value_or(host::Rect{});
+    const host::Rect box = host::Letterbox({window.width, window.height}, false);
+    return {window.x + box.x, window.y + box.y, box.width, box.height};
+}
+
+/// Whether the screen comes to show the finished frames in `box` within that many frames.
+bool ComesToFill(SampleGame& game, const XServer& server, const host::Rect& box, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Frame();
+        if (ShareShown(server.ReadScreen(), box, host::ReadFinishedFrame()) > 0.9)
+            return true;
+    }
+    return false;
+}
+
+/// Sizes the window and expects the picture to fill `box` within a sixth of a second.
+void ExpectResizedTo(SampleGame& game, const XServer& server, host::Size window, const host::Rect& box)
+{
+    ASSERT_TRUE(XServer::OnWindow("windowsize --sync %1 " + std::to_string(window.width) + " " +
+                                  std::to_string(window.height)));
+    EXPECT_EQ(PictureBox(), box);
+    EXPECT_TRUE(ComesToFill(game, server, box, 10)) << window.width;
+}
+
+TEST(RealWindow, FullScreenFillsTheWindowsBoxWhetherOrNotAWindowManagerGrantsIt)
+{
+    // Without a manager the window keeps its opening size, in the middle of the screen.
+    const struct {
+        bool managed;
+        host::Rect box;
+    } cases[] = {{false, {480, 180, 960, 720}}, {true, {240, 0, 1440, 1080}}};
+    for (const auto& [managed, box] : cases) {
+        XServer server(kScreen);
+        if (managed)
+            server.StartWindowManager();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SampleGame game({.fullscreen = true, .unattended = false});
+        game.Wait(0.5);
+
+        EXPECT_EQ(PictureBox(), box) << managed;
+        EXPECT_TRUE(ComesToFill(game, server, box, 60)) << managed;
+        const host::Picture screen = server.ReadScreen();
+        if (box.x > 0) {
+            EXPECT_EQ(screen.At(box.x - 1, box.y + box.height / 2), kBlack);
+            EXPECT_EQ(screen.At(box.x + box.width, box.y + box.height / 2), kBlack);
+        }
+    }
+}
+
+TEST(RealWindow, WithoutAWindowManagerANewSizeIsFollowedAtOnce)
+{
+    XServer server(kScreen);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SampleGame game({.fullscreen = true, .unattended = false});
+    game.Wait(0.5);
+    ASSERT_TRUE(ComesToFill(game, server, {480, 180, 960, 720}, 60));
+
+    // The window stays where it opened.
+    ExpectResizedTo(game, server, {1280, 720}, {640, 180, 960, 720});
+    ExpectResizedTo(game, server, {800, 900}, {480, 330, 800, 600});
+}
+
+}  // namespace
