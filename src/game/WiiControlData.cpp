@@ -15,27 +15,36 @@ constexpr float kSwingCoolDown = 0.23f;  // seconds; keeps the recoil from count
 void ReadHand(SwingDetector& hand, uint32_t player, uint32_t sensor, HandButton button, float dt)
 {
     const ZRInput& input = GetGameInput();
-    hand.Update(input.GetAccelerometerY(player, sensor), input.GetAccelerometerZ(player, sensor),
-                GetPressedMult(player, button), dt);
+    const SwingDetector::Acceleration reading{.x = input.GetAccelerometerX(player, sensor),
+                                              .y = input.GetAccelerometerY(player, sensor),
+                                              .z = input.GetAccelerometerZ(player, sensor)};
+    hand.Update(reading, GetPressedMult(player, button), dt);
 }
 
 }  // namespace
 
-void SwingDetector::Update(float y, float z, bool buttonHeld, float dt)
+void SwingDetector::Update(const Acceleration& reading, bool buttonHeld, float dt)
 {
+    const auto [x, y, z] = reading;
     if (m_coolDown > 0.0f)
         m_coolDown = std::max(m_coolDown - dt, 0.0f);
 
-    const float change = std::abs(y - m_y) + std::abs(z - m_z);
-    m_swung = m_coolDown == 0.0f && change > kSwingThreshold && z <= kHighestZ && m_z <= kHighestZ;
+    const float change = std::abs(y - m_reading.y) + std::abs(z - m_reading.z);
+    m_swung = m_coolDown == 0.0f && change > kSwingThreshold && z <= kHighestZ && m_reading.z <= kHighestZ;
     if (m_swung) {
         m_buttonAtSwing = m_buttonHeld;
         m_coolDown = kSwingCoolDown;
     }
 
-    m_y = y;
-    m_z = z;
+    m_reading = reading;
     m_buttonHeld = buttonHeld;
+}
+
+void WiiControlData::Init()
+{
+    for (int32_t player = 0; player < kPlayers; ++player)
+        m_remotes[player] = m_nunchuks[player] = {};
+    m_enabled = 1;
 }
 
 void WiiControlData::Update(int32_t player, float dt)

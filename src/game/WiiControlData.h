@@ -16,8 +16,17 @@ inline constexpr Gesture kLaneGestures[] = {
 /// Turns the accelerometer readings of one hand into swings.
 class SwingDetector {
 public:
-    /// One step, with the acceleration in g and the state of the hand's button.
-    void Update(float y, float z, bool buttonHeld, float dt);
+    struct Acceleration {
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+
+    /// One step, with the acceleration in g and the state of the hand's button. Sideways motion does not swing.
+    void Update(const Acceleration& reading, bool buttonHeld, float dt);
+
+    /// The latest reading.
+    const Acceleration& GetAcceleration() const { return m_reading; }
 
     bool HasSwung() const { return m_swung; }
 
@@ -29,8 +38,7 @@ private:
     bool m_buttonAtSwing = false;
     bool m_buttonHeld = false;
     float m_coolDown = 0.0f;
-    float m_y = 0.0f;
-    float m_z = 0.0f;
+    Acceleration m_reading;
 };
 
 /// The swings of both players, at most one a hand in each frame. Only a running rhythm game steps it, and what the
@@ -39,8 +47,13 @@ class WiiControlData {
 public:
     static constexpr int32_t kPlayers = 2;
 
-    /// Forgets every reading.
-    void Init() { *this = {}; }
+    WiiControlData() { Init(); }
+
+    /// Forgets every reading, and answers queries from now on.
+    void Init();
+
+    /// Until its first Init, the detector is not asked.
+    bool IsEnabled() const { return m_enabled != 0; }
 
     /// Reads both of the player's hands. Call once a frame, before any query.
     void Update(int32_t player, float dt);
@@ -51,6 +64,7 @@ public:
 private:
     SwingDetector m_remotes[kPlayers];
     SwingDetector m_nunchuks[kPlayers];
+    int32_t m_enabled = 0;
 };
 
 inline WiiControlData gWiiControl;

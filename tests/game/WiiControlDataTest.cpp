@@ -20,8 +20,8 @@ TEST(SwingDetector, ASwingIsAChangeAboveTheThresholdWithZAtMostOne)
     };
     for (const auto& c : cases) {
         SwingDetector hand;
-        hand.Update(0, c.fromZ, false, 1);
-        hand.Update(c.y, c.z, false, 1);
+        hand.Update({0, 0, c.fromZ}, false, 1);
+        hand.Update({0, c.y, c.z}, false, 1);
         EXPECT_EQ(hand.HasSwung(), c.swings) << c.fromZ << " to " << c.y << ", " << c.z;
     }
 }
@@ -29,13 +29,13 @@ TEST(SwingDetector, ASwingIsAChangeAboveTheThresholdWithZAtMostOne)
 TEST(SwingDetector, CoolsDownAndCountsTheButtonOfTheStepBefore)
 {
     SwingDetector hand;
-    hand.Update(1, 0, true, 0.02f);
+    hand.Update({0, 1, 0}, true, 0.02f);
     EXPECT_TRUE(hand.HasSwung(false));
     EXPECT_FALSE(hand.HasSwung(true));
 
-    hand.Update(0, 0, true, 0.22f);
+    hand.Update({0, 0, 0}, true, 0.22f);
     EXPECT_FALSE(hand.HasSwung());
-    hand.Update(1, 0, false, 0.02f);
+    hand.Update({0, 1, 0}, false, 0.02f);
     EXPECT_TRUE(hand.HasSwung(true));
 }
 

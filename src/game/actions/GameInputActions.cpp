@@ -37,7 +37,7 @@ bool action_If_ACTION_Button_Pressed(const GActionCall& call)
 {
     constexpr uint32_t kLanes = std::size(kLaneGestures);
     const auto index = static_cast<uint32_t>(call.Int(0));
-    return index < kLanes * WiiControlData::kPlayers &&
+    return gWiiControl.IsEnabled() && index < kLanes * WiiControlData::kPlayers &&
            gWiiControl.IsTriggered(static_cast<int32_t>(index / kLanes), kLaneGestures[index % kLanes]);
 }
 

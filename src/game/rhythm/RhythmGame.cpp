@@ -108,6 +108,8 @@ void GFn_RhythmGameOf<Game>::RegisterBehaviors()
 template <class Game>
 void GFn_RhythmGameOf<Game>::BeginSong()
 {
+    // A song started over one that runs takes the old notes and charts away first: left behind, the notes would travel
+    // on in no lane's slot, and the charts' memory would be lost.
     end();
 
     Game& game = Data();

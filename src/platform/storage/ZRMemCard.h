@@ -117,7 +117,8 @@ public:
     char comment[64] = {};     ///< Its second line.
     SaveBanner banner;
     SaveContainer container;
-    uint64_t expectedSaveSize = 0;  ///< The data for which the start-up check wants room.
+    uint64_t expectedSaveSize = 0;    ///< The data for which the start-up check wants room.
+    int32_t controllerCheckWord = 0;  ///< The engine sets it before each controller check; nothing reads it.
     bool controllerCheckPassed = false;
 
     // The dialogs

@@ -53,7 +53,7 @@ bool action_IO_Load_Buffer(const GActionCall& call)
 
 bool action_PS2Init(const GActionCall&)
 {
-    gLoadSaveMan.PS2ControllerInit();
+    gLoadSaveMan.PS2ControllerInit(0);
     return true;
 }
 

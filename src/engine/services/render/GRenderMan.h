@@ -6,6 +6,7 @@
 #include "engine/services/render/GShadowCasters.h"
 #include "engine/services/render/SDrawStyle.h"
 
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -30,6 +31,14 @@ struct SGeoExtras {
 class GRenderMan {
 public:
     static constexpr int32_t kModeCount = 16;
+
+    /// The names of the lighting indices and of the material indices, in their order. The last three materials are set
+    /// aside for a game's own, and are drawn as "Non Lit".
+    static constexpr const char* m_cLightingNames[] = {"No Lighting", "Widget", "Character"};
+    static constexpr const char* m_cMaterialNames[] = {
+        "Pre Lit",           "Vertex Lit",        "Per Pixel Lit",          "Non Lit",
+        "Refractive",        "Pre Lit No Shadow", "Vert Lit Accept Shadow", "Custom Game Mat 1",
+        "Custom Game Mat 2", "Custom Game Mat 3"};
 
     struct Capacities {
         int32_t opaque;  ///< More are dropped.
@@ -79,6 +88,7 @@ private:
     static constexpr int32_t kOpaqueModeCount = 11;
     static constexpr int32_t kLightingCount = 3;
     static constexpr int32_t kMaterialCount = 7;
+    static_assert(std::size(m_cLightingNames) == kLightingCount);
 
     struct SRenderableItem {
         SDrawStyle style;

@@ -142,14 +142,21 @@ bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t
         if (!Tessellate(mesh, divisions, kWithPosition | kWithTexCoords | kWithNormal, vertexAt))
             return false;
         mesh.setMaterialColor(color, 1.0f);
+        mesh.useLocalLight(true);
         dirty = false;
     }
 
     Texture* picture = texture.Get();
+    const bool blended = picture && picture->HasAlphaChannel();
     SDrawStyle style = mesh.getMeshSpec();
-    style.lighting = GLighting::Widget;
-    style.mode =
-        picture && picture->HasAlphaChannel() ? GRenderMode::SortedNormalsTextured : GRenderMode::NormalsTextured;
+    if (mesh.UsesLocalLight())
+        style.lighting = GLighting::Widget;
+    style.mode = blended ? GRenderMode::SortedNormalsTextured : GRenderMode::NormalsTextured;
+    if (picture && !blended) {
+        // An opaque texture draws the patch solid, and without a shadow, whatever its mesh asks for.
+        style.wireframe = false;
+        style.castShadow = false;
+    }
     (m_inSky ? m_skybox : m_main)
         .AddRenderableItem_PrimList(*mesh.getMeshInfo(), mesh.getNumberOfPrimitives(), &world, picture, style);
     return true;

@@ -71,7 +71,8 @@ public:
     bool AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                     std::span<const Matrix4> bones, const BBox& box);
     /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False, and nothing is drawn, for a
-    /// patch without cells, built or not.
+    /// patch without cells, built or not. A filled mesh uses the local light; with an opaque texture the patch is drawn
+    /// solid and casts no shadow.
     bool AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh, const Matrix4& world,
                                   const ITexture& texture, Color color, bool& dirty);
 

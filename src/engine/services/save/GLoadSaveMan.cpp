@@ -207,6 +207,12 @@ void GLoadSaveMan::Finish(MC_RESULT result)
     }
 }
 
+void GLoadSaveMan::PS2ControllerInit(int32_t value)
+{
+    Service().controllerCheckWord = value;
+    Request({State::ControllerCheck});
+}
+
 void GLoadSaveMan::StartChecksOnce()
 {
     const bool startingUp = g_App->inputManager->alertChecksEnabled;
@@ -214,6 +220,7 @@ void GLoadSaveMan::StartChecksOnce()
         return;
     m_checksStarted = true;
     g_App->paused = true;
+    Service().controllerCheckWord = 0;
     Begin({State::ControllerCheck});
 }
 

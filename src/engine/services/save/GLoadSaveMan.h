@@ -78,8 +78,9 @@ public:
     void SaveBuffer() { Request({LoadSaveState::SaveBuffer}); }
     void LoadBuffer(bool quiet) { Request({LoadSaveState::LoadBuffer, quiet}); }
 
-    /// Runs the start-up checks again, without holding the game.
-    void PS2ControllerInit() { Request({LoadSaveState::ControllerCheck}); }
+    /// Runs the start-up checks again, without holding the game. `value` goes to the save service's controller-check
+    /// word.
+    void PS2ControllerInit(int32_t value);
 
     /// The buffer stays the caller's, and must outlive the manager's use of it.
     void SetCustomIOBuffer(std::span<char> buffer) { m_customBuffer = buffer; }

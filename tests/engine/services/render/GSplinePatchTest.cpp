@@ -70,4 +70,20 @@ TEST(SplinePatch, WithoutCellsIsNeitherBuiltNorDrawn)
     EXPECT_TRUE(next.GetMainRenderMan().IsEmpty());
 }
 
+TEST(SplinePatch, FillingTheMeshHasItUseTheLocalLight)
+{
+    CardStage stage;
+    stage.Load(stage.scene);
+    IMesh mesh;
+    ASSERT_TRUE(mesh.createNewMesh(IMeshKind::Triangles, 2, kWithPosition | kWithTexCoords | kWithNormal));
+    bool dirty = false;
+    IRenderingList& list = stage.StartList();
+    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_FALSE(mesh.UsesLocalLight()) << "a mesh built before keeps its own light";
+
+    dirty = true;
+    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_TRUE(mesh.UsesLocalLight());
+}
+
 }  // namespace

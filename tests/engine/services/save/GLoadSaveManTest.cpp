@@ -87,9 +87,11 @@ struct LoadSaveMan : testing::Test {
 TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
 {
     EXPECT_FALSE(g_App->paused);
+    g_App->memCard->controllerCheckWord = 7;
     g_App->inputManager->alertChecksEnabled = false;
     world.Live(2);
     EXPECT_TRUE(g_bPaused);
+    EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
     EXPECT_FALSE(gControllerStartupCheckDone);
 
     world.Live(60);
@@ -98,7 +100,9 @@ TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
     EXPECT_THAT(Accept(), checks);
     EXPECT_FALSE(g_bPaused);
     EXPECT_TRUE(gControllerStartupCheckDone);
+    g_App->memCard->controllerCheckWord = 7;
     EXPECT_THAT(Run("PS2_INIT"), checks);
+    EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
 }
 
 TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
