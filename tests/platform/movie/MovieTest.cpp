@@ -2,6 +2,7 @@
 #include "host/Script.h"
 #include "host/audio/AI.h"
 #include "host/os/Interrupt.h"
+#include "host/storage/DiscDrive.h"
 #include "platform/core/HeapArray.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/movie/ZRFmv.h"
@@ -256,6 +257,30 @@ TEST_F(Movies, TheEngineLoopsFromAnyFrameStreamedOrFromMemory)
         THPPlayerClose();
         THPPlayerQuit();
     }
+}
+
+TEST_F(Movies, TheEngineReadsTheHeaderPartsAndTheFrameTableInUnitsOf32Bytes)
+{
+    // The header is at 0, the list of the two components at 48, their descriptions at 68 and 80, the frame table at 96.
+    graphics.data.Write("fmv/clip.thp", Counting(3).SetSound(Tone(440, 1, 9000), Tone(440, 1, 9000)).Write());
+    ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    {
+        const host::DiscTransferLog log;
+        ASSERT_TRUE(THPPlayerOpen("DATA_WII/FMV/CLIP.THP", false));
+        EXPECT_EQ(log.transfers, (std::vector<host::DiscTransfer>{{0, 64}, {48, 32}, {68, 32}, {80, 32}}));
+    }
+    const HeapArray<uint8_t> buffer(g_App->secondHeap, THPPlayerCalcNeedMemory());
+    THPPlayerSetBuffer(buffer.data());
+    {
+        // The place of the first frame is found before the sound track is checked.
+        const host::DiscTransferLog log;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(THPPlayerPrepare(2, false, 1));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.transfers, (std::vector<host::DiscTransfer>{{100, 32}}));
+    }
+    THPPlayerClose();
+    THPPlayerQuit();
 }
 
 TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)

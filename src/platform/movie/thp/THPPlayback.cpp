@@ -244,11 +244,11 @@ bool THPPlayerPrepare(uint32_t frame, bool loop, uint32_t audioTrack)
         return false;
     Player& player = *ActivePlayer;
     player.file.ClearFailure();
-    if (player.file.Audio() && audioTrack >= player.file.Audio()->tracks)
-        return player.file.Fail("it lacks the sound track that was asked for");
     const std::optional<THPFramePlace> place = player.file.FindFrame(frame);
     if (!place)
         return false;
+    if (player.file.Audio() && audioTrack >= player.file.Audio()->tracks)
+        return player.file.Fail("it lacks the sound track that was asked for");
 
     const THPProgramme programme{.firstFrame = frame, .firstPlace = *place, .audioTrack = audioTrack, .loop = loop};
     if (!player.performance.emplace(player.file, *player.buffers, programme).pipeline.Start()) {
