@@ -218,6 +218,28 @@ TEST(Volume, ABoxAtRestLiftsItsCornersOutOfTheFloor)
     EXPECT_EQ(GFn_Volume(game.Obj("ballVolume")).Data().contacts[0].other, &game.Obj("walls"));
 }
 
+TEST(Volume, KeepsTheNormalOfTheLastSurfaceThatItsSweepMet)
+{
+    TestArena game;
+    for (const GVolumeShape shape : kShapes) {
+        SCOPED_TRACE(int(shape));
+        game.Load(BallInTheCorner(shape));
+        game.Step();
+        const auto contact = [&] { return GFn_Volume(game.Obj("ballVolume")).Data().lastWorldContact; };
+        EXPECT_THAT(contact(), IsAt(0, 0, 0));
+        game.Move("ball", {-30, -10, 30});
+        EXPECT_THAT(contact(), IsAbout(0, 1, 0));
+        game.Move("ball", {-30, 10, 30});
+        EXPECT_THAT(contact(), IsAbout(0, 1, 0));
+        game.Move("ball", {-30, 10, 60});
+        EXPECT_THAT(contact(), IsAbout(0, 0, -1));
+    }
+
+    game.Load(BallInTheCorner(Box, 0.9f));
+    game.Step();
+    EXPECT_THAT(GFn_Volume(game.Obj("ballVolume")).Data().lastWorldContact, IsAbout(0, 1, 0));
+}
+
 TEST(Volume, SweepsNeitherFromTheOriginNorAcrossATeleportNorWhileHeld)
 {
     Scene scene("World_Test");
