@@ -91,11 +91,18 @@ void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, boo
     GFn_VPhysics(object, set).Update(dt, flag);
 }
 
+/// The body is seen only through its object.
+bool GVPhysics_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
 }  // namespace
 
 const GDataSetCallbacks GVPhysics::m_callbacks = {
     .Register = GVPhysics_Register,
     .Update = GVPhysics_Update,
+    .Render = GVPhysics_Render,
     .GetPriority = GFn_VPhysics::GetPriority,
 };
 

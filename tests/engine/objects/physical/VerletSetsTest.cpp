@@ -114,6 +114,20 @@ TEST(PhysicsBody, ABoxFallsFromWhereItStandsAndComesToRestOnTheFloor)
     }
 }
 
+TEST(PhysicsBody, DrawsNothingOfItsOwn)
+{
+    CardStage stage;
+    stage.scene.Add("ball").At(0, 0, 0).With("VPhysics");
+    stage.Show();
+    ASSERT_TRUE(GVPhysics::m_callbacks.Render);
+    IRenderingList& list = stage.StartList();
+    const GFn_VPhysics physics(stage.Obj("ball"));
+    EXPECT_TRUE(GVPhysics::m_callbacks.Render(stage.Obj("ball"), physics.DataSet(), list,
+                                              GFn_Camera(stage.Obj("camera")).Data().frustum, 0, false));
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+}
+
 TEST(PhysicsBody, ABoxThatLosesItsShapeStaysWhereItIs)
 {
     TestScene game(CrateAt(20));
