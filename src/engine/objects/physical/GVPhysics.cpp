@@ -292,9 +292,12 @@ void GFn_VPhysics::MoveObject() const
         const Vector3 up = direction(kCentre, kPlusY);
         transform.SetOrientation(Math3D::PoseFromUpAt(up, direction(kCentre, kPlusZ), PositionOf(kCentre)));
     } else {
+        // Forward is square to the up axis and to the bottom edge along x; the side is square to both.
         const Vector3 up = direction(kMMM, kMPM);
+        const Vector3 at = Cross(direction(kMMP, kPMP), up).Normalized();
+        const Vector3 side = Cross(up, at).Normalized();
         const Vector3 position = transform.GetWorldPos() + (PositionOf(kCentre) - AnchorPose().Position());
-        transform.SetOrientation(Math3D::PoseFromUpAt(up, Cross(direction(kMMP, kPMP), up), position));
+        transform.SetOrientation({{{side, 0.0f}, {up, 0.0f}, {at, 0.0f}, {position, 1.0f}}});
     }
 }
 

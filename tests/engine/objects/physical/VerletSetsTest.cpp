@@ -114,6 +114,28 @@ TEST(PhysicsBody, ABoxFallsFromWhereItStandsAndComesToRestOnTheFloor)
     }
 }
 
+TEST(PhysicsBody, ABoxTakesItsUpAndForwardFromItsCorners)
+{
+    TestScene game(CrateAt(20, {{"rx", 17.0f}, {"ry", 31.0f}, {"rz", 25.0f}}));
+    const GFn_VPhysics physics(game.Obj("crate"));
+    const auto corner = [&](int32_t particle) { return *physics.Data().body.GetParticlePosition(particle); };
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Step(0.1f);
+        // The corners are made (+,+,+), (+,+,-), (-,+,+), (-,+,-), (+,-,+), (+,-,-), (-,-,+), (-,-,-), after the
+        // centre.
+        const Vector3 up = (corner(4) - corner(8)).Normalized();
+        const Vector3 alongX = (corner(5) - corner(7)).Normalized();
+        const Vector3 forward = Cross(alongX, up).Normalized();
+        const Vector3 side = Cross(up, forward).Normalized();
+        const Matrix4& local = GFn_Transform(game.Obj("crate")).GetOrientation(GSpace::Local);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(local.Axis(0)[axis], side[axis]) << frame;
+            EXPECT_EQ(local.Axis(1)[axis], up[axis]) << frame;
+            EXPECT_EQ(local.Axis(2)[axis], forward[axis]) << frame;
+        }
+    }
+}
+
 TEST(PhysicsBody, DrawsNothingOfItsOwn)
 {
     CardStage stage;
