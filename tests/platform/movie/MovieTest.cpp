@@ -314,6 +314,16 @@ TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
     THPPlayerQuit();
 }
 
+TEST(MovieSound, TheGainGrowsWithTheSquareOfTheVolume)
+{
+    const struct {
+        size_t volume;
+        uint16_t gain;
+    } cases[] = {{0, 0}, {1, 2}, {64, 8321}, {100, 20316}, {126, 32254}, {127, 32768}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VolumeTable[c.volume], c.gain) << c.volume;
+}
+
 TEST(MovieSound, AMonoBlockLaidOutByHandPlaysOnBothSides)
 {
     uint8_t block[88] = {0, 0, 0, 0, 0, 0, 0, 3, 0x08, 0x00};  // predictor 0 repeats the last sample
