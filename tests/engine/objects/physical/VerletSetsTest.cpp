@@ -150,6 +150,26 @@ TEST(PhysicsBody, DrawsNothingOfItsOwn)
     EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
 }
 
+TEST(PhysicsBody, EachSwitchOfItsKindBuildsTheRigOfTheNewKind)
+{
+    TestScene game(CrateAt(20));
+    IVPhysObject& body = GFn_VPhysics(game.Obj("crate")).Data().body;
+    // The box is 4 x 2 x 6: edges, face diagonals and half the space diagonal, in hundredths.
+    const auto box =
+        ElementsAre(Pair(200, 4), Pair(374, 8), Pair(400, 4), Pair(447, 2), Pair(600, 4), Pair(632, 2), Pair(721, 2));
+    const auto gimbal = ElementsAre(Pair(500, 6), Pair(707, 12), Pair(1000, 3));
+    game.Step();
+    EXPECT_THAT(StickLengths(body), box);
+    for (const bool isGimbal : {true, false, true}) {
+        game.Obj("crate").SetAttrib("phgmbl", isGimbal);
+        game.Step();
+        if (isGimbal)
+            EXPECT_THAT(StickLengths(body), gimbal);
+        else
+            EXPECT_THAT(StickLengths(body), box);
+    }
+}
+
 TEST(PhysicsBody, ABoxThatLosesItsShapeStaysWhereItIs)
 {
     TestScene game(CrateAt(20));
