@@ -84,11 +84,13 @@ float WeightOf(const Solid& solid, bool runsTheTest)
     return solid.size.x * solid.size.y * solid.size.z;
 }
 
+/// Each axis loses its parts along the earlier ones, all measured on the axis as it was.
 void Orthonormalize(Matrix4& matrix)
 {
     for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 original = matrix.Axis(axis);
         for (int earlier = 0; earlier < axis; ++earlier)
-            matrix.Axis(axis) -= Dot(matrix[axis], matrix[earlier]) * matrix.Axis(earlier);
+            matrix.Axis(axis) -= Dot(original, matrix.Axis(earlier)) * matrix.Axis(earlier);
         matrix.Axis(axis).Normalize();
     }
 }
@@ -133,7 +135,9 @@ Vector3 CornerPush(const Solid& box, const Vector3& centre, const Vector3* retre
     Vector3 push{};
     for (const Vector3& signs : kCorners) {
         const Vector3 corner = box.placement.TransformDirection({signs.x * half.x, signs.y * half.y, signs.z * half.z});
-        Ray probe = Ray::From(centre + push, corner.Normalized(), reach);
+        Vector3 direction = corner;
+        direction /= reach;
+        Ray probe = Ray::From(centre + push, direction, reach);
         Vector surface;
         if (!IMidLayer::connectToCollisionMan().RayCollided(probe, surface))
             continue;
