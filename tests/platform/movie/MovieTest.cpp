@@ -314,6 +314,11 @@ TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
     THPPlayerQuit();
 }
 
+TEST(MoviePictures, TheDecoderIsReadyToStart)
+{
+    EXPECT_TRUE(THPInit());
+}
+
 TEST(MovieSound, TheGainGrowsWithTheSquareOfTheVolume)
 {
     const struct {

@@ -211,7 +211,7 @@ constexpr std::array<uint16_t, 128> VolumeTable = [] {
 
 bool THPPlayerInit(THPAudioSystem audioSystem)
 {
-    if (g_output)
+    if (g_output || !THPInit())
         return false;
     const OSInterruptMask mask;
     const AIDCallback oldCallback = AIRegisterDMACallback(THPAudioMixCallback);
