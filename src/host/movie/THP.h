@@ -19,6 +19,10 @@ struct THPPlanes {
 /// The room that the picture decoder works in, in bytes, aligned to 32.
 constexpr size_t kTHPWorkAreaSize = 4096;
 
+/// Whether the picture library that the decoder stands on can start a decode here: it is there, of the version that
+/// the decoder was built for, and has the memory that a decode begins with.
+bool THPInit();
+
 /// Decodes a baseline 4:2:0 JPEG image whose scan has no zero bytes stuffed into it. The width must be a multiple of 16
 /// and the height of 8. The decoder keeps its state for the picture in `work`, which one decode uses at a time. False
 /// if the image is damaged or has another size, or the work area is too small.

@@ -144,6 +144,20 @@ bool Decode(Decoder& decoder, std::span<const uint8_t> image, uint32_t width, ui
 
 }  // namespace
 
+bool THPInit()
+{
+    alignas(Decoder) uint8_t work[sizeof(Decoder)];
+    auto& decoder = *new (work) Decoder{};
+    decoder.jpeg.err = jpeg_std_error(&decoder.errors);
+    decoder.errors.error_exit = GiveUp;
+    decoder.jpeg.client_data = &decoder.failure;
+    if (setjmp(decoder.failure) != 0)
+        return false;
+    jpeg_create_decompress(&decoder.jpeg);
+    jpeg_destroy_decompress(&decoder.jpeg);
+    return true;
+}
+
 bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes,
                     std::span<uint8_t> work)
 {

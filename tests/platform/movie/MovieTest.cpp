@@ -2,6 +2,7 @@
 #include "host/Script.h"
 #include "host/audio/AI.h"
 #include "host/os/Interrupt.h"
+#include "host/storage/DiscDrive.h"
 #include "platform/core/HeapArray.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/movie/ZRFmv.h"
@@ -258,6 +259,30 @@ TEST_F(Movies, TheEngineLoopsFromAnyFrameStreamedOrFromMemory)
     }
 }
 
+TEST_F(Movies, TheEngineReadsTheHeaderPartsAndTheFrameTableInUnitsOf32Bytes)
+{
+    // The header is at 0, the list of the two components at 48, their descriptions at 68 and 80, the frame table at 96.
+    graphics.data.Write("fmv/clip.thp", Counting(3).SetSound(Tone(440, 1, 9000), Tone(440, 1, 9000)).Write());
+    ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    {
+        const host::DiscTransferLog log;
+        ASSERT_TRUE(THPPlayerOpen("DATA_WII/FMV/CLIP.THP", false));
+        EXPECT_EQ(log.transfers, (std::vector<host::DiscTransfer>{{0, 64}, {48, 32}, {68, 32}, {80, 32}}));
+    }
+    const HeapArray<uint8_t> buffer(g_App->secondHeap, THPPlayerCalcNeedMemory());
+    THPPlayerSetBuffer(buffer.data());
+    {
+        // The place of the first frame is found before the sound track is checked.
+        const host::DiscTransferLog log;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(THPPlayerPrepare(2, false, 1));
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.transfers, (std::vector<host::DiscTransfer>{{100, 32}}));
+    }
+    THPPlayerClose();
+    THPPlayerQuit();
+}
+
 TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
 {
     const auto word = [](const disc::Bytes& file, size_t at) {
@@ -287,6 +312,21 @@ TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
     }
     EXPECT_EQ(THPPlayerCalcNeedMemory(), 0u);
     THPPlayerQuit();
+}
+
+TEST(MoviePictures, TheDecoderIsReadyToStart)
+{
+    EXPECT_TRUE(THPInit());
+}
+
+TEST(MovieSound, TheGainGrowsWithTheSquareOfTheVolume)
+{
+    const struct {
+        size_t volume;
+        uint16_t gain;
+    } cases[] = {{0, 0}, {1, 2}, {64, 8321}, {100, 20316}, {126, 32254}, {127, 32768}};
+    for (const auto& c : cases)
+        EXPECT_EQ(VolumeTable[c.volume], c.gain) << c.volume;
 }
 
 TEST(MovieSound, AMonoBlockLaidOutByHandPlaysOnBothSides)

@@ -91,11 +91,18 @@ void GVPhysics_Update(GObject& object, GDataSet& set, float dt, SEngineTime, boo
     GFn_VPhysics(object, set).Update(dt, flag);
 }
 
+/// The body is seen only through its object.
+bool GVPhysics_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
 }  // namespace
 
 const GDataSetCallbacks GVPhysics::m_callbacks = {
     .Register = GVPhysics_Register,
     .Update = GVPhysics_Update,
+    .Render = GVPhysics_Render,
     .GetPriority = GFn_VPhysics::GetPriority,
 };
 
@@ -285,9 +292,12 @@ void GFn_VPhysics::MoveObject() const
         const Vector3 up = direction(kCentre, kPlusY);
         transform.SetOrientation(Math3D::PoseFromUpAt(up, direction(kCentre, kPlusZ), PositionOf(kCentre)));
     } else {
+        // Forward is square to the up axis and to the bottom edge along x; the side is square to both.
         const Vector3 up = direction(kMMM, kMPM);
+        const Vector3 at = Cross(direction(kMMP, kPMP), up).Normalized();
+        const Vector3 side = Cross(up, at).Normalized();
         const Vector3 position = transform.GetWorldPos() + (PositionOf(kCentre) - AnchorPose().Position());
-        transform.SetOrientation(Math3D::PoseFromUpAt(up, Cross(direction(kMMP, kPMP), up), position));
+        transform.SetOrientation({{{side, 0.0f}, {up, 0.0f}, {at, 0.0f}, {position, 1.0f}}});
     }
 }
 

@@ -49,6 +49,7 @@ struct GVolume : GRecord {
 
     GVolumeContact contacts[kContactCount];  ///< A ring of the latest ones.
     int32_t nextContact = 0;
+    Vector3 lastWorldContact{};  ///< The normal of the surface that the world sweep met last; zero until it meets one.
 
     GAttributeIndex shapeIndex;
     GAttributeIndex colliderIndex;

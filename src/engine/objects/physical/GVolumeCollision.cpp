@@ -84,11 +84,13 @@ float WeightOf(const Solid& solid, bool runsTheTest)
     return solid.size.x * solid.size.y * solid.size.z;
 }
 
+/// Each axis loses its parts along the earlier ones, all measured on the axis as it was.
 void Orthonormalize(Matrix4& matrix)
 {
     for (int axis = 0; axis < 3; ++axis) {
+        const Vector3 original = matrix.Axis(axis);
         for (int earlier = 0; earlier < axis; ++earlier)
-            matrix.Axis(axis) -= Dot(matrix[axis], matrix[earlier]) * matrix.Axis(earlier);
+            matrix.Axis(axis) -= Dot(original, matrix.Axis(earlier)) * matrix.Axis(earlier);
         matrix.Axis(axis).Normalize();
     }
 }
@@ -109,18 +111,21 @@ bool SweepHits(const Solid& solid, Ray& path, Vector& surface)
     }
 }
 
-/// Takes out of the rest of the path what goes into the first surface; or gives `retreat`, if there is one.
-Vector3 SlidingPush(const Solid& solid, Ray path, const Vector3* retreat)
+/// Takes out of the rest of the path what goes into the first surface; or gives `retreat`, if there is one. The
+/// surface's normal goes into `contact`.
+Vector3 SlidingPush(const Solid& solid, Ray path, const Vector3* retreat, Vector3& contact)
 {
     const float length = path.length;
     Vector surface;
     if (!SweepHits(solid, path, surface))
         return Vector3::ZERO;
+    contact = surface;
     return retreat ? *retreat : -Dot((length - path.resultDistance) * path.direction, surface) * surface;
 }
 
 /// Lifts the corners of a box out of the world one by one; or gives `retreat`, if there is one and a corner is deep.
-Vector3 CornerPush(const Solid& box, const Vector3& centre, const Vector3* retreat)
+/// The normal of each surface that a corner meets goes into `contact`.
+Vector3 CornerPush(const Solid& box, const Vector3& centre, const Vector3* retreat, Vector3& contact)
 {
     constexpr Vector3 kCorners[] = {{1, -1, 1}, {-1, -1, 1}, {1, -1, -1}, {-1, -1, -1},
                                     {1, 1, 1},  {-1, 1, 1},  {1, 1, -1},  {-1, 1, -1}};
@@ -130,10 +135,13 @@ Vector3 CornerPush(const Solid& box, const Vector3& centre, const Vector3* retre
     Vector3 push{};
     for (const Vector3& signs : kCorners) {
         const Vector3 corner = box.placement.TransformDirection({signs.x * half.x, signs.y * half.y, signs.z * half.z});
-        Ray probe = Ray::From(centre + push, corner.Normalized(), reach);
+        Vector3 direction = corner;
+        direction /= reach;
+        Ray probe = Ray::From(centre + push, direction, reach);
         Vector surface;
         if (!IMidLayer::connectToCollisionMan().RayCollided(probe, surface))
             continue;
+        contact = surface;
         const float depth = reach - probe.resultDistance;
         if (retreat && std::abs(depth) > kLeastDepth)
             return *retreat;
@@ -222,7 +230,9 @@ bool GFn_Volume::WorldCollision() const
         // What has not slid free by the last pass goes back to where it was.
         const Vector3 wayBack = start - end;
         const Vector3* retreat = pass == kSweepPasses ? &wayBack : nullptr;
-        const Vector3 push = still ? CornerPush(solid, end, retreat) : SlidingPush(solid, path, retreat);
+        Vector3& contact = Data().lastWorldContact;
+        const Vector3 push =
+            still ? CornerPush(solid, end, retreat, contact) : SlidingPush(solid, path, retreat, contact);
         hit = push != Vector3::ZERO;
         if (hit) {
             ResolveCollision(push, IMidLayer::connectToCollisionMan().GetSourceCollisionObject());

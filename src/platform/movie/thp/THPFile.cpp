@@ -11,6 +11,10 @@ namespace {
 constexpr uint32_t kVersion = 0x00011000;
 constexpr int32_t kDiscPriority = 2;
 
+// The parts before the frames are read in whole units of the disc's transfers, and the rest of a unit is left aside.
+constexpr uint32_t kHeaderReadSize = 64;
+constexpr uint32_t kInfoReadSize = 32;
+
 constexpr uint32_t kHeaderSize = 48;
 constexpr uint32_t kComponentListSize = 20;
 constexpr uint32_t kVideoInfoSize = 12;
@@ -32,10 +36,10 @@ bool THPFile::Open(const char* path)
 
 bool THPFile::ReadHeader()
 {
-    uint8_t bytes[kHeaderSize];
+    uint8_t bytes[kHeaderReadSize];
     if (!Read(bytes, 0))
         return false;
-    ByteReader in(bytes);
+    ByteReader in(bytes, kHeaderSize);
     if (in.FixedString(4) != "THP" || in.U32() != kVersion)
         return Fail("it is not a movie of a known version");
     m_header = {.largestFrame = in.U32(),
@@ -52,10 +56,10 @@ bool THPFile::ReadHeader()
 
 bool THPFile::ReadComponents()
 {
-    uint8_t list[kComponentListSize];
+    uint8_t list[kInfoReadSize];
     if (!Read(list, m_header.componentsOffset))
         return false;
-    ByteReader types(list);
+    ByteReader types(list, kComponentListSize);
     m_componentCount = types.U32();
     if (m_componentCount > kMaxComponents)
         return Fail("it has too many components");
@@ -66,12 +70,12 @@ bool THPFile::ReadComponents()
         if (component != Component::Video && component != Component::Audio)
             return Fail("it has a component that is neither pictures nor sound");
 
-        uint8_t buffer[kAudioInfoSize];
-        const std::span bytes(buffer, component == Component::Video ? kVideoInfoSize : kAudioInfoSize);
+        uint8_t bytes[kInfoReadSize];
         if (!Read(bytes, offset))
             return false;
-        offset += bytes.size();
-        ByteReader in(bytes);
+        const uint32_t size = component == Component::Video ? kVideoInfoSize : kAudioInfoSize;
+        offset += size;
+        ByteReader in(bytes, size);
         if (component == Component::Video)
             m_video = {.width = in.U32(), .height = in.U32(), .videoType = in.U32()};
         else
@@ -98,11 +102,11 @@ std::optional<THPFramePlace> THPFile::FindFrame(uint32_t frame)
     if (frame == 0)
         return THPFramePlace{m_header.dataOffset, m_header.firstFrameSize};
 
-    uint8_t ends[2 * sizeof(uint32_t)];
+    uint8_t ends[kInfoReadSize];
     if (m_header.frameTableOffset == 0 || frame >= m_header.frameCount ||
         !Read(ends, m_header.frameTableOffset + (frame - 1) * sizeof(uint32_t)))
         return std::nullopt;
-    ByteReader in(ends);
+    ByteReader in(ends, 2 * sizeof(uint32_t));
     const uint32_t start = in.U32();
     return THPFramePlace{m_header.dataOffset + start, in.U32() - start};
 }

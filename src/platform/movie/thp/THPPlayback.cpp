@@ -22,6 +22,28 @@ constexpr int64_t kNtscFields = 5994;
 /// The pictures wait when they are this many frames ahead of the sound.
 constexpr int64_t kMostLead = 2;
 
+constexpr int32_t kGainShift = 15;  // a gain of 1 << 15 passes a sample as it is
+
+/// The movie's volume on the scale of VolumeTable. It stays at full while nothing asks for a ramp.
+struct Volume {
+    float current = kTHPFullVolume;
+    float target = kTHPFullVolume;
+    float step = 0.0f;  ///< Added for each sample pair of the ramp.
+    int32_t rampCount = 0;
+
+    /// Takes one sample pair's step of the ramp, and answers the gain for that pair.
+    int32_t NextGain()
+    {
+        if (rampCount > 0) {
+            --rampCount;
+            current += step;
+        } else {
+            current = target;
+        }
+        return VolumeTable[std::clamp(static_cast<int32_t>(current), 0, static_cast<int32_t>(kTHPFullVolume))];
+    }
+};
+
 /// A movie between Prepare and Stop.
 struct Performance {
     Performance(THPFile& file, THPBuffers& buffers, const THPProgramme& programme) : pipeline(file, buffers, programme)
@@ -42,6 +64,7 @@ struct Performance {
 struct Player {
     THPFile file;
     bool inMemory = false;
+    Volume volume;
     std::optional<THPBuffers> buffers;
     std::optional<Performance> performance;
 };
@@ -132,12 +155,12 @@ void PlayControl(uint32_t retraceCount)
         AdvanceField(ActivePlayer->file, *show);
 }
 
-int16_t AddClipped(int16_t a, int16_t b)
+int16_t AddClipped(int16_t source, int16_t movie, int32_t gain)
 {
-    return static_cast<int16_t>(std::clamp(a + b, INT16_MIN, INT16_MAX));
+    return static_cast<int16_t>(std::clamp(source + (movie * gain >> kGainShift), INT16_MIN, INT16_MAX));
 }
 
-/// Adds the movie's sound, at full volume. It never waits: what has not been decoded in time is left out.
+/// Adds the movie's sound at its volume. It never waits: what has not been decoded in time is left out.
 void MixAudio(std::span<StereoSample> out)
 {
     Performance* show = CurrentPerformance();
@@ -151,8 +174,10 @@ void MixAudio(std::span<StereoSample> out)
 
         std::span<const StereoSample>& in = show->sound->unplayed;
         const size_t count = std::min(out.size(), in.size());
-        for (size_t i = 0; i < count; ++i)
-            out[i] = {AddClipped(out[i].left, in[i].left), AddClipped(out[i].right, in[i].right)};
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t gain = ActivePlayer->volume.NextGain();
+            out[i] = {AddClipped(out[i].left, in[i].left, gain), AddClipped(out[i].right, in[i].right, gain)};
+        }
         out = out.subspan(count);
         in = in.subspan(count);
         if (in.empty())
@@ -176,9 +201,17 @@ void THPAudioMixCallback()
 
 }  // namespace
 
+constexpr std::array<uint16_t, 128> VolumeTable = [] {
+    std::array<uint16_t, 128> gains{};
+    const int64_t full = static_cast<int64_t>(kTHPFullVolume) * static_cast<int64_t>(kTHPFullVolume);
+    for (size_t volume = 0; volume < gains.size(); ++volume)
+        gains[volume] = static_cast<uint16_t>((int64_t{1} << kGainShift) * int64_t(volume * volume) / full);
+    return gains;
+}();
+
 bool THPPlayerInit(THPAudioSystem audioSystem)
 {
-    if (g_output)
+    if (g_output || !THPInit())
         return false;
     const OSInterruptMask mask;
     const AIDCallback oldCallback = AIRegisterDMACallback(THPAudioMixCallback);
@@ -244,11 +277,11 @@ bool THPPlayerPrepare(uint32_t frame, bool loop, uint32_t audioTrack)
         return false;
     Player& player = *ActivePlayer;
     player.file.ClearFailure();
-    if (player.file.Audio() && audioTrack >= player.file.Audio()->tracks)
-        return player.file.Fail("it lacks the sound track that was asked for");
     const std::optional<THPFramePlace> place = player.file.FindFrame(frame);
     if (!place)
         return false;
+    if (player.file.Audio() && audioTrack >= player.file.Audio()->tracks)
+        return player.file.Fail("it lacks the sound track that was asked for");
 
     const THPProgramme programme{.firstFrame = frame, .firstPlace = *place, .audioTrack = audioTrack, .loop = loop};
     if (!player.performance.emplace(player.file, *player.buffers, programme).pipeline.Start()) {
@@ -273,6 +306,9 @@ void THPPlayerStop()
         return;
     CurrentPerformance()->state = THPState::Stopped;
     VISetPostRetraceCallback(OldVIPostCallback);
+    Volume& volume = ActivePlayer->volume;
+    volume.current = volume.target;
+    volume.rampCount = 0;
     ActivePlayer->performance.reset();
 }
 

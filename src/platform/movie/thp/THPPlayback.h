@@ -10,6 +10,14 @@
 #include "platform/movie/thp/THPDraw.h"
 #include "platform/movie/thp/THPFile.h"
 
+#include <array>
+
+/// A movie plays at this volume, the top of the scale.
+constexpr float kTHPFullVolume = 127.0f;
+
+/// The gain of each volume, in 32768ths: it grows with the square of the volume, so 127 passes the sound as it is.
+extern const std::array<uint16_t, 128> VolumeTable;
+
 enum class THPState : uint8_t { Stopped = 0, Prepared = 1, Playing = 2, Played = 3, Error = 5 };
 
 /// Who drives the audio DMA.

@@ -1,7 +1,10 @@
 #include "engine/objects/physical/GVolume.h"
 
 #include "engine/core/transform/GTransform.h"
+#include "engine/services/IMidLayer.h"
+#include "engine/services/collision/ICollisionMan.h"
 #include "engine/services/render/GFrustum.h"
+#include "platform/util/math/Ray.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestArena.h"
 
@@ -216,6 +219,76 @@ TEST(Volume, ABoxAtRestLiftsItsCornersOutOfTheFloor)
     game.Step(game.kFrame, 3);
     EXPECT_NEAR(Where("ball").y, 1.0f, 0.002f);
     EXPECT_EQ(GFn_Volume(game.Obj("ballVolume")).Data().contacts[0].other, &game.Obj("walls"));
+}
+
+TEST(Volume, ATurnedBoxAtRestProbesItsCornersInTheirOrder)
+{
+    const struct {
+        float rx, ry, rz;
+    } turns[] = {{20, 0, 30}, {41, 29, 7}, {57, 80, 13}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.rx << " " << turn.ry << " " << turn.rz);
+        Scene scene("World_Test");
+        TestArena::AddWalls(scene);
+        AddVolume(scene.Add("ball").At(-40, 10, 40).Set("rx", turn.rx).Set("ry", turn.ry).Set("rz", turn.rz), Box,
+                  {{"vRColl", true}});
+        TestArena game(scene);
+        game.Step();
+        game.Obj("ball").SetAttrib("ty", 1.0f);
+        game.Obj("ballVolume").SetAttrib("vColl", 1);  // the sweep starts again where the box now is
+        game.Step();
+
+        // The rows of the box's matrix, made square, each scaled by half the box's size, which is 1.
+        Matrix4 frame = GFn_Transform(game.Obj("ballVolume")).GetOrientation_Final();
+        Vector3 rows[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            rows[axis] = frame.Axis(axis);
+            for (int earlier = 0; earlier < axis; ++earlier)
+                rows[axis] -= Dot(frame.Axis(axis), rows[earlier]) * rows[earlier];
+            rows[axis].Normalize();
+        }
+        const float reach = Vector3(1, 1, 1).Length();
+        const int corners[8][3] = {{1, -1, 1}, {-1, -1, 1}, {1, -1, -1}, {-1, -1, -1},
+                                   {1, 1, 1},  {-1, 1, 1},  {1, 1, -1},  {-1, 1, -1}};
+        Vector3 push{};
+        for (const auto& signs : corners) {
+            Vector3 direction = (signs[0] * rows[0] + signs[1] * rows[1]) + signs[2] * rows[2];
+            direction /= reach;
+            Ray probe = Ray::From(Vector3(-40, 1, 40) + push, direction, reach);
+            Vector surface;
+            if (!IMidLayer::connectToCollisionMan().RayCollided(probe, surface))
+                continue;
+            if (const float facing = -Dot(direction, surface); facing > 0.0f)
+                push += surface * facing * (reach - probe.resultDistance);
+        }
+        ASSERT_GT(push.y, 0.01f);
+        const Vector3& recorded = GFn_Volume(game.Obj("ballVolume")).Data().contacts[0].push;
+        EXPECT_EQ(recorded.x, push.x);
+        EXPECT_EQ(recorded.y, push.y);
+        EXPECT_EQ(recorded.z, push.z);
+    }
+}
+
+TEST(Volume, KeepsTheNormalOfTheLastSurfaceThatItsSweepMet)
+{
+    TestArena game;
+    for (const GVolumeShape shape : kShapes) {
+        SCOPED_TRACE(int(shape));
+        game.Load(BallInTheCorner(shape));
+        game.Step();
+        const auto contact = [&] { return GFn_Volume(game.Obj("ballVolume")).Data().lastWorldContact; };
+        EXPECT_THAT(contact(), IsAt(0, 0, 0));
+        game.Move("ball", {-30, -10, 30});
+        EXPECT_THAT(contact(), IsAbout(0, 1, 0));
+        game.Move("ball", {-30, 10, 30});
+        EXPECT_THAT(contact(), IsAbout(0, 1, 0));
+        game.Move("ball", {-30, 10, 60});
+        EXPECT_THAT(contact(), IsAbout(0, 0, -1));
+    }
+
+    game.Load(BallInTheCorner(Box, 0.9f));
+    game.Step();
+    EXPECT_THAT(GFn_Volume(game.Obj("ballVolume")).Data().lastWorldContact, IsAbout(0, 1, 0));
 }
 
 TEST(Volume, SweepsNeitherFromTheOriginNorAcrossATeleportNorWhileHeld)

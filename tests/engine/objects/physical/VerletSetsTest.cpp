@@ -114,6 +114,62 @@ TEST(PhysicsBody, ABoxFallsFromWhereItStandsAndComesToRestOnTheFloor)
     }
 }
 
+TEST(PhysicsBody, ABoxTakesItsUpAndForwardFromItsCorners)
+{
+    TestScene game(CrateAt(20, {{"rx", 17.0f}, {"ry", 31.0f}, {"rz", 25.0f}}));
+    const GFn_VPhysics physics(game.Obj("crate"));
+    const auto corner = [&](int32_t particle) { return *physics.Data().body.GetParticlePosition(particle); };
+    for (int frame = 0; frame < 3; ++frame) {
+        game.Step(0.1f);
+        // The corners are made (+,+,+), (+,+,-), (-,+,+), (-,+,-), (+,-,+), (+,-,-), (-,-,+), (-,-,-), after the
+        // centre.
+        const Vector3 up = (corner(4) - corner(8)).Normalized();
+        const Vector3 alongX = (corner(5) - corner(7)).Normalized();
+        const Vector3 forward = Cross(alongX, up).Normalized();
+        const Vector3 side = Cross(up, forward).Normalized();
+        const Matrix4& local = GFn_Transform(game.Obj("crate")).GetOrientation(GSpace::Local);
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_EQ(local.Axis(0)[axis], side[axis]) << frame;
+            EXPECT_EQ(local.Axis(1)[axis], up[axis]) << frame;
+            EXPECT_EQ(local.Axis(2)[axis], forward[axis]) << frame;
+        }
+    }
+}
+
+TEST(PhysicsBody, DrawsNothingOfItsOwn)
+{
+    CardStage stage;
+    stage.scene.Add("ball").At(0, 0, 0).With("VPhysics");
+    stage.Show();
+    ASSERT_TRUE(GVPhysics::m_callbacks.Render);
+    IRenderingList& list = stage.StartList();
+    const GFn_VPhysics physics(stage.Obj("ball"));
+    EXPECT_TRUE(GVPhysics::m_callbacks.Render(stage.Obj("ball"), physics.DataSet(), list,
+                                              GFn_Camera(stage.Obj("camera")).Data().frustum, 0, false));
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+}
+
+TEST(PhysicsBody, EachSwitchOfItsKindBuildsTheRigOfTheNewKind)
+{
+    TestScene game(CrateAt(20));
+    IVPhysObject& body = GFn_VPhysics(game.Obj("crate")).Data().body;
+    // The box is 4 x 2 x 6: edges, face diagonals and half the space diagonal, in hundredths.
+    const auto box =
+        ElementsAre(Pair(200, 4), Pair(374, 8), Pair(400, 4), Pair(447, 2), Pair(600, 4), Pair(632, 2), Pair(721, 2));
+    const auto gimbal = ElementsAre(Pair(500, 6), Pair(707, 12), Pair(1000, 3));
+    game.Step();
+    EXPECT_THAT(StickLengths(body), box);
+    for (const bool isGimbal : {true, false, true}) {
+        game.Obj("crate").SetAttrib("phgmbl", isGimbal);
+        game.Step();
+        if (isGimbal)
+            EXPECT_THAT(StickLengths(body), gimbal);
+        else
+            EXPECT_THAT(StickLengths(body), box);
+    }
+}
+
 TEST(PhysicsBody, ABoxThatLosesItsShapeStaysWhereItIs)
 {
     TestScene game(CrateAt(20));
