@@ -212,6 +212,18 @@ TEST_F(SkeletalTest, ABonesRestAppliesAfterItsFrame)
     EXPECT_THAT(frame.Position(), IsAt(0, 3, 30));
 }
 
+TEST_F(SkeletalTest, ThePoseIsAlsoLeftInTheLibrarysSkeleton)
+{
+    Load();
+    Skeletal().ChangeAnim("reach", {});
+    Step();
+    const SBone& hand = g_App->animationMgr->FindSet("figure")->GetSkeleton()[kHand];
+    Matrix4 posed;
+    Skeletal().GetSkeleton().GetBoneRest_M16(kHand, posed);
+    EXPECT_THAT(posed.Position(), IsAt(13, 10, 0));
+    EXPECT_EQ(hand.model, posed);
+}
+
 TEST_F(SkeletalTest, FlagsTurnAndPinTheRoot)
 {
     const struct {
