@@ -68,6 +68,9 @@ struct GRecord {
     GObject* owner = nullptr;
 };
 
+/// The bit of GDataSet::flags that a type raises at the end of its registration. The 2D transform does.
+inline constexpr uint32_t kDataSetRegistered = 0x1;
+
 /// One typed component of an object: a record of its own in the type's pool, or a share in another object's.
 struct GDataSet {
     bool IsReference() const { return shared != nullptr; }
@@ -76,6 +79,7 @@ struct GDataSet {
     GDataSet& Resolve() { return shared ? *shared : *this; }
 
     GSetType type = GSetType::None;
+    uint32_t flags = 0;          ///< kDataSetRegistered or not. A reference is told by `shared`.
     int32_t referenceCount = 0;  ///< How many sets share this one.
     void* data = nullptr;        ///< The record, kept current by the pool. Null in a reference.
     GDataSet* shared = nullptr;  ///< What a reference stands for; never itself a reference.

@@ -12,7 +12,6 @@ namespace {
 constexpr int32_t kNameSlots = 512;
 constexpr size_t kSkeletonOffset = 0x10;
 constexpr size_t kBoneSize = 208;
-constexpr size_t kMatrixSize = 64;
 constexpr size_t kAnimationHeaderSize = 0x30;
 constexpr size_t kTrackHeaderSize = 0x10;
 constexpr size_t kPosKeySize = 32;
@@ -103,7 +102,7 @@ bool AnimationSet::ReadSkeleton(ByteReader& in)
         bone.parent = in.I32();
         String::Copy(bone.name, in.FixedString(sizeof bone.name));
         bone.rest = ReadMatrix(in);
-        in.Skip(kMatrixSize);
+        bone.model = ReadMatrix(in);
         bone.inverseBind = ReadMatrix(in);
         in.Require(bone.parent >= -1 && bone.parent < i, "a bone comes before its parent");
     }

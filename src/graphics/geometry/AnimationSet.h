@@ -11,7 +11,8 @@ class ByteReader;
 struct SBone {
     int32_t parent;  ///< An earlier bone, or -1 for a root.
     char name[12];
-    Matrix4 rest;  ///< Its place on its parent; applies after the animated frame.
+    Matrix4 rest;   ///< Its place on its parent; applies after the animated frame.
+    Matrix4 model;  ///< In the model's space, in the pose that was worked out last for any user of the set.
     Matrix4 inverseBind;
 };
 
@@ -50,6 +51,8 @@ public:
 
     const char* GetName() const { return m_name; }
     std::span<const SBone> GetSkeleton() const { return m_bones; }
+    /// Only the bones' model matrices may be written.
+    std::span<SBone> GetSkeleton() { return m_bones; }
     int32_t GetAnimationCount() const { return static_cast<int32_t>(m_animations.size()); }
 
     /// Null for an index outside the set.

@@ -47,6 +47,7 @@ void GFn_2DTransform::Register()
     transform.poseIndex[3] = Bind("2Dsx", transform.scale.x);
     transform.poseIndex[4] = Bind("2Dsy", transform.scale.y);
     transform.priorityIndex = Bind("2DPri", transform.priority);
+    DataSet().flags |= kDataSetRegistered;
 }
 
 void GFn_2DTransform::Update()

@@ -145,7 +145,7 @@ void GFn_Skeletal::RemoveAnimLib(GSkeletal::Slot slot)
     }
 
     if (skeletal.skeleton.IsBoundTo(skeletal.libraries[slot].Get())) {
-        if (const AnimationSet* other = skeletal.libraries[1 - slot].Get())
+        if (AnimationSet* other = skeletal.libraries[1 - slot].Get())
             skeletal.skeleton.SetData(*other);
         else
             skeletal.skeleton.Destroy();

@@ -67,7 +67,7 @@ void GFn_RagDoll::Update(float dt)
     GRagDoll& doll = Data();
     if (!doll.simulated)
         return;
-    const IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
+    IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
     verlet.ApplyContactForces(doll.body);
     verlet.Integrate(doll.body.GetPhysicsSetPtr(), dt);
 }

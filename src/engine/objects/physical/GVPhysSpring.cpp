@@ -177,7 +177,7 @@ void GFn_VPhysSpring::RecalcConstraints(const Matrix4& world) const
 void GFn_VPhysSpring::Simulate(float dt) const
 {
     IVPhysObject& body = Data().body;
-    const IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
+    IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
     verlet.ApplyEnvironmentalForces(body);
     verlet.Integrate(body.GetPhysicsSetPtr(), dt);
     for (int32_t pass = 0; pass < std::min(Data().iterations, IVPhysMan::kMostPasses); ++pass)

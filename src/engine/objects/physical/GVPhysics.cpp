@@ -248,7 +248,7 @@ void GFn_VPhysics::PlaceCorners() const
 void GFn_VPhysics::Simulate(float dt) const
 {
     GVPhysics& physics = Data();
-    const IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
+    IVPhysMan& verlet = IMidLayer::connectToVPhysMan();
     verlet.ApplyEnvironmentalForces(physics.body);
     for (int32_t particle = physics.body.GetParticleCount() - 1; particle >= 0; --particle)
         physics.body.ApplyAcceleration(particle, physics.acceleration);

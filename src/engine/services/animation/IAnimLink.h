@@ -55,7 +55,7 @@ struct IAnimLink {
     float weight = 0.0f;
     uint32_t flags = 0;
     const SAnimTagList* tags = nullptr;
-    std::optional<Vector3> lastRootPosition;
+    std::optional<Vector3> lastRootPosition;  ///< The first pose sets it on the ground; root motion then moves it.
 };
 
 using IAnimLayer = CFixedList_Static<IAnimLink, 8>;

@@ -195,7 +195,7 @@ void IAnimationMan::ExpandSkeleton(ISkeleton& skeleton, BBox& bounds) const
 
     bounds = {{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}};
     for (size_t i = 0; i < skeleton.m_bones.size(); ++i) {
-        const SBone& bone = skeleton.m_bones[i];
+        SBone& bone = skeleton.m_bones[i];
         Matrix4& model = skeleton.m_modelMatrices[i];
         model = skeleton.m_frames[i].rotation.ToMatrix();
         model.Position() = skeleton.m_frames[i].position;
@@ -203,6 +203,7 @@ void IAnimationMan::ExpandSkeleton(ISkeleton& skeleton, BBox& bounds) const
         if (bone.parent != ISkeleton::kNoBone)
             model.CatMatrix(skeleton.m_modelMatrices[bone.parent]);
 
+        bone.model = model;
         skeleton.m_skinMatrices[i] = bone.inverseBind * model;
         bounds.ExpandIfNeeded(model.Position());
     }

@@ -10,6 +10,8 @@ class IAnimationSet {
 public:
     bool IsLoaded() const { return m_set != nullptr; }
     const AnimationSet* Get() const { return m_set; }
+    /// For binding a skeleton, which writes its pose into the library's.
+    AnimationSet* Get() { return m_set; }
 
     const char* GetName() const { return m_set ? m_set->GetName() : ""; }
     int32_t GetAnimCount() const { return m_set ? m_set->GetAnimationCount() : 0; }

@@ -19,7 +19,7 @@ bool Resize(HeapArray<T>& array, size_t size, const T& fill)
 
 }  // namespace
 
-void ISkeleton::SetData(const AnimationSet& source)
+void ISkeleton::SetData(AnimationSet& source)
 {
     m_source = &source;
     m_bones = source.GetSkeleton();

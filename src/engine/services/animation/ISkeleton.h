@@ -20,7 +20,7 @@ public:
 
     /// Binds to the set's skeleton, which has to stay loaded meanwhile. The pose is kept if the number of bones is the
     /// same. Unbound afterwards if there is no memory.
-    void SetData(const AnimationSet& source);
+    void SetData(AnimationSet& source);
     void Destroy() { *this = {}; }
 
     bool IsBound() const { return m_source != nullptr; }
@@ -48,7 +48,7 @@ private:
     friend class IAnimationMan;
 
     const AnimationSet* m_source = nullptr;
-    std::span<const SBone> m_bones;
+    std::span<SBone> m_bones;  ///< The set's, which keeps the latest model matrices of all its users.
     HeapArray<SBoneFrame> m_frames;
     HeapArray<Matrix4> m_modelMatrices;
     HeapArray<Matrix4> m_skinMatrices;

@@ -63,7 +63,7 @@ void PoseBlender::ExtractRootMotion(Vector3& position)
 {
     std::optional<Vector3>& last = m_link.lastRootPosition;
     if (!last)
-        last = position;
+        last = Vector3{position.x, 0.0f, position.z};
     if (!m_rootDelta)
         return;
 

@@ -23,8 +23,10 @@ void IVPhysMan::ApplyContactForces(IVPhysObject& body) const
     });
 }
 
-void IVPhysMan::Integrate(IVPhysSet& set, float dt) const
+void IVPhysMan::Integrate(IVPhysSet& set, float dt)
 {
+    m_timeStep = dt;
+    m_timeStepSquared = dt * dt;
     for (SVPhysValue& value : set.m_values) {
         value.next =
             value.acceleration * dt * dt + (2.0f - kDamping) * value.current - (1.0f - kDamping) * value.previous;

@@ -15,12 +15,20 @@ public:
     void ApplyEnvironmentalForces(IVPhysObject& body) const;
     void ApplyContactForces(IVPhysObject& body) const;
 
-    /// Works out the next positions, and uses up the accelerations.
-    void Integrate(IVPhysSet& set, float dt) const;
+    /// Works out the next positions, and uses up the accelerations. Keeps the step.
+    void Integrate(IVPhysSet& set, float dt);
 
     /// Corrects the next positions, once for each constraint.
     void ApplyConstraints(IVPhysObject& body) const;
 
     /// The next positions become the current ones.
     void CleanUpPhysics(IVPhysObject& body) const;
+
+    /// Of the last Integrate, in seconds; 0 before the first.
+    float GetTimeStep() const { return m_timeStep; }
+    float GetTimeStepSquared() const { return m_timeStepSquared; }
+
+private:
+    float m_timeStep = 0.0f;
+    float m_timeStepSquared = 0.0f;
 };

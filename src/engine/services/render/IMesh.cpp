@@ -155,6 +155,7 @@ void IMesh::setMaterialColor(Color color, float value)
 {
     m_style.color = color;
     m_style.colorValue = value;
+    m_materialColorSet = true;
 }
 
 void IMesh::setMaterialColor(float r, float g, float b, float a, float value)

@@ -68,6 +68,8 @@ public:
     void setLightingIndex(GLighting lighting) { m_style.lighting = lighting; }
     void setMaterialColor(Color color, float value);
     void setMaterialColor(float r, float g, float b, float a, float value);
+    /// Whether a material colour was given since the mesh was bound.
+    bool IsMaterialColorSet() const { return m_materialColorSet; }
     void forceWireframe(bool on) { m_style.wireframe = on; }
     void castShadow(bool on) { m_style.castShadow = on; }
     /// Switches to the additive counterpart of its render mode, if that has one, and back.
@@ -96,6 +98,7 @@ private:
     BBox m_box{Vector3::ZERO, Vector3::ZERO};
     SDrawStyle m_style;
     bool m_gui = false;
+    bool m_materialColorSet = false;
     bool m_localLight = false;
     bool m_widget = false;
 };

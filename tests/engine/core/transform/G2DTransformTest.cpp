@@ -67,6 +67,16 @@ TEST(Transform2D, AMatrixThatWasSetLastsUntilThePoseChanges)
     EXPECT_EQ(transform.GetOrientation(GSpace::Local), upright);
 }
 
+TEST(Transform2D, RaisesItsSetsRegisteredFlagAndNoOtherSets)
+{
+    Scene scene("World_Test");
+    scene.Add("pin").With("AnchorPoint").At(0, 0);
+    TestScene game(scene);
+    GObject& pin = game.Obj("pin");
+    EXPECT_EQ(pin.GetDataSet(GSetType::Transform2D)->flags, kDataSetRegistered);
+    EXPECT_EQ(pin.GetDataSet(GSetType::AnchorPoint)->flags, 0u);
+}
+
 TEST(AnchorPoint, PinsItsObjectToTheScreen)
 {
     Scene scene("World_Test");

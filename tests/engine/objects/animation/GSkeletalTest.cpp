@@ -191,6 +191,13 @@ TEST_F(SkeletalTest, RootMotionMovesTheObjectAlongItsOwnAxes)
     EXPECT_THAT(PositionOf(kRoot), IsAt(0, 1.5f, 0));
     EXPECT_THAT(PositionOf(kRoot, "still"), IsAt(0, 1.5f, 15));
     EXPECT_EQ(game.Float("still", "tz"), 0.0f);
+    // The first pose puts the root on the ground; only root motion moves it on from there.
+    const auto lastRoot = [](const char* name) {
+        const IAnimLink& walk = *Skeletal(name).Data().layers[0].begin();
+        return walk.lastRootPosition.value();
+    };
+    EXPECT_THAT(lastRoot("figure"), IsAt(0, 1.5f, 15));
+    EXPECT_THAT(lastRoot("still"), IsAt(0, 0, 3));
 
     Step(6);  // on to frame 27, round to 0 without a step back, and on to 3
     EXPECT_THAT(transform.GetWorldPos(), IsAt(54, 0, 0));
@@ -210,6 +217,18 @@ TEST_F(SkeletalTest, ABonesRestAppliesAfterItsFrame)
     Matrix4 frame;
     Skeletal().GetSkeleton().GetRootDif_M16(frame);
     EXPECT_THAT(frame.Position(), IsAt(0, 3, 30));
+}
+
+TEST_F(SkeletalTest, ThePoseIsAlsoLeftInTheLibrarysSkeleton)
+{
+    Load();
+    Skeletal().ChangeAnim("reach", {});
+    Step();
+    const SBone& hand = g_App->animationMgr->FindSet("figure")->GetSkeleton()[kHand];
+    Matrix4 posed;
+    Skeletal().GetSkeleton().GetBoneRest_M16(kHand, posed);
+    EXPECT_THAT(posed.Position(), IsAt(13, 10, 0));
+    EXPECT_EQ(hand.model, posed);
 }
 
 TEST_F(SkeletalTest, FlagsTurnAndPinTheRoot)

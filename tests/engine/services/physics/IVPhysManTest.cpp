@@ -47,6 +47,17 @@ TEST_F(Verlet, ParticlesFallAndKeepAllButAHundredthOfTheirSpeed)
     EXPECT_THAT(At(2), IsAt(7, 0, 0));
 }
 
+TEST_F(Verlet, KeepsTheStepOfTheLastIntegrationAndItsSquare)
+{
+    EXPECT_EQ(verlet.GetTimeStep(), 0.0f);
+    EXPECT_EQ(verlet.GetTimeStepSquared(), 0.0f);
+    Step(0.25f);
+    EXPECT_EQ(verlet.GetTimeStep(), 0.25f);
+    EXPECT_EQ(verlet.GetTimeStepSquared(), 0.0625f);
+    Step(3);
+    EXPECT_EQ(verlet.GetTimeStepSquared(), 9.0f);
+}
+
 TEST_F(Verlet, AStickMovesItsEndsByTheirMassesUnlessItBreaks)
 {
     const struct {

@@ -74,8 +74,31 @@ TEST(MeshHandle, TheLastUnlockCountsWholePrimitivesAndAFullMeshTakesNoMore)
     EXPECT_EQ(mesh.getNumberOfVertices() + mesh.getNumberOfPrimitives(), 0);
     EXPECT_FALSE(mesh.addVertexsPCU(triangle)) << "no longer locked";
 
+    EXPECT_FALSE(mesh.IsMaterialColorSet());
     mesh.setMaterialColor(1, 0.5f, 0, 1, 1);
     EXPECT_EQ(mesh.getMeshSpec().color.Packed(), 0xFF7F00FFu);
+    EXPECT_TRUE(mesh.IsMaterialColorSet());
+    mesh.createNewMesh(IMeshKind::Particles, 3);
+    EXPECT_FALSE(mesh.IsMaterialColorSet());
+    mesh.setMaterialColor(Color::White, 0.5f);
+    EXPECT_TRUE(mesh.IsMaterialColorSet()) << "even the colour that it starts with";
+}
+
+TEST(MeshHandle, AnUnlockTooManyIsIgnoredAndWhatTheListLacksIsLeftOut)
+{
+    TestEngine engine;
+    IMesh mesh;
+    ASSERT_TRUE(mesh.createNewMesh(IMeshKind::Triangles, 1, kWithPosition | kWithNormal));
+    mesh.unlockVertexBuffer();
+    mesh.lockVertexBuffer();
+    const IVertex triangle[] = {{{1, 2, 3}, {}, {7, 8}, Color::Red},
+                                {{4, 5, 6}, {}, {7, 8}, Color::Red},
+                                {{-1, -2, -3}, {}, {7, 8}, Color::Red}};
+    mesh.addVertexsPCU(triangle);
+    mesh.unlockVertexBuffer(true);
+    EXPECT_EQ(mesh.getNumberOfPrimitives(), 1);
+    EXPECT_THAT(mesh.getMeshInfo()->GetPosition(0), IsAt(1, 2, 3)) << "a colour or texture coordinates on it";
+    EXPECT_THAT(mesh.GetBBox().GetMax(), IsAt(4, 5, 6));
 }
 
 TEST(MeshHandle, BindsByNameAndLetsGoForOneThatIsUnknown)
