@@ -48,6 +48,7 @@ void GFn_Transform::Register()
         transform.scaleIndex[axis] = Bind(kScaleNames[axis], transform.scale[axis]);
     transform.subObjectNameIndex = Bind("subObj", transform.subObject);
     Bind("rotObj", transform.rotationSource);
+    DataSet().flags |= kDataSetRegistered;
 }
 
 void GFn_Transform::Update()

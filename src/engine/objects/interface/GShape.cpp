@@ -107,6 +107,7 @@ void GFn_Shape::Register()
     Bind("shtxoff", surface.textureOffset.x);
     Bind("svtxoff", surface.textureOffset.y);
     Bind("shpSTC", shape.aimMarker);
+    DataSet().flags |= kDataSetRegistered;
 }
 
 void GFn_Shape::Update()

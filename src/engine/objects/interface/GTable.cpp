@@ -91,6 +91,7 @@ void GFn_Table::Register()
     table.rowCountIndex = Bind("numrows", table.rowCount);
     table.sourceNameIndex = Bind("dbtbl", table.sourceName);
     table.firstRowIndex = Bind("tblscrl", table.firstRow);
+    DataSet().flags |= kDataSetRegistered;
 }
 
 void GFn_Table::Update()

@@ -67,14 +67,25 @@ TEST(Transform2D, AMatrixThatWasSetLastsUntilThePoseChanges)
     EXPECT_EQ(transform.GetOrientation(GSpace::Local), upright);
 }
 
-TEST(Transform2D, RaisesItsSetsRegisteredFlagAndNoOtherSets)
+TEST(Transform2D, ItsSetAndThoseOfTheTransformShapeAndTableAreMarkedRegisteredAndNoOthers)
 {
     Scene scene("World_Test");
     scene.Add("pin").With("AnchorPoint").At(0, 0);
+    scene.Add("box").With("Transform").With("QuadShape").With("Table").With("Camera");
     TestScene game(scene);
     GObject& pin = game.Obj("pin");
-    EXPECT_EQ(pin.GetDataSet(GSetType::Transform2D)->flags, kDataSetRegistered);
-    EXPECT_EQ(pin.GetDataSet(GSetType::AnchorPoint)->flags, 0u);
+    GObject& box = game.Obj("box");
+    const struct {
+        GObject& object;
+        GSetType type;
+        uint32_t flags;
+    } cases[] = {
+        {pin, GSetType::Transform2D, kDataSetRegistered}, {pin, GSetType::AnchorPoint, 0},
+        {box, GSetType::Transform, kDataSetRegistered},   {box, GSetType::QuadShape, kDataSetRegistered},
+        {box, GSetType::Table, kDataSetRegistered},       {box, GSetType::Camera, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.object.GetDataSet(c.type)->flags, c.flags) << static_cast<int>(c.type);
 }
 
 TEST(AnchorPoint, PinsItsObjectToTheScreen)
