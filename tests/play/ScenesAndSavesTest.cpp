@@ -189,12 +189,14 @@ TEST_F(OwnGame, ASceneChangeThatCannotBeMadeIsReportedOnce)
                                   "\" cannot be changed to: its name is too long for the name of its script\n");
 }
 
-TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedMissingOnce)
+TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedOnce)
 {
     Scene global("G_Start");
-    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", "")});
+    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", ""), Do("LOAD_EXTRA_DATA", "Zeros", "")});
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
-    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n");
+    disc.Write("textures/Zeros.tex", disc::Bytes(4096));
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
+                              "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
 }
 
 TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
