@@ -148,6 +148,15 @@ TEST_F(GameThatSaves, ASaveWithoutItsBannerTakesThePlaceOfWhatSystemMemoryCouldN
     }
 }
 
+TEST_F(GameThatSaves, AFolderInThePlaceOfTheSaveIsNeitherSavedOverNorEmptied)
+{
+    game.folder.Write("saves/GAMEDATA/KEEP", "what the folder holds");
+    const Playthrough::Result result = game.Play("3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "cornerbeat: GAMEDATA: cannot be opened in the save folder\n");
+    EXPECT_EQ(game.folder.ReadText("saves/GAMEDATA/KEEP"), "what the folder holds");
+}
+
 TEST_F(GameThatSaves, DraftsThatWereCutOffAreClearedAtTheNextStartAndCountForNothing)
 {
     constexpr int kMoreThanTheFilesOfATitle = 4100;
