@@ -148,6 +148,15 @@ TEST_F(GameThatSaves, ASaveWithoutItsBannerTakesThePlaceOfWhatSystemMemoryCouldN
     }
 }
 
+TEST_F(GameThatSaves, AFolderInThePlaceOfTheSaveIsNeitherSavedOverNorEmptied)
+{
+    game.folder.Write("saves/GAMEDATA/KEEP", "what the folder holds");
+    const Playthrough::Result result = game.Play("3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "cornerbeat: GAMEDATA: cannot be opened in the save folder\n");
+    EXPECT_EQ(game.folder.ReadText("saves/GAMEDATA/KEEP"), "what the folder holds");
+}
+
 TEST_F(GameThatSaves, DraftsThatWereCutOffAreClearedAtTheNextStartAndCountForNothing)
 {
     constexpr int kMoreThanTheFilesOfATitle = 4100;
@@ -189,12 +198,14 @@ TEST_F(OwnGame, ASceneChangeThatCannotBeMadeIsReportedOnce)
                                   "\" cannot be changed to: its name is too long for the name of its script\n");
 }
 
-TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedMissingOnce)
+TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedOnce)
 {
     Scene global("G_Start");
-    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", "")});
+    global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", ""), Do("LOAD_EXTRA_DATA", "Zeros", "")});
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
-    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n");
+    disc.Write("textures/Zeros.tex", disc::Bytes(4096));
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
+                              "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
 }
 
 TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)

@@ -1,6 +1,7 @@
 #include "tests/support/DamagedFile.h"
 
 #include "platform/core/ZRMemory.h"
+#include "platform/util/Report.h"
 
 #include <gmock/gmock.h>
 
@@ -15,6 +16,7 @@ size_t FreeMemory()
 std::string Complaint(const DamagedFile& file, std::span<const uint8_t> contents)
 {
     file.app.data.Write(file.path, contents);
+    ForgetReportedFiles();  // each case is a disc of its own
     const size_t freeBefore = FreeMemory();
     testing::internal::CaptureStderr();
     const bool loaded = file.load();

@@ -11,6 +11,7 @@
 #include "platform/core/ZRMemory.h"
 #include "platform/core/ZRTimer.h"
 #include "platform/core/debug/Abort.h"
+#include "platform/util/Report.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void PowerCallback()
 void CreateApplication(ZRApp& app)
 {
     g_App = &app;
+    ForgetReportedFiles();
     app.SystemInit();
     OSSetPowerCallback(PowerCallback);
     OSSetResetCallback(ResetCallback);

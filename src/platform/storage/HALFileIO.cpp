@@ -78,11 +78,10 @@ void HALFileIO::ReportMissing(const _Device& device, const char* name)
 {
     char path[kMaxPath];
     ZRFileIO::CreatePath(path, device.rootedPath, device.basePath, name);
-    const std::string_view file = device.IsDisc() ? path : name;
-    if (!m_reportedMissing.contains(file)) {
-        m_reportedMissing.emplace(file);
-        ReportBadFile(file, device.IsDisc() ? "is missing or empty" : "cannot be opened in the save folder");
-    }
+    if (device.IsDisc())
+        ReportBadFile(path, "is missing or empty");
+    else
+        ReportBadFile(name, "cannot be opened in the save folder");
 
     if (ZRThread::IsMainThread())
         ShowDiscError(FileStatus::NotFound);

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
-#include <string>
 
 /// The console's side of the file service: the disc in HALFileIO.cpp, and system memory in HALFileIO_NAND.cpp.
 /// The operations answer as their namesakes in ZRFileIO do. The card slots hold no files.
@@ -15,9 +13,9 @@ public:
     /// Shows the disc-error screen for as long as the drive has no disc that it can read.
     void Update();
 
-    /// Tells of a file that could not be found or opened, once; on the main thread also, every time, through the
+    /// Tells of a file that could not be found or opened, once a run; on the main thread also, every time, through the
     /// disc-error screen.
-    void ReportMissing(const _Device& device, const char* name);
+    static void ReportMissing(const _Device& device, const char* name);
 
     std::unique_ptr<ZR_FP> Open(_Device& device, const char* name, uint32_t flags);
 
@@ -74,6 +72,4 @@ private:
     /// Whether so many more blocks and files fit once the file `name`, if there is one, has made way.
     bool FitsInPlaceOf(_Device& device, const char* name, uint64_t blocks, uint32_t files);
     bool NandCreateBanner(_Device& device);
-
-    std::set<std::string, std::less<>> m_reportedMissing;  ///< A file that the game keeps asking for is told of once.
 };

@@ -209,7 +209,7 @@ MC_RESULT HALMemCard::Load()
     m_service.DisplayTimedMessage(SaveMessage::Loading);
     HeapArray<uint8_t> buffer = MakeFileBuffer(size);
     if (!ReadSave(buffer, static_cast<uint32_t>(size))) {
-        ReportBadFile(m_service.m_filename, "could not be read whole");
+        ReportBadSave(m_service.m_filename, "could not be read whole");
         if (buffer && Device().status != MC_RESULT::Corrupt)
             return OfferToDeleteSave();
         Tell(SaveMessage::MemoryDamaged);
@@ -234,7 +234,7 @@ bool HALMemCard::ReadSave(HeapArray<uint8_t>& buffer, uint32_t size)
 
 MC_RESULT HALMemCard::ReportDamagedSave(const char* reason)
 {
-    ReportBadFile(m_service.m_filename, reason);
+    ReportBadSave(m_service.m_filename, reason);
     Tell(SaveMessage::FileCorrupt);
     return MC_RESULT::Corrupt;
 }

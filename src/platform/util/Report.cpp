@@ -2,10 +2,33 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <set>
+#include <string>
+
+namespace {
+
+std::set<std::string, std::less<>>& ReportedFiles()
+{
+    static std::set<std::string, std::less<>> files;
+    return files;
+}
+
+}  // namespace
 
 void ReportBadFile(std::string_view file, std::string_view reason)
 {
+    if (ReportedFiles().emplace(file).second)
+        ReportBadSave(file, reason);
+}
+
+void ReportBadSave(std::string_view file, std::string_view reason)
+{
     Report("%.*s: %.*s", static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+}
+
+void ForgetReportedFiles()
+{
+    ReportedFiles().clear();
 }
 
 void Report(const char* format, ...)

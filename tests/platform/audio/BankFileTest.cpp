@@ -1,6 +1,7 @@
 #include "host/storage/DiscDrive.h"
 #include "platform/audio/AudioBank.h"
 #include "platform/audio/AudioStream.h"
+#include "platform/util/Report.h"
 #include "tests/support/TestAudio.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +94,7 @@ TEST(BankFiles, DamageIsReportedInOneLineAndLeavesNoBank)
         file.PatchU32(c.offset, c.value);
         audio.data.Write(isSound ? "audio/sfx/bad.sbk" : "audio/streams/bad.stb",
                          std::span(file.Data()).first(c.value ? file.Size() : c.offset));
+        ForgetReportedFiles();  // each case is a disc of its own
 
         testing::internal::CaptureStderr();
         EXPECT_FALSE(isSound ? audio->LoadSoundBank("bad", "bad") : audio->LoadStreamBank("bad", "bad"));

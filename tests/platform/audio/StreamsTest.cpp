@@ -8,6 +8,7 @@
 #include "platform/audio/AudioStream.h"
 #include "platform/audio/HALAudio.h"
 #include "platform/storage/Device.h"
+#include "platform/util/Report.h"
 #include "tests/support/TestAudio.h"
 #include "tests/support/TestGraphics.h"
 
@@ -437,6 +438,7 @@ TEST_F(Streams, OneThatCannotStartSaysWhyAndIsRemoved)
 {
     const auto complaintAbout = [&](const disc::Bytes& file, size_t sizeOnceOpen) {
         audio.data.Write("audio/streams/left.adp", file);
+        ForgetReportedFiles();  // each case is a disc of its own
         testing::internal::CaptureStderr();
         {
             const OSInterruptMask holdTheFirstRead;

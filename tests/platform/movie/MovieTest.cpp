@@ -7,6 +7,7 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/movie/ZRFmv.h"
 #include "platform/movie/thp/THPPlayback.h"
+#include "platform/util/Report.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestAudio.h"
 #include "tests/support/engine/TestStage.h"
@@ -229,6 +230,7 @@ TEST_F(Movies, ADamagedMovieEndsWithAMessageAndGivesEverythingBack)
     });
 
     graphics.data.Write(damaged.path, std::span(file).first(file.size() - 1));
+    ForgetReportedFiles();
     testing::internal::CaptureStderr();
     EXPECT_FALSE(damaged.load());
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("CLIP.THP: the file is cut short"));

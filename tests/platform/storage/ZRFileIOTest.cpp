@@ -8,6 +8,7 @@
 #include "platform/core/ZRThread.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/PAKArchive.h"
+#include "platform/util/Report.h"
 #include "tests/support/TestApp.h"
 
 #include <fcntl.h>
@@ -318,6 +319,7 @@ struct Archives : DiscFiles {
     bool Mount(const Bytes& archive, const char* name = "set")
     {
         app.data.Write(std::string("geos/") + name + ".pak", archive);
+        ForgetReportedFiles();  // each is a disc of its own
         return files.MountPAKFile(kDiscDevice, name, "geos", name);
     }
 

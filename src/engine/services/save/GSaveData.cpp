@@ -207,7 +207,7 @@ bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std
     ByteReader in(data);
     const SaveContents save = ReadSave(in);
     if (!in.Require(keepScene || gSceneMan.findScene(save.scene) >= 0, "it names no scene of this game")) {
-        ReportBadFile(fileName, in.Error());
+        ReportBadSave(fileName, in.Error());
         return false;
     }
 

@@ -7,6 +7,7 @@
 #include "engine/script/GSequence_Player.h"
 #include "engine/script/GTweakVSL.h"
 #include "platform/core/ZRMemory.h"
+#include "platform/util/Report.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestScene.h"
 
@@ -190,6 +191,7 @@ protected:
         const uint32_t blocksWhenEmpty = TestEngine::BlocksInUse();
         const int32_t unloads = game.Int("tally", "unloads");
         game.Write("World_Lift", bytes);
+        ForgetReportedFiles();  // each case is a disc of its own
 
         testing::internal::CaptureStderr();
         const bool loaded = GLoadScene(GScope::World, "World_Lift");

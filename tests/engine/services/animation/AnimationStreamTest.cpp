@@ -3,6 +3,7 @@
 #include "disc/formats/geometry/AnimationStreamWriter.h"
 #include "host/os/Interrupt.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/util/Report.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/TestFigure.h"
 
@@ -196,6 +197,7 @@ TEST_F(AnimationStreamTest, DamageIsReportedOnceAndEndsTheStream)
     const auto complaint = [&](const disc::Bytes& contents) {
         game.Execute("STOP");
         game.data.Write("anims/cut.ani", contents);
+        ForgetReportedFiles();  // each case is a disc of its own
         testing::internal::CaptureStderr();
         game.Execute("start");
         Step(3);
