@@ -73,7 +73,8 @@ struct Rehearsal {
     std::vector<PlannedNote> notes;
 };
 
-Rehearsal Rehearse(TvStandard tv)
+/// Through the first `segments` parts of the song, and the interruptions between them.
+Rehearsal Rehearse(TvStandard tv, size_t segments = std::size(kInterruptions) + 1)
 {
     Rehearsal rehearsal;
     SampleGame game({.tv = tv});
@@ -90,9 +91,9 @@ Rehearsal Rehearse(TvStandard tv)
 
     // As interrupts, for the disc's error screen holds the frame until the disc is back.
     std::vector<std::pair<double, std::string>> interruptions;
-    for (int index = 0; const Interruption& interruption : kInterruptions) {
-        const double at = rehearsal.songStart + kSegment * ++index;
-        for (const auto& [delay, command] : interruption.commands)
+    for (size_t index = 1; index < segments; ++index) {
+        const double at = rehearsal.songStart + kSegment * static_cast<double>(index);
+        for (const auto& [delay, command] : kInterruptions[index - 1].commands)
             interruptions.emplace_back(at + delay, command);
     }
     std::deque<host::Interrupt> timers;
@@ -103,7 +104,7 @@ Rehearsal Rehearse(TvStandard tv)
     }
 
     const double frame = FramePeriod(tv);
-    const double end = rehearsal.songStart + kSegment * (std::size(kInterruptions) + 1);
+    const double end = rehearsal.songStart + kSegment * static_cast<double>(segments);
     // The rehearsal hits each note, only to keep the song going.
     for (; SampleGame::IsInSong() && game.Now() < end; game.Frame()) {
         if (g_bPaused)
@@ -126,7 +127,7 @@ Rehearsal Rehearse(TvStandard tv)
 }
 
 /// The song's stream as it sounds alone, from its first sample: the onsets of its own notes.
-Signal HearStream()
+Signal HearStream(size_t segments = std::size(kInterruptions) + 1)
 {
     constexpr double kStreamDelay = 0.003;  // from the call to the first sample
     const TestAudio audio;
@@ -135,7 +136,7 @@ Signal HearStream()
     EXPECT_TRUE(audio->LoadStreamBank(kStreamBank, kStreamBank));
     EXPECT_TRUE(audio->SetStreamBank(kStreamBank));
     EXPECT_TRUE(audio->PlayStream(kSong.name, false, false, nullptr, -1.0f));
-    const double length = kSegment * (std::size(kInterruptions) + 1) + 1;
+    const double length = kSegment * static_cast<double>(segments) + 1;
     return audio.Listen(length + kStreamDelay).left.Between(kStreamDelay, length + kStreamDelay);
 }
 
@@ -522,14 +523,15 @@ TEST_P(InTime, NotesMusicAndKeysAgreeAlsoAfterAPauseAnAlertAnEjectAndTheHomeMenu
 TEST(InTimeOnTheEasySong, KeysAFewHundredthsEarlyOrLateAreStillPerfect)
 {
     // The first two parts of the song are enough: before the pause and after it.
-    Performance run{.tv = TvStandard::Ntsc, .rehearsal = Rehearse(TvStandard::Ntsc)};
-    std::erase_if(run.rehearsal.notes, [](const PlannedNote& note) { return note.segment > 1; });
+    constexpr int kSegments = 2;
+    Performance run{.tv = TvStandard::Ntsc, .rehearsal = Rehearse(TvStandard::Ntsc, kSegments)};
+    std::erase_if(run.rehearsal.notes, [](const PlannedNote& note) { return note.segment >= kSegments; });
     std::vector<std::optional<double>> offsets;
     for (size_t i = 0; i < run.rehearsal.notes.size(); ++i)
         offsets.push_back(0.02 * (static_cast<double>(i % 3) - 1));
     Perform(run, offsets);
 
-    const Figures figures = Measure(run, HearStream());
+    const Figures figures = Measure(run, HearStream(kSegments));
     ASSERT_GT(figures.judgements.size(), 10u);
     for (const auto& [press, judgement] : figures.judgements) {
         EXPECT_LE(std::abs(press), 0.021);

@@ -60,10 +60,11 @@ void UpdateGains(AXVoice* voice)
 constexpr int64_t kLongestUnnoticedPause = host::kSampleRate / 2;
 
 /// A voice that goes on after a long pause does so a frame later, as the game's clocks do. The game thus finds its
-/// music where it left it, whether the pause began before its clocks ticked in a frame, or after.
+/// music where it left it, whether the pause began before its clocks ticked in a frame, or after. A voice that is given
+/// a new place to play from starts something new, and does so at once.
 int64_t RestartDelay(const AXVoice& voice, int64_t due)
 {
-    if (voice.update.state != AXVoiceState::Running || !voice.stoppedAt ||
+    if (voice.update.state != AXVoiceState::Running || voice.update.address || !voice.stoppedAt ||
         due - *voice.stoppedAt <= kLongestUnnoticedPause)
         return 0;
     const bool pal = host::CurrentSettings().tv == host::TvStandard::Pal;

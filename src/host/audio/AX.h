@@ -4,7 +4,8 @@
 //
 // What is set on a voice reaches the mixer as one change at the end of the audio frame, and is heard a fixed time after
 // the frame's last AXSetVoiceState. Voices that are started together thus start on the same sample.
-// A voice that goes on after more than half a second stopped does so a television frame later still.
+// A voice that goes on from where it stood after more than half a second stopped does so a television frame later
+// still; one that is given a new address to play from starts at the usual time.
 
 #include "host/audio/Adpcm.h"
 #include "host/audio/Sound.h"

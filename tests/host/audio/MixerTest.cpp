@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing::ElementsAre;
@@ -77,6 +79,39 @@ TEST_F(HostMixer, TheOldestVoiceOfALowerPriorityIsDropped)
     EXPECT_EQ(dropped, nullptr);
     EXPECT_EQ(AXAcquireVoice(31, nullptr, nullptr), voices[10]);
     EXPECT_EQ(dropped, voices[10]);
+}
+
+TEST_F(HostMixer, OnlyAVoiceThatGoesOnAfterALongStopWaitsAFrame)
+{
+    // 10 ms played, stopped for a second, then on again: in samples of the recording, 32 to the millisecond.
+    constexpr int64_t kGoesOn = 1010 * 32;
+    constexpr int64_t kNtscFrame = 533;  // 32000 * 1001 / 60000, rounded down
+    const struct {
+        const char* what;
+        bool newSound;
+        int64_t firstHeard;
+    } kCases[] = {
+        {"the same sound, from where it stood", false, kGoesOn + host::kAudioFrameSamples + kNtscFrame},
+        {"a new sound on the same voice", true, kGoesOn + host::kAudioFrameSamples},
+    };
+    for (const auto& [what, newSound, firstHeard] : kCases) {
+        AXVoice* voice = Prepare(true);
+        const SoundRecording recording;
+        AXSetVoiceState(voice, AXVoiceState::Running);
+        host::Sleep(10 * host::kTicksPerMillisecond);
+        AXSetVoiceState(voice, AXVoiceState::Stopped);
+        host::Sleep(1000 * host::kTicksPerMillisecond);
+        if (newSound)
+            AXSetVoiceAddr(voice, {kSteps, true, 2, 5, 2});
+        AXSetVoiceState(voice, AXVoiceState::Running);
+        host::Sleep(50 * host::kTicksPerMillisecond);
+        AXFreeVoice(voice);
+
+        const Samples left = recording.Finish().left.samples;
+        const int64_t silentFrom = 10 * 32 + host::kAudioFrameSamples;
+        const auto heard = std::find_if(left.begin() + silentFrom, left.end(), [](int16_t x) { return x != 0; });
+        EXPECT_EQ(heard - left.begin(), firstHeard) << what;
+    }
 }
 
 /// Does what a movie does: takes the block of the callback before, and plays it with 1000 added on the right.
