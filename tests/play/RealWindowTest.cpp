@@ -1,13 +1,23 @@
 // The game in a real window under Xvfb, as the window system has it.
 
 #include "host/graphics/Picture.h"
+#include "host/os/Clock.h"
+#include "host/video/VI.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/XServer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -98,6 +108,102 @@ TEST(RealWindow, WithoutAWindowManagerANewSizeIsFollowedAtOnce)
     // The window stays where it opened.
     ExpectResizedTo(game, server, {1280, 720}, {640, 180, 960, 720});
     ExpectResizedTo(game, server, {800, 900}, {480, 330, 800, 600});
+}
+
+std::vector<host::Ticks> g_retraces;
+VIRetraceCallback g_gamesCallback = nullptr;
+
+/// The time of each retrace, taken before anything is done at it.
+void RecordRetrace(uint32_t count)
+{
+    g_retraces.push_back(host::Now());
+    if (g_gamesCallback)
+        g_gamesCallback(count);
+}
+
+/// Dates every change to a row of the screen by the host's clock, from the server's own memory, on a thread of its own.
+class RowWatcher {
+public:
+    RowWatcher(const XServer& server, int row) : m_file(open(server.ScreenFile().c_str(), O_RDONLY))
+    {
+        m_size = static_cast<size_t>(lseek(m_file, 0, SEEK_END));
+        m_dump = static_cast<const uint8_t*>(mmap(nullptr, m_size, PROT_READ, MAP_SHARED, m_file, 0));
+        const size_t rowBytes = static_cast<size_t>(kScreen.width) * 4;
+        const uint8_t* pixels = m_dump + m_size - rowBytes * kScreen.height;
+        m_row = {pixels + rowBytes * row, rowBytes};
+        m_thread = std::thread([this] { Watch(); });
+    }
+    RowWatcher(const RowWatcher&) = delete;
+    RowWatcher& operator=(const RowWatcher&) = delete;
+    ~RowWatcher()
+    {
+        Stop();
+        munmap(const_cast<uint8_t*>(m_dump), m_size);
+        close(m_file);
+    }
+
+    /// The times of the changes so far; it watches no more.
+    const std::vector<host::Ticks>& Stop()
+    {
+        m_stopping = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_changes;
+    }
+
+private:
+    void Watch()
+    {
+        std::vector<uint8_t> seen(m_row.begin(), m_row.end());
+        while (!m_stopping) {
+            if (std::memcmp(seen.data(), m_row.data(), seen.size()) != 0) {
+                m_changes.push_back(host::Now());
+                std::copy(m_row.begin(), m_row.end(), seen.begin());
+            }
+        }
+    }
+
+    int m_file;
+    size_t m_size = 0;
+    const uint8_t* m_dump = nullptr;
+    std::span<const uint8_t> m_row;
+    std::atomic<bool> m_stopping = false;
+    std::vector<host::Ticks> m_changes;
+    std::thread m_thread;
+};
+
+TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
+{
+    // The dummy device takes 256 samples at a time, at 32 kHz: its sound is heard 8 ms after that of a run without one.
+    constexpr double kDeviceBuffer = 256 / 32.0;
+    XServer server(kScreen);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SampleGame game({.fullscreen = true, .unattended = false});
+    game.Wait(0.5);
+    g_gamesCallback = VISetPreRetraceCallback(RecordRetrace);
+
+    // The middle row of the picture, through the title's moving parts.
+    RowWatcher watcher(server, kScreen.height / 2);
+    const uint32_t swapsBefore = host::WindowSwaps();
+    game.Wait(2);
+    // Waiting for the swap does not halve the frames, even on a busy machine.
+    EXPECT_GE(host::WindowSwaps() - swapsBefore, g_retraces.size() * 2 / 3);
+    const std::vector<host::Ticks> changes = watcher.Stop();
+    ASSERT_EQ(VISetPreRetraceCallback(g_gamesCallback), RecordRetrace);
+
+    std::vector<double> lags;
+    for (const host::Ticks change : changes) {
+        const auto after = std::upper_bound(g_retraces.begin(), g_retraces.end(), change);
+        if (after != g_retraces.begin())
+            lags.push_back(static_cast<double>(change - after[-1]) / host::kTicksPerMillisecond);
+    }
+    ASSERT_GE(lags.size(), 30u);
+    std::sort(lags.begin(), lags.end());
+    const double median = lags[lags.size() / 2];
+    // Never before its time. With the renderer on the processor a swap shows 1.3 to 4 ms late, while the next frame
+    // is being drawn, and later still on a busy machine; without the wait it showed 0.3 ms after the retrace.
+    EXPECT_GE(lags.front(), kDeviceBuffer - 0.5) << "median " << median;
+    EXPECT_LT(median, kDeviceBuffer + 8) << "earliest " << lags.front();
 }
 
 }  // namespace

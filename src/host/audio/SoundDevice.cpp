@@ -31,13 +31,14 @@ void OpenSoundDevice()
                                .channels = 2,
                                .samples = kDeviceBufferSamples,
                                .callback = FillBuffer};
+    SDL_AudioSpec obtained{};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        g_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+        g_device = SDL_OpenAudioDevice(nullptr, 0, &format, &obtained, 0);
     if (!g_device) {
         OSReport("No sound device (%s): playing without sound.\n", SDL_GetError());
         return;
     }
-    ConnectSoundDevice(kDeviceBufferSamples);
+    ConnectSoundDevice(obtained.samples);
     SDL_PauseAudioDevice(g_device, 0);
 }
 

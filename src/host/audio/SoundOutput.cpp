@@ -47,6 +47,11 @@ int64_t SoundLatency()
     return kAudioFrameSamples + g_device.bufferSamples;
 }
 
+Ticks SoundDeviceDelay()
+{
+    return static_cast<Ticks>(g_device.bufferSamples) * kTicksPerSecond / kSampleRate;
+}
+
 void MixAudioFrame(std::span<StereoSample> block)
 {
     const std::lock_guard guard(TheMixer().lock);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/audio/Sound.h"
+#include "host/os/Clock.h"
 
 #include <cstdint>
 #include <span>
@@ -21,6 +22,10 @@ int64_t AudioFramePosition();
 
 /// How far ahead a change to a voice must be dated for the mixer to learn of it in time, in samples.
 int64_t SoundLatency();
+
+/// How much later a sound is heard with a device than without one, as far as the host knows: the device's buffer.
+/// Whatever its driver holds beyond that is not reported. 0 without a device.
+Ticks SoundDeviceDelay();
 
 /// Fills the block of the running DMA callback with the voices; with silence if a device mixes them.
 void MixAudioFrame(std::span<StereoSample> block);

@@ -1,7 +1,9 @@
 #include "host/graphics/pipeline/Pipeline.h"
 
 #include "host/Device.h"
+#include "host/audio/SoundOutput.h"
 #include "host/graphics/GraphicsCounters.h"
+#include "host/video/LateSwap.h"
 #include "host/video/VI.h"
 
 #include <SDL_events.h>
@@ -151,6 +153,8 @@ void Pipeline::CopyToDisplay(bool clear)
     CopyTo(m_finished, g_drawState.copy.displaySource, clear);
     m_textures.EndFrame();
     if (HasWindow()) {
+        // The back buffer still holds the previous picture until its time comes.
+        AwaitLateSwap();
         m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
         m_waitingForRetrace = true;
     }
@@ -178,7 +182,8 @@ void Pipeline::Show()
     if (!HasWindow())
         return;
     m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
-    SwapWindow();
+    if (!IsLateSwapWaiting())
+        SwapWindow();
     m_waitingForRetrace = false;
 }
 
@@ -186,7 +191,8 @@ void Pipeline::ShowAtRetrace()
 {
     if (!std::exchange(m_waitingForRetrace, false))
         return;
-    SwapWindow();
+    // The picture is seen when the sound of its frame is heard.
+    SwapWindowAfter(SoundDeviceDelay());
 }
 
 Picture Pipeline::ReadFinishedFrame() const
