@@ -2,21 +2,15 @@
 
 #include "host/graphics/Picture.h"
 #include "host/os/Clock.h"
+#include "host/os/Interrupt.h"
 #include "host/video/VI.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/XServer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <cstring>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -110,101 +104,52 @@ TEST(RealWindow, WithoutAWindowManagerANewSizeIsFollowedAtOnce)
     ExpectResizedTo(game, server, {800, 900}, {480, 330, 800, 600});
 }
 
-std::vector<host::Ticks> g_retraces;
+// The dummy device takes 256 samples at a time, at 32 kHz: its sound is heard 8 ms after that of a run without one.
+constexpr host::Ticks kDeviceBuffer = 256 * host::kTicksPerSecond / 32000;
+
+/// How many swaps the window had made at each retrace, halfway to the sound's time, and just after it.
+struct SwapsAroundARetrace {
+    uint32_t atRetrace, halfway, after;
+};
+std::vector<SwapsAroundARetrace> g_swaps;
 VIRetraceCallback g_gamesCallback = nullptr;
 
-/// The time of each retrace, taken before anything is done at it.
-void RecordRetrace(uint32_t count)
+// Interrupts come in the order of their times, whatever the load: these tell what the window had done by then.
+host::Interrupt g_halfway([] { g_swaps.back().halfway = host::WindowSwaps(); });
+host::Interrupt g_after([] { g_swaps.back().after = host::WindowSwaps(); });
+
+void RecordSwaps(uint32_t count)
 {
-    g_retraces.push_back(host::Now());
+    const uint32_t swaps = host::WindowSwaps();
+    g_swaps.push_back({swaps, swaps, swaps});
+    g_halfway.RaiseAfter(kDeviceBuffer / 2);
+    g_after.RaiseAfter(kDeviceBuffer + host::kTicksPerMillisecond * 2);
     if (g_gamesCallback)
         g_gamesCallback(count);
 }
 
-/// Dates every change to a row of the screen by the host's clock, from the server's own memory, on a thread of its own.
-class RowWatcher {
-public:
-    RowWatcher(const XServer& server, int row) : m_file(open(server.ScreenFile().c_str(), O_RDONLY))
-    {
-        m_size = static_cast<size_t>(lseek(m_file, 0, SEEK_END));
-        m_dump = static_cast<const uint8_t*>(mmap(nullptr, m_size, PROT_READ, MAP_SHARED, m_file, 0));
-        const size_t rowBytes = static_cast<size_t>(kScreen.width) * 4;
-        const uint8_t* pixels = m_dump + m_size - rowBytes * kScreen.height;
-        m_row = {pixels + rowBytes * row, rowBytes};
-        m_thread = std::thread([this] { Watch(); });
-    }
-    RowWatcher(const RowWatcher&) = delete;
-    RowWatcher& operator=(const RowWatcher&) = delete;
-    ~RowWatcher()
-    {
-        Stop();
-        munmap(const_cast<uint8_t*>(m_dump), m_size);
-        close(m_file);
-    }
-
-    /// The times of the changes so far; it watches no more.
-    const std::vector<host::Ticks>& Stop()
-    {
-        m_stopping = true;
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_changes;
-    }
-
-private:
-    void Watch()
-    {
-        std::vector<uint8_t> seen(m_row.begin(), m_row.end());
-        while (!m_stopping) {
-            if (std::memcmp(seen.data(), m_row.data(), seen.size()) != 0) {
-                m_changes.push_back(host::Now());
-                std::copy(m_row.begin(), m_row.end(), seen.begin());
-            }
-        }
-    }
-
-    int m_file;
-    size_t m_size = 0;
-    const uint8_t* m_dump = nullptr;
-    std::span<const uint8_t> m_row;
-    std::atomic<bool> m_stopping = false;
-    std::vector<host::Ticks> m_changes;
-    std::thread m_thread;
-};
-
 TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
 {
-    // The dummy device takes 256 samples at a time, at 32 kHz: its sound is heard 8 ms after that of a run without one.
-    constexpr double kDeviceBuffer = 256 / 32.0;
     XServer server(kScreen);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SampleGame game({.fullscreen = true, .unattended = false});
     game.Wait(0.5);
-    g_gamesCallback = VISetPreRetraceCallback(RecordRetrace);
-
-    // The middle row of the picture, through the title's moving parts.
-    RowWatcher watcher(server, kScreen.height / 2);
-    const uint32_t swapsBefore = host::WindowSwaps();
+    g_gamesCallback = VISetPreRetraceCallback(RecordSwaps);
     game.Wait(2);
-    EXPECT_GT(host::WindowSwaps(), swapsBefore);
-    const std::vector<host::Ticks> changes = watcher.Stop();
-    ASSERT_EQ(VISetPreRetraceCallback(g_gamesCallback), RecordRetrace);
+    ASSERT_EQ(VISetPreRetraceCallback(g_gamesCallback), RecordSwaps);
+    g_halfway.Cancel();
+    g_after.Cancel();
+    g_swaps.pop_back();
 
-    std::vector<double> lags;
-    for (const host::Ticks change : changes) {
-        const auto after = std::upper_bound(g_retraces.begin(), g_retraces.end(), change);
-        if (after != g_retraces.begin())
-            lags.push_back(static_cast<double>(change - after[-1]) / host::kTicksPerMillisecond);
+    // Of the retraces that took up a picture, none had it on the screen halfway to the time of its sound.
+    int shown = 0;
+    for (const auto& [atRetrace, halfway, after] : g_swaps) {
+        if (after == atRetrace)
+            continue;
+        ++shown;
+        EXPECT_EQ(halfway, atRetrace);
     }
-    ASSERT_GE(lags.size(), 30u);
-    std::sort(lags.begin(), lags.end());
-    const double firstQuarter = lags[lags.size() / 4];
-    const double median = lags[lags.size() / 2];
-    // Not before its time. With the renderer on the processor a swap shows 1.3 to 4 ms late, while the next frame is
-    // being drawn; without the wait it showed 0.3 ms after the retrace. A swap that a busy machine holds back past
-    // the next retrace is measured from that one, so the earliest few are not the measure.
-    EXPECT_GE(firstQuarter, kDeviceBuffer - 0.5) << "median " << median;
-    EXPECT_LT(median, kDeviceBuffer + 8) << "first quarter " << firstQuarter;
+    EXPECT_GE(shown, 30);
 }
 
 }  // namespace

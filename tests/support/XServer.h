@@ -26,10 +26,6 @@ public:
 
     host::Picture ReadScreen() const;
 
-    /// The file in which the server keeps its screen as an X window dump, the pixels last. Mapped into memory, it shows
-    /// every change at the moment that the server makes it.
-    std::string ScreenFile() const { return m_folder.Path("Xvfb_screen0"); }
-
 private:
     const TempFolder m_folder;
     int m_process = 0;
