@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -32,6 +37,18 @@ double ShareShown(const host::Picture& screen, const host::Rect& box, const host
         }
     }
     return static_cast<double>(matching) / (kColumns * kRows);
+}
+
+/// The software renderer's threads now running in this process.
+int RendererThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return count;
 }
 
 /// The box of 4:3 in the middle of the game's window, on the screen.
@@ -98,6 +115,28 @@ TEST(RealWindow, WithoutAWindowManagerANewSizeIsFollowedAtOnce)
     // The window stays where it opened.
     ExpectResizedTo(game, server, {1280, 720}, {640, 180, 960, 720});
     ExpectResizedTo(game, server, {800, 900}, {480, 330, 800, 600});
+}
+
+TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)
+{
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    const struct {
+        const char* asked;
+        int threads;
+    } cases[] = {{nullptr, std::min(cores, 4)}, {"6", 6}};
+    for (const auto& [asked, threads] : cases) {
+        if (asked)
+            setenv("LP_NUM_THREADS", asked, 1);
+        else
+            unsetenv("LP_NUM_THREADS");
+        XServer server(kScreen);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SampleGame game({.unattended = false});
+        game.Frame();
+        if (RendererThreads() == 0)
+            GTEST_SKIP() << "the window is not drawn in software";
+        EXPECT_EQ(RendererThreads(), threads) << (asked ? asked : "none asked for");
+    }
 }
 
 }  // namespace
