@@ -139,4 +139,35 @@ TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)
     }
 }
 
+TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
+{
+    XServer server(kScreen);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SampleGame game({.unattended = false});
+    ASSERT_TRUE(XServer::OnWindow("windowmove %1 0 0 windowsize --sync %1 1920 1080"));
+    const host::Rect box = PictureBox();
+    int drawn = 0;
+    for (int frame = 0; frame < 600 && drawn != 2; ++frame) {
+        game.Frame();
+        drawn = host::ReadFinishedFrame().height * 2 <= box.height ? drawn + 1 : 0;
+    }
+    if (drawn != 2)
+        GTEST_SKIP() << "the picture is drawn at the window's size";
+
+    // Stretched at least twice over, each pixel drawn covers two of the screen's or more, so that a pixel shown which
+    // is like neither neighbour was blended from several.
+    const host::Picture screen = server.ReadScreen();
+    int changes = 0;
+    int blends = 0;
+    for (int row = box.y + box.height / 4; row < box.y + box.height; row += box.height / 4) {
+        for (int x = box.x + 1; x + 1 < box.x + box.width; ++x) {
+            const GXColor pixel = screen.At(x, row);
+            changes += pixel != screen.At(x - 1, row) ? 1 : 0;
+            blends += pixel != screen.At(x - 1, row) && pixel != screen.At(x + 1, row) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(changes, 10);
+    EXPECT_EQ(blends, 0);
+}
+
 }  // namespace
