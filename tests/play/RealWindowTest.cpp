@@ -133,8 +133,6 @@ TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SampleGame game({.unattended = false});
         game.Frame();
-        if (RendererThreads() == 0)
-            GTEST_SKIP() << "the window is not drawn in software";
         EXPECT_EQ(RendererThreads(), threads) << (asked ? asked : "none asked for");
     }
 }
@@ -151,8 +149,7 @@ TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
         game.Frame();
         drawn = host::ReadFinishedFrame().height * 2 <= box.height ? drawn + 1 : 0;
     }
-    if (drawn != 2)
-        GTEST_SKIP() << "the picture is drawn at the window's size";
+    ASSERT_EQ(drawn, 2) << "a picture of 1080 lines is still drawn with more than 540";
 
     // Stretched at least twice over, each pixel drawn covers two of the screen's or more, so that a pixel shown which
     // is like neither neighbour was blended from several.
