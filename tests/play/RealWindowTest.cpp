@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,6 +41,18 @@ double ShareShown(const host::Picture& screen, const host::Rect& box, const host
         }
     }
     return static_cast<double>(matching) / (kColumns * kRows);
+}
+
+/// The software renderer's threads now running in this process.
+int RendererThreads()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        count += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return count;
 }
 
 /// The box of 4:3 in the middle of the game's window, on the screen.
@@ -150,6 +167,56 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
         EXPECT_EQ(halfway, atRetrace);
     }
     EXPECT_GE(shown, 30);
+}
+
+TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)
+{
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    const struct {
+        const char* asked;
+        int threads;
+    } cases[] = {{nullptr, std::min(cores, 4)}, {"6", 6}};
+    for (const auto& [asked, threads] : cases) {
+        if (asked)
+            setenv("LP_NUM_THREADS", asked, 1);
+        else
+            unsetenv("LP_NUM_THREADS");
+        XServer server(kScreen);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SampleGame game({.unattended = false});
+        game.Frame();
+        EXPECT_EQ(RendererThreads(), threads) << (asked ? asked : "none asked for");
+    }
+}
+
+TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
+{
+    XServer server(kScreen);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SampleGame game({.unattended = false});
+    ASSERT_TRUE(XServer::OnWindow("windowmove %1 0 0 windowsize --sync %1 1920 1080"));
+    const host::Rect box = PictureBox();
+    int drawn = 0;
+    for (int frame = 0; frame < 600 && drawn != 2; ++frame) {
+        game.Frame();
+        drawn = host::ReadFinishedFrame().height * 2 <= box.height ? drawn + 1 : 0;
+    }
+    ASSERT_EQ(drawn, 2) << "a picture of 1080 lines is still drawn with more than 540";
+
+    // Stretched at least twice over, each pixel drawn covers two of the screen's or more, so that a pixel shown
+    // which is like neither neighbour was blended from several.
+    const host::Picture screen = server.ReadScreen();
+    int changes = 0;
+    int blends = 0;
+    for (int row = box.y + box.height / 4; row < box.y + box.height; row += box.height / 4) {
+        for (int x = box.x + 1; x + 1 < box.x + box.width; ++x) {
+            const GXColor pixel = screen.At(x, row);
+            changes += pixel != screen.At(x - 1, row) ? 1 : 0;
+            blends += pixel != screen.At(x - 1, row) && pixel != screen.At(x + 1, row) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(changes, 10);
+    EXPECT_EQ(blends, 0);
 }
 
 }  // namespace

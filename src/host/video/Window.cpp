@@ -9,8 +9,10 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef CORNERBEAT_SANITIZE
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int kOpeningHeight = 720;
 constexpr Size kLeastSize{160, 120};
+
+constexpr const char* kRendererThreads = "LP_NUM_THREADS";
+constexpr unsigned kMostRendererThreads = 4;
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
@@ -88,6 +93,12 @@ void HandleEvent(const SDL_Event& event)
 
 void StartVideoDriver(bool unattended)
 {
+    // Mesa's software renderer starts a thread for every core, and the threads of a frame wait on one another: beyond
+    // a few, they add more processor time than they save. Someone who asks for a number gets it.
+    if (!unattended) {
+        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+        setenv(kRendererThreads, std::to_string(std::min(cores, kMostRendererThreads)).c_str(), 0);
+    }
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL would turn a request to terminate into an event, and nothing reads the events of such a run.
