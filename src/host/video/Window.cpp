@@ -39,6 +39,9 @@ constexpr Size kLeastSize{160, 120};
 constexpr const char* kRendererThreads = "LP_NUM_THREADS";
 constexpr unsigned kMostRendererThreads = 4;
 
+/// Those of SDL's drivers that can show a window, but for Wayland's.
+constexpr const char* kDriversWithoutWayland = "x11,kmsdrm";
+
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 uint32_t g_swaps = 0;
@@ -75,8 +78,7 @@ void CloseWindow()
     g_swaps = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (CurrentSettings().unattended)
-        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void ToggleFullscreen()
@@ -91,6 +93,13 @@ void HandleEvent(const SDL_Event& event)
         ToggleFullscreen();
 }
 
+/// A Wayland compositor is found through the runtime folder, unless its socket is handed over or named in full.
+bool CanReachWayland()
+{
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/');
+}
+
 void StartVideoDriver(bool unattended)
 {
     // Mesa's software renderer starts a thread for every core, and the threads of a frame wait on one another: beyond
@@ -99,10 +108,14 @@ void StartVideoDriver(bool unattended)
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
         setenv(kRendererThreads, std::to_string(std::min(cores, kMostRendererThreads)).c_str(), 0);
     }
+    const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // SDL would turn a request to terminate into an event, and nothing reads the events of such a run.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!driverAskedFor && !CanReachWayland()) {
+        // Trying anyway would only add the Wayland library's own complaint to ours.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
     }
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started && unattended)
@@ -110,7 +123,7 @@ void StartVideoDriver(bool unattended)
 
     // With no display SDL falls back on drivers that show nothing, which is right only if they were asked for.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool fellBack = (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool fellBack = (driver == "offscreen" || driver == "dummy") && !driverAskedFor;
     if (!started || fellBack)
         Fail("there is no display: start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended");
 }

@@ -5,8 +5,10 @@
 #include "tests/support/Pictures.h"
 #include "tests/support/XServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -77,14 +79,16 @@ TEST(Window, AFinishedFrameIsShownAtTheNextRetrace)
 
 TEST(Window, WithoutADisplayTheSessionFailsAndSaysSo)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    // Also with no runtime folder, as under su or in a bare container: the message is ours alone.
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         unsetenv(variable);
     const TestHost console({.unattended = false});
-    setenv("XDG_RUNTIME_DIR", console.saves.Path().c_str(), 1);
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(host::Run(host::OpenWindow).cause, host::Ending::Cause::Failure);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("no display"), std::string::npos);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
 }  // namespace
