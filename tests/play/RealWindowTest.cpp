@@ -1,16 +1,25 @@
 // The game in a real window under Xvfb, as the window system has it.
 
+#include "engine/core/GTweak.h"
+#include "game/rhythm/GRhythmGame_BOP.h"
+#include "host/audio/SoundOutput.h"
 #include "host/graphics/Picture.h"
 #include "host/os/Clock.h"
 #include "host/os/Interrupt.h"
 #include "host/video/VI.h"
+#include "platform/core/ZRApp.h"
+#include "platform/core/ZRTimer.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/XServer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +179,111 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
     }
     EXPECT_GE(shown, 30);
     EXPECT_LE(early, shown / 10) << "of " << shown;
+}
+
+/// The clock by which the notes of the song under way move; null outside a song.
+const SongClock* TheSongsClock()
+{
+    GObject* object = g_pWorldRoot->GetObj("game");
+    if (!object)
+        return nullptr;
+    const GFn_RhythmGame_BOP game{*object};
+    return game ? &game.Player().clock : nullptr;
+}
+
+/// Lengths of the game thread's stalls, one after every tenth frame, each past a retrace or two.
+constexpr int kStallsMs[] = {20, 30, 45};
+constexpr int kLongStallFrame = 600;
+constexpr int kLongStallMs = 300;  ///< Past the retraces that the host catches up on, short of a pause of the song.
+
+TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndTheFramesLost)
+{
+    // The server plays at the pace of the machine's clock, as a sound card does at that of its own, and SDL keeps a
+    // buffer queued with it besides the one being filled: what the device has taken runs from nothing to two buffers
+    // ahead of the moment, and the middle of that moves by less than a buffer. The host's clock follows a device that
+    // is 0.1 % off its rate with a lead of 1 ms.
+    constexpr double kBuffer = 256.0 / 32000;
+    constexpr double kLead = 0.001;
+    constexpr double kSongLength = 20;
+    constexpr double kField = 1001.0 / 60000;
+
+    const struct {
+        const char* name;
+        bool fullScreen;
+        host::Size window;
+    } cases[] = {{"a window of 640 x 480", false, {640, 480}}, {"full screen at 1920 x 1080", true, kScreen}};
+    for (const auto& [name, fullScreen, window] : cases) {
+        XServer server(kScreen);
+        if (fullScreen)
+            server.StartWindowManager();
+        const SoundServer sound;
+        SampleGame game({.fullscreen = fullScreen, .unattended = false});
+        if (!fullScreen) {
+            ASSERT_TRUE(XServer::OnWindow("windowsize --sync %1 640 480"));
+        }
+        ASSERT_EQ(XServer::WindowGeometry().value_or(host::Rect{}).width, window.width) << name;
+        game.EnterSong(disc::catalogue::kSongs[0], {disc::catalogue::Difficulty::Easy});
+        ASSERT_TRUE(game.WaitUntil([] { return TheSongsClock() && TheSongsClock()->HasStarted(); }, 10)) << name;
+        ASSERT_GT(host::SoundDeviceSamplesTaken(), 0) << name << ": no sound device";
+
+        // By each frame, how far the song's clock and the device's samples have gone since the first frame.
+        struct Reading {
+            double song, heard;
+        };
+        std::vector<Reading> readings;
+        double firstSong = 0;
+        int64_t firstTaken = 0;
+        for (int frame = 0;
+             readings.empty() || (readings.back().heard < kSongLength && readings.back().song < 2 * kSongLength);
+             ++frame) {
+            const SongClock* clock = TheSongsClock();
+            ASSERT_TRUE(clock) << name << ": the song ended after " << readings.size() << " frames";
+            // Read while the device has taken no more, however long this thread is kept waiting.
+            int64_t taken = host::SoundDeviceSamplesTaken();
+            double song = 0;
+            for (int64_t before = -1; before != taken;) {
+                before = taken;
+                song = clock->Read(g_App->timer->GetTimeInSeconds());
+                taken = host::SoundDeviceSamplesTaken();
+            }
+            if (readings.empty()) {
+                firstSong = song;
+                firstTaken = taken;
+            }
+            readings.push_back({song - firstSong, static_cast<double>(taken - firstTaken) / 32000});
+
+            game.HitDueNotes();
+            game.Frame();
+            if (frame % 10 == 9)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kStallsMs[frame / 10 % std::size(kStallsMs)]));
+            if (frame == kLongStallFrame)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kLongStallMs));
+        }
+
+        // A clock that counted frames would have fallen behind by every field that the frames missed.
+        const double behindByFrames = readings.back().heard - static_cast<double>(readings.size() - 1) * kField;
+        ASSERT_GT(behindByFrames, 1.0) << name << ": too few frames were lost to tell";
+
+        const Reading worst = *std::ranges::max_element(
+            readings, {}, [](const Reading& reading) { return std::abs(reading.song - reading.heard); });
+        const double largest = std::abs(worst.song - worst.heard);
+        EXPECT_LE(largest, 2 * kBuffer + kLead) << name << " at " << worst.heard << " s";
+        const auto medianGap = [&](double from, double to) {
+            std::vector<double> gaps;
+            for (const auto& [song, heard] : readings) {
+                if (heard >= from && heard < to)
+                    gaps.push_back(song - heard);
+            }
+            std::ranges::nth_element(gaps, gaps.begin() + std::ssize(gaps) / 2);
+            return gaps[gaps.size() / 2];
+        };
+        const double drift = medianGap(kSongLength - 2, kSongLength + 1) - medianGap(0, 2);
+        EXPECT_LE(std::abs(drift), kBuffer + kLead) << name;
+        std::printf("%s: %zu frames, a frame clock %.2f s behind, %d lines; the clock less the device: largest %.1f "
+                    "ms, drift %.1f ms\n",
+                    name, readings.size(), behindByFrames, host::ReadFinishedFrame().height, 1000 * largest,
+                    1000 * drift);
+    }
 }
 
 TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)

@@ -20,6 +20,7 @@ constexpr int64_t kDmaRingSamples = 4096;
 struct DeviceState {
     uint32_t bufferSamples = 0;  ///< 0 without a device.
     int64_t position = 0;        ///< Of the next sample to be pulled.
+    int64_t taken = 0;           ///< Samples pulled since the device was connected.
     ClockSteering steering;
     StereoSample dmaRing[kDmaRingSamples];  ///< By position; silent wherever nothing waits to be played.
 } g_device;
@@ -50,6 +51,12 @@ int64_t SoundLatency()
 Ticks SoundDeviceDelay()
 {
     return static_cast<Ticks>(g_device.bufferSamples) * kTicksPerSecond / kSampleRate;
+}
+
+int64_t SoundDeviceSamplesTaken()
+{
+    const std::lock_guard guard(TheMixer().lock);
+    return g_device.taken;
 }
 
 void MixAudioFrame(std::span<StereoSample> block)
@@ -98,6 +105,7 @@ void PullSound(std::span<StereoSample> out)
     SetClockRate(g_device.steering.Rate());
 
     TheMixer().Render(out, g_device.position);
+    g_device.taken += static_cast<int64_t>(out.size());
     for (StereoSample& sample : out) {
         const StereoSample dma = std::exchange(DmaSampleAt(g_device.position++), {});
         sample = {SaturatedSum(sample.left, dma.left), SaturatedSum(sample.right, dma.right)};

@@ -27,6 +27,9 @@ int64_t SoundLatency();
 /// Whatever its driver holds beyond that is not reported. 0 without a device.
 Ticks SoundDeviceDelay();
 
+/// How many samples the device has taken since it was connected, whatever the time base did meanwhile. 0 without one.
+int64_t SoundDeviceSamplesTaken();
+
 /// Fills the block of the running DMA callback with the voices; with silence if a device mixes them.
 void MixAudioFrame(std::span<StereoSample> block);
 
