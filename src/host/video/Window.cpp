@@ -123,7 +123,7 @@ void StartVideoDriver(bool unattended)
 
     // With no display SDL falls back on drivers that show nothing, which is right only if they were asked for.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool fellBack = (driver == "offscreen" || driver == "dummy") && !driverAskedFor;
+    const bool fellBack = (driver == "offscreen" || driver == "dummy") && !driverAskedFor && !unattended;
     if (!started || fellBack)
         Fail("there is no display: start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended");
 }
