@@ -179,18 +179,7 @@ std::optional<SDL_SysWMinfo> X11Window()
 std::optional<Size> X11WindowSize()
 {
     const std::optional<SDL_SysWMinfo> info = X11Window();
-    if (!info)
-        return std::nullopt;
-    ::Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!XGetGeometry(info->info.x11.display, info->info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
-        return std::nullopt;
-    return Size{static_cast<int>(width), static_cast<int>(height)};
+    return info ? XWindowSize(info->info.x11.display, info->info.x11.window) : std::nullopt;
 }
 
 std::unique_ptr<WindowImage> OpenWindowImage()

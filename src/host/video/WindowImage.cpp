@@ -38,6 +38,20 @@ int NearestSource(int index, int to, int from)
 
 }  // namespace
 
+std::optional<Size> XWindowSize(Display* display, ::Window window)
+{
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return Size{static_cast<int>(width), static_cast<int>(height)};
+}
+
 void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride)
 {
     std::vector<int> columns(static_cast<size_t>(toSize.width));
@@ -141,26 +155,19 @@ bool WindowImage::Show(const Pixels& picture, bool widescreen, bool exposed)
 {
     // The reply also tells that the server has carried out the previous picture's request, for it takes them in turn:
     // the image may be written again.
-    ::Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!XGetGeometry(m_display, m_window, &root, &x, &y, &width, &height, &border, &depth))
+    const std::optional<Size> window = XWindowSize(m_display, m_window);
+    if (!window)
         return false;
-    const Size window{static_cast<int>(width), static_cast<int>(height)};
-    const Rect place = Letterbox(window, widescreen);
+    const Rect place = Letterbox(*window, widescreen);
     if (picture.size.width <= 0 || picture.size.height <= 0 || !Resize({place.width, place.height}))
         return false;
 
     const std::span words(reinterpret_cast<uint32_t*>(m_image->data),
                           static_cast<size_t>(m_image->bytes_per_line / 4) * m_image->height);
     StretchNearest(picture, words, {place.width, place.height}, m_image->bytes_per_line / 4);
-    if (exposed || window != m_windowSize)
-        FillBars(place, window);
-    m_windowSize = window;
+    if (exposed || *window != m_windowSize)
+        FillBars(place, *window);
+    m_windowSize = *window;
     XShmPutImage(m_display, m_window, m_context, m_image, 0, 0, place.x, place.y, place.width, place.height, False);
     XFlush(m_display);
     return true;

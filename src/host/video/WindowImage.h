@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct Pixels {
     std::span<const uint32_t> words;
     Size size;
 };
+
+/// The window's size as the X server has it, which waits for the server's reply. Null if it has no such window.
+std::optional<Size> XWindowSize(Display* display, ::Window window);
 
 /// Stretches `from` over `to`, whose rows lie `stride` words apart, taking the nearest pixel as OpenGL does.
 void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride);
