@@ -52,9 +52,9 @@ std::optional<Size> XWindowSize(Display* display, ::Window window)
     return Size{static_cast<int>(width), static_cast<int>(height)};
 }
 
-void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride)
+void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride, std::vector<int>& columns)
 {
-    std::vector<int> columns(static_cast<size_t>(toSize.width));
+    columns.resize(static_cast<size_t>(toSize.width));
     for (int x = 0; x < toSize.width; ++x)
         columns[x] = NearestSource(x, toSize.width, from.size.width);
 
@@ -164,7 +164,7 @@ bool WindowImage::Show(const Pixels& picture, bool widescreen, bool exposed)
 
     const std::span words(reinterpret_cast<uint32_t*>(m_image->data),
                           static_cast<size_t>(m_image->bytes_per_line / 4) * m_image->height);
-    StretchNearest(picture, words, {place.width, place.height}, m_image->bytes_per_line / 4);
+    StretchNearest(picture, words, {place.width, place.height}, m_image->bytes_per_line / 4, m_columns);
     if (exposed || *window != m_windowSize)
         FillBars(place, *window);
     m_windowSize = *window;

@@ -22,8 +22,9 @@ struct Pixels {
 /// The window's size as the X server has it, which waits for the server's reply. Null if it has no such window.
 std::optional<Size> XWindowSize(Display* display, ::Window window);
 
-/// Stretches `from` over `to`, whose rows lie `stride` words apart, taking the nearest pixel as OpenGL does.
-void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride);
+/// Stretches `from` over `to`, whose rows lie `stride` words apart, taking the nearest pixel as OpenGL does. `columns`
+/// is the table of source columns that it makes, kept by the caller so that a frame allocates nothing.
+void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride, std::vector<int>& columns);
 
 /// Shows pictures in an X window without OpenGL: each is stretched on the processor into an image in memory that the
 /// X server shares, and put into the window in one request, between black bars that X fills in.
@@ -53,6 +54,7 @@ private:
     GC m_context;
     XShmSegmentInfo m_segment{};
     XImage* m_image = nullptr;
+    std::vector<int> m_columns;
     Size m_windowSize;
 };
 

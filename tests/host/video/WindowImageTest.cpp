@@ -30,9 +30,10 @@ TEST(WindowImage, AStretchTakesThePixelUnderEachMiddle)
         // Shrinking skips pixels.
         {{4, 1}, {1, 2, 3, 4}, {2, 1}, {2, 4, kUntouched}},
     };
+    std::vector<int> columns;
     for (const auto& [from, source, to, expected] : cases) {
         std::vector<uint32_t> target(expected.size(), kUntouched);
-        host::StretchNearest({source, from}, target, to, to.width + 1);
+        host::StretchNearest({source, from}, target, to, to.width + 1, columns);
         EXPECT_EQ(target, expected) << from.width << " x " << from.height << " to " << to.width << " x " << to.height;
     }
 }
