@@ -62,7 +62,7 @@ private:
     Image m_black;
     Image m_finished;
     Size m_finishedSize;               ///< The image itself is a single texel when the frame was blank.
-    bool m_waitingForRetrace = false;  ///< The window's back buffer holds a frame that it has not shown yet.
+    bool m_waitingForRetrace = false;  ///< The window has been given a frame that it has not shown yet.
     const Image* m_shown = &m_black;   ///< What the window reads when it swaps, if it shows pictures from memory.
 
     DrawingSize m_drawingSize;
