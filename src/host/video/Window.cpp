@@ -2,6 +2,7 @@
 
 #include "host/Device.h"
 #include "host/Settings.h"
+#include "host/video/WindowImage.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -46,6 +48,15 @@ SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 uint32_t g_swaps = 0;
 
+/// While swaps show pictures from memory.
+struct FromMemory {
+    std::unique_ptr<WindowImage> image;
+    PictureReader read;
+    std::vector<uint32_t> pixels;
+    bool exposed = true;  ///< The window may have lost what it showed.
+};
+std::optional<FromMemory> g_fromMemory;
+
 Size AspectRatio(bool widescreen)
 {
     return widescreen ? Size{16, 9} : Size{4, 3};
@@ -68,6 +79,7 @@ void KeepLibrariesLoaded()
 
 void CloseWindow()
 {
+    g_fromMemory.reset();
     KeepLibrariesLoaded();
     if (g_context)
         SDL_GL_DeleteContext(g_context);
@@ -91,6 +103,8 @@ void HandleEvent(const SDL_Event& event)
 {
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
         ToggleFullscreen();
+    if (g_fromMemory && event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        g_fromMemory->exposed = true;
 }
 
 /// A Wayland compositor is found through the runtime folder, unless its socket is handed over or named in full.
@@ -164,28 +178,37 @@ void CreateWindowAndContext(const Settings& settings)
 }
 
 #ifdef SDL_VIDEO_DRIVER_X11
-/// What the X server has made of the window. Null if it is not an X window.
-std::optional<Size> X11WindowSize()
+/// Null if it is not an X window.
+std::optional<SDL_SysWMinfo> X11Window()
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(g_window, &info) || info.subsystem != SDL_SYSWM_X11)
+    if (!g_window || !SDL_GetWindowWMInfo(g_window, &info) || info.subsystem != SDL_SYSWM_X11)
         return std::nullopt;
-    ::Window root = 0;
-    int x = 0;
-    int y = 0;
-    unsigned width = 0;
-    unsigned height = 0;
-    unsigned border = 0;
-    unsigned depth = 0;
-    if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth))
-        return std::nullopt;
-    return Size{static_cast<int>(width), static_cast<int>(height)};
+    return info;
+}
+
+/// What the X server has made of the window. Null if it is not an X window.
+std::optional<Size> X11WindowSize()
+{
+    const std::optional<SDL_SysWMinfo> info = X11Window();
+    return info ? XWindowSize(info->info.x11.display, info->info.x11.window) : std::nullopt;
+}
+
+std::unique_ptr<WindowImage> OpenWindowImage()
+{
+    const std::optional<SDL_SysWMinfo> info = X11Window();
+    return info ? WindowImage::Open(info->info.x11.display, info->info.x11.window) : nullptr;
 }
 #else
 std::optional<Size> X11WindowSize()
 {
     return std::nullopt;
+}
+
+std::unique_ptr<WindowImage> OpenWindowImage()
+{
+    return nullptr;
 }
 #endif
 
@@ -246,9 +269,36 @@ Rect PicturePixels()
     return Letterbox(DrawableSize(), CurrentSettings().widescreen);
 }
 
+bool ShowPicturesFromMemory(PictureReader read)
+{
+    g_fromMemory.reset();
+    if (!read || !HasWindow())
+        return false;
+    std::unique_ptr<WindowImage> image = OpenWindowImage();
+    if (!image)
+        return false;
+    g_fromMemory.emplace(FromMemory{.image = std::move(image), .read = std::move(read)});
+    return true;
+}
+
+bool ShowsPicturesFromMemory()
+{
+    return g_fromMemory.has_value();
+}
+
 void SwapWindow()
 {
-    SDL_GL_SwapWindow(g_window);
+    if (g_fromMemory) {
+        FromMemory& shown = *g_fromMemory;
+        const Size size = shown.read(shown.pixels);
+        // Should the server stop sharing memory, the next picture goes through OpenGL's back buffer again.
+        if (!shown.image->Show({shown.pixels, size}, CurrentSettings().widescreen, shown.exposed))
+            g_fromMemory.reset();
+        else
+            shown.exposed = false;
+    } else {
+        SDL_GL_SwapWindow(g_window);
+    }
     ++g_swaps;
 }
 

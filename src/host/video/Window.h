@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 /// The window that stands for the television. It may be resized, F11 makes it fill the screen, and closing it presses
 /// the power button. An unattended run has an OpenGL context but no window.
@@ -37,7 +39,19 @@ Rect PictureRect();
 /// The same in real pixels, of which a dense screen has more.
 Rect PicturePixels();
 
-/// Shows the back buffer, without waiting for the monitor.
+/// Reads the picture that a swap is to show, as words of 0xAARRGGBB in rows top first, and gives its size.
+using PictureReader = std::function<Size(std::vector<uint32_t>& pixels)>;
+
+/// Makes every swap from now on show the picture that `read` gives, stretched on the processor and put into the window
+/// through memory that the X server shares, in place of OpenGL's back buffer. Worth it for a renderer that draws on the
+/// processor, for which a stretch in OpenGL costs a pass of its shaders over every pixel of the window. False, and
+/// swaps stay OpenGL's, where the window system cannot do it; an empty `read` goes back to OpenGL's.
+bool ShowPicturesFromMemory(PictureReader read);
+
+/// Whether swaps show the pictures that a reader gives, not OpenGL's back buffer.
+bool ShowsPicturesFromMemory();
+
+/// Shows the back buffer, or the reader's picture, without waiting for the monitor.
 void SwapWindow();
 
 /// How many times the window has been swapped since it opened.

@@ -63,4 +63,12 @@ std::vector<GXColor> Image::Download() const
     return pixels;
 }
 
+Size Image::Download(std::vector<uint32_t>& words) const
+{
+    words.resize(static_cast<size_t>(m_size.width) * m_size.height);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, words.data());
+    return m_size;
+}
+
 }  // namespace host

@@ -34,6 +34,9 @@ public:
     /// Level 0. Waits for the driver to finish drawing.
     std::vector<GXColor> Download() const;
 
+    /// The same as words of 0xAARRGGBB, into `words`, and its size.
+    Size Download(std::vector<uint32_t>& words) const;
+
     uint32_t Name() const { return m_name; }
     Size GetSize() const { return m_size; }
 

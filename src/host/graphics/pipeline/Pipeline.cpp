@@ -20,6 +20,7 @@ Pipeline* g_pipeline = nullptr;
 
 void Close()
 {
+    ShowPicturesFromMemory({});
     delete g_pipeline;
     g_pipeline = nullptr;
     g_drawState = {};
@@ -74,8 +75,11 @@ Pipeline* Pipeline::Find()
 
 Pipeline::Pipeline() : m_drawingSize(HasWindow() && IsSoftwareRenderer())
 {
-    if (m_drawingSize.Adapts())
+    if (m_drawingSize.Adapts()) {
         m_timer.emplace();
+        // The picture is read back when its time comes, which waits for the driver as a swap would.
+        ShowPicturesFromMemory([this](std::vector<uint32_t>& pixels) { return m_shown->Download(pixels); });
+    }
     constexpr GXColor kBlack{0, 0, 0, 255};
     m_black.Fill(kBlack);
     m_finished.Fill(kBlack);
@@ -148,14 +152,15 @@ void Pipeline::CopyToTexture(void* texels, bool clear)
 
 void Pipeline::CopyToDisplay(bool clear)
 {
+    // The window still shows the previous picture until its time comes, and may read it from m_finished then.
+    if (HasWindow())
+        AwaitLateSwap();
     const Rect displayed = m_frameBuffer.ToPixels(g_drawState.copy.displaySource);
     m_finishedSize = {displayed.width, displayed.height};
     CopyTo(m_finished, g_drawState.copy.displaySource, clear);
     m_textures.EndFrame();
     if (HasWindow()) {
-        // The back buffer still holds the previous picture until its time comes.
-        AwaitLateSwap();
-        m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
+        PutInWindow();
         m_waitingForRetrace = true;
     }
     HandOverFrame();
@@ -181,10 +186,17 @@ void Pipeline::Show()
 {
     if (!HasWindow())
         return;
-    m_frameBuffer.BlitToWindow(IsPictureBlack() ? m_black : m_finished, PicturePixels());
+    PutInWindow();
     if (!IsLateSwapWaiting())
         SwapWindow();
     m_waitingForRetrace = false;
+}
+
+void Pipeline::PutInWindow()
+{
+    m_shown = IsPictureBlack() ? &m_black : &m_finished;
+    if (!ShowsPicturesFromMemory())
+        m_frameBuffer.BlitToWindow(*m_shown, PicturePixels());
 }
 
 void Pipeline::ShowAtRetrace()

@@ -48,6 +48,8 @@ public:
 
 private:
     void CopyTo(Image& image, const Area& source, bool clear);
+    /// Readies the window's next swap to show the finished frame, or black.
+    void PutInWindow();
     void SetWarpedTexelSizes();
     /// Starts the driver on the frame, and times it while the drawing size adapts.
     void HandOverFrame();
@@ -60,7 +62,8 @@ private:
     Image m_black;
     Image m_finished;
     Size m_finishedSize;               ///< The image itself is a single texel when the frame was blank.
-    bool m_waitingForRetrace = false;  ///< The window's back buffer holds a frame that it has not shown yet.
+    bool m_waitingForRetrace = false;  ///< The window has been given a frame that it has not shown yet.
+    const Image* m_shown = &m_black;   ///< What the window reads when it swaps, if it shows pictures from memory.
 
     DrawingSize m_drawingSize;
     std::optional<FrameTimer> m_timer;  ///< While the drawing size adapts.
