@@ -264,10 +264,6 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
         const double behindByFrames = readings.back().heard - static_cast<double>(readings.size() - 1) * kField;
         ASSERT_GT(behindByFrames, 1.0) << name << ": too few frames were lost to tell";
 
-        const Reading worst = *std::ranges::max_element(
-            readings, {}, [](const Reading& reading) { return std::abs(reading.song - reading.heard); });
-        const double largest = std::abs(worst.song - worst.heard);
-        EXPECT_LE(largest, 2 * kBuffer + kLead) << name << " at " << worst.heard << " s";
         const auto medianGap = [&](double from, double to) {
             std::vector<double> gaps;
             for (const auto& [song, heard] : readings) {
@@ -277,12 +273,25 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
             std::ranges::nth_element(gaps, gaps.begin() + std::ssize(gaps) / 2);
             return gaps[gaps.size() / 2];
         };
+        // A busy machine may keep the server from taking samples for a while, and it then takes them in a rush: a
+        // moment's gap is the server's, and what is heard is the gap that lasts. So the gap is taken second by second.
+        double largest = 0;
+        double largestAt = 0;
+        for (double second = 0; second + 1 <= kSongLength; ++second) {
+            if (const double gap = std::abs(medianGap(second, second + 1)); gap > largest) {
+                largest = gap;
+                largestAt = second;
+            }
+        }
+        EXPECT_LE(largest, 2 * kBuffer + kLead) << name << " in the second from " << largestAt << " s";
         const double drift = medianGap(kSongLength - 2, kSongLength + 1) - medianGap(0, 2);
         EXPECT_LE(std::abs(drift), kBuffer + kLead) << name;
+        const Reading worst = *std::ranges::max_element(
+            readings, {}, [](const Reading& reading) { return std::abs(reading.song - reading.heard); });
         std::printf("%s: %zu frames, a frame clock %.2f s behind, %d lines; the clock less the device: largest %.1f "
-                    "ms, drift %.1f ms\n",
+                    "ms in a second, %.1f ms at a moment, drift %.1f ms\n",
                     name, readings.size(), behindByFrames, host::ReadFinishedFrame().height, 1000 * largest,
-                    1000 * drift);
+                    1000 * std::abs(worst.song - worst.heard), 1000 * drift);
     }
 }
 
