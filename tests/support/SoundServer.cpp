@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -36,11 +37,16 @@ SoundServer::SoundServer()
     const std::string socketPath = m_folder.Path("native");
     const std::string protocol = "module-native-protocol-unix auth-anonymous=1 socket=" + socketPath;
 
-    // Its settings and its state stay in the folder. All is made ready before the fork, which leaves one thread.
-    std::vector<std::string> environment = {"HOME=" + m_folder.Path(), "PULSE_RUNTIME_PATH=" + m_folder.Path()};
+    // Its settings and its state stay in the folder, whatever the user's own say, for they could change its pace. All
+    // is made ready before the fork, which leaves one thread.
+    constexpr std::string_view kPlaces[] = {"HOME", "XDG_CONFIG_HOME", "PULSE_CONFIG_PATH", "PULSE_STATE_PATH",
+                                            "PULSE_RUNTIME_PATH"};
+    std::vector<std::string> environment;
+    for (const std::string_view place : kPlaces)
+        environment.push_back(std::string(place) + "=" + m_folder.Path());
     for (char** variable = environ; *variable; ++variable) {
-        if (!std::string_view(*variable).starts_with("HOME=") &&
-            !std::string_view(*variable).starts_with("PULSE_RUNTIME_PATH="))
+        const std::string_view name = std::string_view(*variable).substr(0, std::string_view(*variable).find('='));
+        if (std::ranges::find(kPlaces, name) == std::end(kPlaces))
             environment.emplace_back(*variable);
     }
     std::vector<char*> variables;
@@ -71,8 +77,13 @@ SoundServer::SoundServer()
 
     using namespace std::chrono_literals;
     for (auto waited = 0ms; !Answers(socketPath); waited += 10ms) {
-        if (waited > 30s || waitpid(m_process, nullptr, WNOHANG) != 0) {
-            m_process = 0;
+        const bool ended = waitpid(m_process, nullptr, WNOHANG) != 0;
+        if (ended || waited > 30s) {
+            // One that is still starting is stopped, for no destructor will.
+            if (!ended) {
+                kill(m_process, SIGKILL);
+                waitpid(m_process, nullptr, 0);
+            }
             throw std::runtime_error("cannot start pulseaudio");
         }
         std::this_thread::sleep_for(10ms);

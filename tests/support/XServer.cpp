@@ -45,8 +45,10 @@ XServer::XServer(host::Size screen)
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';)
         display += digit;
     close(ends[0]);
-    if (display == ":")
+    if (display == ":") {
+        Stop(m_process);  // no destructor will
         throw std::runtime_error("cannot start Xvfb");
+    }
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
 }
@@ -72,7 +74,12 @@ void XServer::StartWindowManager()
     // It runs the startup command once it has taken the screen over.
     using namespace std::chrono_literals;
     for (auto waited = 0ms; !m_folder.Has("managing"); waited += 10ms) {
-        if (waited > 30s || waitpid(m_windowManager, nullptr, WNOHANG) != 0)
+        // One that has ended is gone, and its number may soon be another process's.
+        if (waitpid(m_windowManager, nullptr, WNOHANG) != 0) {
+            m_windowManager = 0;
+            throw std::runtime_error("cannot start openbox");
+        }
+        if (waited > 30s)
             throw std::runtime_error("cannot start openbox");
         std::this_thread::sleep_for(10ms);
     }
