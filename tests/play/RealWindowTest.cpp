@@ -319,6 +319,8 @@ TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
 {
     XServer server(kScreen);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // With one thread the renderer is slow enough on any processor to step down to 540 lines or fewer.
+    setenv("LP_NUM_THREADS", "1", 1);
     SampleGame game({.unattended = false});
     ASSERT_TRUE(XServer::OnWindow("windowmove %1 0 0 windowsize --sync %1 1920 1080"));
     const host::Rect box = PictureBox();
@@ -327,6 +329,8 @@ TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
         game.Frame();
         drawn = host::ReadFinishedFrame().height * 2 <= box.height ? drawn + 1 : 0;
     }
+    EXPECT_EQ(RendererThreads(), 1);
+    unsetenv("LP_NUM_THREADS");
     ASSERT_EQ(drawn, 2) << "a picture of 1080 lines is still drawn with more than 540";
 
     // Stretched at least twice over, each pixel drawn covers two of the screen's or more, so that a pixel shown
