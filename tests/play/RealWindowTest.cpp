@@ -2,6 +2,7 @@
 
 #include "engine/core/GTweak.h"
 #include "game/rhythm/GRhythmGame_BOP.h"
+#include "host/Device.h"
 #include "host/audio/SoundOutput.h"
 #include "host/graphics/Picture.h"
 #include "host/os/Clock.h"
@@ -14,6 +15,7 @@
 #include "tests/support/SoundServer.h"
 #include "tests/support/XServer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +146,20 @@ VIRetraceCallback g_gamesCallback = nullptr;
 host::Interrupt g_halfway([] { g_swaps.back().halfway = host::WindowSwaps(); });
 host::Interrupt g_after([] { g_swaps.back().after = host::WindowSwaps(); });
 
+/// The window shows its picture again whenever the window system asks it to, which a busy machine may do at any moment.
+int g_exposures = 0;
+
+void CountExposure(const SDL_Event& event)
+{
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        ++g_exposures;
+}
+
+void ForgetExposures()
+{
+    g_exposures = 0;
+}
+
 void RecordSwaps(uint32_t count)
 {
     const uint32_t swaps = host::WindowSwaps();
@@ -160,6 +176,8 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SampleGame game({.fullscreen = true, .unattended = false});
     game.Wait(0.5);
+    host::Attach({.stop = ForgetExposures, .handleEvent = CountExposure});
+    ForgetExposures();
     g_gamesCallback = VISetPreRetraceCallback(RecordSwaps);
     game.Wait(2);
     ASSERT_EQ(VISetPreRetraceCallback(g_gamesCallback), RecordSwaps);
@@ -167,8 +185,8 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
     g_after.Cancel();
     g_swaps.pop_back();
 
-    // Of the retraces that took up a picture, hardly any had it on the screen halfway to the time of its sound. The
-    // window also swaps when the window system asks it to draw again, which a busy machine may do at any moment.
+    // Of the retraces that took up a picture, hardly any had it on the screen halfway to the time of its sound, but
+    // for those at which the window system asked for it again.
     int shown = 0;
     int early = 0;
     for (const auto& [atRetrace, halfway, after] : g_swaps) {
@@ -178,7 +196,7 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
         early += halfway == atRetrace ? 0 : 1;
     }
     EXPECT_GE(shown, 30);
-    EXPECT_LE(early, shown / 10) << "of " << shown;
+    EXPECT_LE(early, g_exposures + shown / 20) << "of " << shown << ", with " << g_exposures << " exposures";
 }
 
 /// The clock by which the notes of the song under way move; null outside a song.
