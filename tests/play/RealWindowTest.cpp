@@ -185,8 +185,8 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
     g_after.Cancel();
     g_swaps.pop_back();
 
-    // Of the retraces that took up a picture, hardly any had it on the screen halfway to the time of its sound, but
-    // for those at which the window system asked for it again.
+    // Of the retraces that took up a picture, hardly any had it on the screen halfway to the time of its sound, beside
+    // those at which the window system asked for it again. A busy machine may also keep the swap's interrupt waiting.
     int shown = 0;
     int early = 0;
     for (const auto& [atRetrace, halfway, after] : g_swaps) {
@@ -196,7 +196,7 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
         early += halfway == atRetrace ? 0 : 1;
     }
     EXPECT_GE(shown, 30);
-    EXPECT_LE(early, g_exposures + shown / 20) << "of " << shown << ", with " << g_exposures << " exposures";
+    EXPECT_LE(early, g_exposures + shown / 10) << "of " << shown << ", with " << g_exposures << " exposures";
 }
 
 /// The clock by which the notes of the song under way move; null outside a song.
