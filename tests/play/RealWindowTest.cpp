@@ -186,7 +186,7 @@ TEST(RealWindow, APictureIsShownWhenTheSoundOfItsFrameIsHeard)
     g_swaps.pop_back();
 
     // Of the retraces that took up a picture, hardly any had it on the screen halfway to the time of its sound, beside
-    // those at which the window system asked for it again. A busy machine may also keep the swap's interrupt waiting.
+    // those at which the window system asked for it again: one in ten, as a very busy machine has shown.
     int shown = 0;
     int early = 0;
     for (const auto& [atRetrace, halfway, after] : g_swaps) {
