@@ -1,5 +1,8 @@
 #include "tests/fuzz/Console.h"
 
+#include "app/Controllers.h"
+#include "app/Drawing.h"
+#include "app/FirstScenes.h"
 #include "engine/core/GRandom.h"
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/GTweak.h"
@@ -21,9 +24,6 @@
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
-#include "platform/app/Controllers.h"
-#include "platform/app/Drawing.h"
-#include "platform/app/FirstScenes.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRMemory.h"
 #include "platform/input/ZRInputManager.h"

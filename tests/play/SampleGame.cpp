@@ -1,12 +1,12 @@
 #include "tests/play/SampleGame.h"
 
+#include "app/Boot.h"
 #include "disc/sample/game/Pictures.h"
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/objects/view/GCamera.h"
 #include "game/rhythm/GNote_BOP.h"
 #include "host/Script.h"
 #include "host/os/Clock.h"
-#include "platform/app/Boot.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRMemCard.h"

@@ -1,7 +1,7 @@
 #include "tests/support/TestApp.h"
 
-#include "platform/app/Boot.h"
-#include "platform/app/Modules.h"
+#include "app/Boot.h"
+#include "app/Modules.h"
 #include "platform/core/AppSettings.h"
 #include "platform/storage/ZRFileIO.h"
 

@@ -1,10 +1,10 @@
 #include "tests/support/TestControllers.h"
 
+#include "app/Controllers.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/Script.h"
-#include "platform/app/Controllers.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/storage/Device.h"
 #include "platform/storage/ZRFileIO.h"

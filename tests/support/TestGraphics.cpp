@@ -1,5 +1,6 @@
 #include "tests/support/TestGraphics.h"
 
+#include "app/Drawing.h"
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/geometry/ZRGeoMgr.h"
@@ -8,7 +9,6 @@
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
-#include "platform/app/Drawing.h"
 #include "platform/storage/Device.h"
 #include "tests/support/Playthrough.h"
 

@@ -1,9 +1,9 @@
 #include "tests/support/TestPopups.h"
 
+#include "app/Controllers.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/os/Interrupt.h"
-#include "platform/app/Controllers.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/Device.h"
 #include "platform/ui/ZRPopups.h"

@@ -36,7 +36,7 @@ class ZRUI;
 /// The application: the one record through which every layer reaches the platform's services.
 ///
 /// The services are created by SystemStartupModules and deleted by SystemClosedownModules. The record is declared
-/// here, below everything that reads it; its operations drive the whole game and are defined in platform/app.
+/// here, below everything that reads it; its operations drive the whole game and are defined in app/.
 class ZRApp {
 public:
     /// Fills in the settings that are needed before any service exists.

@@ -1,5 +1,6 @@
 #include "platform/storage/ZRMemCard.h"
 
+#include "app/SaveDialogs.h"
 #include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Clock.h"
@@ -7,7 +8,6 @@
 #include "host/storage/DiscDrive.h"
 #include "host/storage/NAND.h"
 #include "host/storage/SystemMemory.h"
-#include "platform/app/SaveDialogs.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/input/ZRInputManager.h"

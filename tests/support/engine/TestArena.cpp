@@ -1,7 +1,7 @@
 #include "tests/support/engine/TestArena.h"
 
+#include "app/FirstScenes.h"
 #include "engine/core/transform/GTransform.h"
-#include "platform/app/FirstScenes.h"
 #include "tests/support/engine/TestRooms.h"
 #include "tests/support/engine/TestWorld.h"
 

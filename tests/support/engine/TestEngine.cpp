@@ -1,11 +1,11 @@
 #include "tests/support/engine/TestEngine.h"
 
+#include "app/Controllers.h"
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/GUpdateGame.h"
 #include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
-#include "platform/app/Controllers.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/ZRMemory.h"
 #include "platform/input/ZRInputManager.h"

@@ -1,10 +1,10 @@
 #include "tests/support/engine/TestWorld.h"
 
+#include "app/FirstScenes.h"
 #include "disc/formats/StringFileWriter.h"
 #include "disc/formats/geometry/GeoSetWriter.h"
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/loading/GLoadScene.h"
-#include "platform/app/FirstScenes.h"
 
 using disc::scene::Scene;
 

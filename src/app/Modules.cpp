@@ -1,4 +1,4 @@
-#include "platform/app/Modules.h"
+#include "app/Modules.h"
 
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"

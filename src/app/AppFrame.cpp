@@ -1,5 +1,6 @@
 // One frame: the clock, the services, the game, then the picture.
 
+#include "app/FrameClock.h"
 #include "engine/core/GUpdateGame.h"
 #include "engine/services/render/GRenderGame.h"
 #include "game/GParametric_BOP.h"
@@ -7,7 +8,6 @@
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
-#include "platform/app/FrameClock.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/IdleServices.h"
 #include "platform/core/ZRApp.h"

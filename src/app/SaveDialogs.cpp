@@ -1,7 +1,7 @@
-#include "platform/app/SaveDialogs.h"
+#include "app/SaveDialogs.h"
 
+#include "app/GameTitle.h"
 #include "game/SaveText.h"
-#include "platform/app/GameTitle.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/util/String.h"
 

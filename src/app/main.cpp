@@ -1,6 +1,6 @@
+#include "app/Boot.h"
+#include "app/CommandLine.h"
 #include "host/Session.h"
-#include "platform/app/Boot.h"
-#include "platform/app/CommandLine.h"
 #include "platform/core/ZRApp.h"
 
 int main(int argc, char** argv)

@@ -1,4 +1,4 @@
-#include "platform/app/Controllers.h"
+#include "app/Controllers.h"
 
 #include "engine/services/input/IInputMan.h"
 #include "host/pad/KPAD.h"

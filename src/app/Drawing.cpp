@@ -1,4 +1,4 @@
-#include "platform/app/Drawing.h"
+#include "app/Drawing.h"
 
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"

@@ -1,4 +1,4 @@
-#include "platform/app/FirstScenes.h"
+#include "app/FirstScenes.h"
 
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/services/scene/GSceneMan.h"

@@ -1,5 +1,6 @@
 // The way out when the game quits: the game, the engine, the services, and the heaps last.
 
+#include "app/Modules.h"
 #include "engine/core/GTweak.h"
 #include "game/GameTypes.h"
 #include "game/SaveText.h"
@@ -12,7 +13,6 @@
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/sprite/ZRSpriteListMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
-#include "platform/app/Modules.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/IdleServices.h"
 #include "platform/core/ZRApp.h"

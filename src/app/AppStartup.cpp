@@ -1,5 +1,10 @@
 // From the bare services to the first scene. The order matters throughout.
 
+#include "app/Controllers.h"
+#include "app/Drawing.h"
+#include "app/FirstScenes.h"
+#include "app/GameTitle.h"
+#include "app/SaveDialogs.h"
 #include "engine/core/GRandom.h"
 #include "engine/core/GTweak.h"
 #include "engine/services/IMidLayer.h"
@@ -10,11 +15,6 @@
 #include "game/actions/GameActions.h"
 #include "graphics/Color.h"
 #include "graphics/display/ZRDisplay.h"
-#include "platform/app/Controllers.h"
-#include "platform/app/Drawing.h"
-#include "platform/app/FirstScenes.h"
-#include "platform/app/GameTitle.h"
-#include "platform/app/SaveDialogs.h"
 #include "platform/audio/ZRAudio.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/IdleServices.h"
