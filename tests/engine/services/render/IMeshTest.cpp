@@ -151,7 +151,7 @@ TEST(MeshHandle, BindsByNameAndLetsGoForOneThatIsUnknown)
 TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
 {
     const struct {
-        IMesh* (*acquire)();
+        IMesh* (*acquire)(int32_t);
         void (*release)();
         int triangles;
         float volume, tolerance;
@@ -163,8 +163,8 @@ TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
     for (const auto& shape : shapes) {
         shape.release();
         for (int round = 0; round < 2; ++round) {
-            const IMesh* mesh = shape.acquire();
-            EXPECT_EQ(shape.acquire(), mesh);
+            const IMesh* mesh = shape.acquire(0);
+            EXPECT_EQ(shape.acquire(7), mesh);
             shape.release();
             ASSERT_EQ(mesh->getNumberOfPrimitives(), shape.triangles);
 
@@ -179,6 +179,7 @@ TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
             EXPECT_FALSE(mesh->IsBound());
         }
     }
+    GPoly_Cylinder::releaseMesh();  // which nothing builds
 }
 
 TEST(DebugShapes, ALineSetTakesAsManyLinesAsItHasRoomFor)
