@@ -208,6 +208,8 @@ private:
     void DestroyDataSets();
     void RebindSets(const GRelocation& move);
     void RemoveReferencesTo(GDataSet& shared, GMemoryRange record);
+    bool HasReferenceOfSet(const char* setName) const;
+    bool IsShared() const;
 
     void ResizeAttributes(int32_t capacity);
     void ResizeBehaviors(int32_t capacity);

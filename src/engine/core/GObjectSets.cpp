@@ -5,11 +5,19 @@
 #include "engine/core/GSceneRoot.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
 /// The position of a set has to fit a signed byte.
 constexpr int32_t kMaxSets = INT8_MAX;
+
+/// Whether the attribute belongs to the set's type: the names are compared, so a set's attributes are those of its
+/// type.
+bool IsOfSet(const GAttribute& attribute, const GDataSet& set)
+{
+    return attribute.setName && set.setName && std::string_view(attribute.setName) == set.setName;
+}
 
 }  // namespace
 
@@ -37,16 +45,16 @@ GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
     if (!set)
         return nullptr;
 
+    set->flags = original.flags;
     set->shared = &original;
     set->callbacks = original.callbacks;
     set->setName = original.setName;
     ++original.referenceCount;
     IndexNewSet(original.type, m_sets.FindIndex(set));
 
-    const GMemoryRange record = original.owner->m_root->GetRecordRange(original);
+    // By name, so that of an owner with two sets of one type the sharer gets the attributes the first one bound.
     for (const GAttribute& attribute : original.owner->m_attributes) {
-        if (record.Contains(attribute.value.GetField()) &&
-            RegisterAttribute(attribute.name, attribute.setName, attribute.value))
+        if (IsOfSet(attribute, original) && RegisterAttribute(attribute.name, attribute.setName, attribute.value))
             GetAttribute(attribute.name)->flags = attribute.flags | kAttributeShared;
     }
     return set;
@@ -130,9 +138,28 @@ void GObject::RebindSets(const GRelocation& move)
         attribute.value.Rebind(move);
 }
 
+bool GObject::IsShared() const
+{
+    for (const GDataSet& set : m_sets) {
+        if (set.referenceCount > 0)
+            return true;
+    }
+    return false;
+}
+
+bool GObject::HasReferenceOfSet(const char* setName) const
+{
+    for (const GDataSet& set : m_sets) {
+        if (set.IsReference() && std::string_view(set.setName) == setName)
+            return true;
+    }
+    return false;
+}
+
+// A sharer's set and the copies of the owner's attributes would point into the record once it is freed. So they go
+// with it: the copies that point into it, and all the copies of its set's name once the sharer has no other such set.
 void GObject::RemoveReferencesTo(GDataSet& shared, GMemoryRange record)
 {
-    const int32_t references = shared.referenceCount;
     for (int32_t index = -1; const GDataSet* set = m_sets.GetNext(index);) {
         if (set->shared == &shared) {
             --shared.referenceCount;
@@ -141,11 +168,11 @@ void GObject::RemoveReferencesTo(GDataSet& shared, GMemoryRange record)
                 IndexSets();
         }
     }
-    if (shared.referenceCount == references)
-        return;
 
+    const bool copiesUnused = !HasReferenceOfSet(shared.setName);
     for (int32_t index = -1; const GAttribute* attribute = m_attributes.GetNext(index);) {
-        if (record.Contains(attribute->value.GetField())) {
+        if ((attribute->flags & kAttributeShared) &&
+            (record.Contains(attribute->value.GetField()) || (copiesUnused && IsOfSet(*attribute, shared)))) {
             m_attributeNames.removeData(attribute->name);
             m_attributes.RemoveAt(index);
         }

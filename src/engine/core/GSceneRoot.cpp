@@ -215,7 +215,8 @@ void GSceneRoot::DestroyDataSet(GDataSet& set)
     }
 
     const GMemoryRange record = GetRecordRange(set);
-    if (set.referenceCount > 0)
+    // A sharer of another set of the owner may hold copies of attributes that point into this record.
+    if (set.owner->IsShared())
         ForEachObjectAnywhere([&](GObject& object) { object.RemoveReferencesTo(set, record); });
     GOnStorageFreed(record);
 

@@ -93,6 +93,7 @@ void GRegisterDataSets(int32_t spawnSlots)
     for (const GScope scope : kScopes)
         GReset(scope);
     g_pSpawnableRoot->PrepareSlots(spawnSlots, kSpawnedObject);
+    CreateSpawnsObject(*g_pSpawnableRoot);
 
     if (TextureSet* singleFiles = g_App->textureMgr->CreateTextureSet(kSingleFilesTextureSet))
         singleFiles->Pin();
@@ -119,8 +120,6 @@ void GResetCreate(GScope scope)
     root.ResetCreate();
     GCreatePools(GEngineTypes(), scope);
     root.AllocateRootDataSets();
-    if (root.IsSpawnable())
-        CreateSpawnsObject(root);
 }
 
 void GReset(GScope scope)

@@ -40,7 +40,8 @@ bool CopyChildren(GObjectRef original, GObjectRef copy)
         GObject** child = original->GetChildren().GetNext(index);
         if (!child)
             break;
-        if (!SpawnObject_ForAction(*copy, **child, {.copyChildren = true, .activate = false}) || !original || !copy)
+        if (!SpawnObject_ForAction(copy.Get(), **child, {.copyChildren = true, .activate = false}) || !original ||
+            !copy)
             return false;
     }
     return true;
@@ -48,20 +49,23 @@ bool CopyChildren(GObjectRef original, GObjectRef copy)
 
 }  // namespace
 
-GObject& GetSpawnsObject()
+GObject* GetSpawnsObject()
 {
-    return **g_pSpawnableRoot->GetRootObject()->GetChildren().begin();
+    // Spawning into an object that a reset has removed would write through a freed slot.
+    const auto& children = g_pSpawnableRoot->GetRootObject()->GetChildren();
+    return children.IsEmpty() ? nullptr : *children.begin();
 }
 
-GObject* SpawnObject_ForAction(GObject& parent, GObject& original, GSpawnOptions options)
+GObject* SpawnObject_ForAction(GObject* parent, GObject& original, GSpawnOptions options)
 {
-    if (original.GetRoot()->IsResetting() || parent.GetRoot()->IsResetting() || g_pSpawnableRoot->IsResetting())
+    if (!parent || original.GetRoot()->IsResetting() || parent->GetRoot()->IsResetting() ||
+        g_pSpawnableRoot->IsResetting())
         return nullptr;
     const GObjectRef copy = g_pSpawnableRoot->CreateNewObject(original.GetName(), GSlotLists::Keep);
     if (!copy)
         return nullptr;
 
-    parent.AddChild(*copy, GKeepPose::World);
+    parent->AddChild(*copy, GKeepPose::World);
     CopySetsAndAttributes(original, *copy);
     CopyBehaviors(original, *copy);
     CopyCustomData(original, *copy);
@@ -77,7 +81,7 @@ GObject* SpawnObject_ForAction(GObject& parent, GObject& original, GSpawnOptions
 void KillSpawnedObject(GObject& object)
 {
     GSceneRoot& root = *object.GetRoot();
-    if (!root.IsSpawnable() || &object == root.GetRootObject() || &object == &GetSpawnsObject())
+    if (!root.IsSpawnable() || &object == root.GetRootObject() || &object == GetSpawnsObject())
         return;
     root.RemoveObject_Deferred(object);
     object.OnUnload();

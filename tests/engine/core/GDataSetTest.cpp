@@ -177,6 +177,26 @@ TEST_F(DataSets, SharersLoseASetWithItsOwner)
     EXPECT_TRUE(sharer.HasAttribute("tx"));
 }
 
+TEST_F(DataSets, ASharerOfTheSecondSetOfATypeGetsTheAttributesOfItsName)
+{
+    // The attributes are bound by the first probe; sharing the second still gives them, as they carry its set name.
+    GDataSet* second = owner.AddDataSet(kProbe);
+    GObject& sharer = engine.Add("sharer");
+    sharer.AddDataSet_AsReference(*second);
+    ASSERT_TRUE(sharer.HasAttribute("count"));
+    EXPECT_EQ(sharer.GetAttribute("count")->flags, kAttributeShared);
+    EXPECT_FALSE(sharer.HasAttribute("objActv") && sharer.GetAttribute("objActv")->flags & kAttributeShared);
+
+    sharer.SetAttrib("count", 41);
+    EXPECT_EQ(GFn_Probe(owner, *owner.GetDataSet(kProbe)).Data().count, 41);
+    EXPECT_EQ(static_cast<GProbe*>(second->data)->count, 7);
+
+    engine.Remove(owner);
+    EXPECT_FALSE(sharer.HasSet(kProbe));
+    EXPECT_FALSE(sharer.HasAttribute("count"));
+    sharer.SetAttrib("count", 42);
+}
+
 TEST_F(DataSets, InterpolationsFollowFieldsAndAttributesThatMove)
 {
     owner.RegisterAttribute("held", nullptr, GVariant::Int(0));

@@ -190,7 +190,7 @@ TEST(PresentationActions, A2DObjectIsSpawnedWhereAnotherIsOnTheScreen)
     game.Frames();
     game.Run(Do("SPAWN_2D_OBJ", spark, place, 0));
 
-    GObject& copy = **GetSpawnsObject().GetChildren().GetAt(0);
+    GObject& copy = **GetSpawnsObject()->GetChildren().GetAt(0);
     EXPECT_EQ(GFn_2DTransform(copy).GetPos().x, 120);
     EXPECT_EQ(GFn_2DTransform(copy).GetPos().y, 55);
     EXPECT_EQ(copy.GetChildren().GetCount(), 1);

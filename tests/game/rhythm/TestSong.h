@@ -91,7 +91,7 @@ public:
     static std::vector<GObject*> Notes()
     {
         std::vector<GObject*> notes;
-        for (GObject* spawned : GetSpawnsObject().GetChildren())
+        for (GObject* spawned : GetSpawnsObject()->GetChildren())
             notes.push_back(spawned);
         return notes;
     }

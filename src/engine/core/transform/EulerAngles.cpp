@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr float kMostRadiansToCountDown = 4096.0f;
 constexpr float kSineAtPole = 0.9999f;
 
 float ArcSine(float sine)
@@ -26,13 +25,12 @@ float ArcTangent(float y, float x)
 
 }  // namespace
 
-// Taking off turn after turn rounds differently from a remainder, which is therefore kept for huge angles.
 float WrapRadians(float angle)
 {
-    if (!std::isfinite(angle))
+    // Where a turn is below half the angle's precision, taking it off changes nothing and the loop would never end.
+    // Such an angle, an infinite one among them, has lost its direction: it counts as 0.
+    if (angle - Math::TwoPi == angle)
         return 0.0f;
-    if (std::fabs(angle) > kMostRadiansToCountDown)
-        angle = std::fmod(angle, Math::TwoPi);
     while (angle > Math::Pi)
         angle -= Math::TwoPi;
     while (angle < Math::NegPi)

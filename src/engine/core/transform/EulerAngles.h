@@ -10,10 +10,11 @@ struct SineCosine {
 };
 
 /// Within a half turn of 0, by whole turns taken off one at a time in single precision, which settles the last bits of
-/// what is computed from it; a huge angle is first brought near by a remainder. One that is not finite counts as 0.
+/// what is computed from it. An angle so large that a turn is lost in its rounding counts as 0, and so does an
+/// infinite one; NaN stays NaN.
 float WrapRadians(float radians);
 
-/// Any angle will do. One that is not finite counts as 0.
+/// Any angle will do, as for WrapRadians.
 SineCosine SineCosineOfDegrees(float degrees);
 
 /// Replaces the three axes and keeps the position.

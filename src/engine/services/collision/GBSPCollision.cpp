@@ -180,6 +180,9 @@ struct SweepWalk {
             bspCollisionShiftingData(child, segment.start < crossing ? segment.After(crossing, plane) : segment);
     }
 
+    // The side being left keeps the incoming entry plane. Given this node's plane, a leaf would report the last plane
+    // crossed on the way down, which for a shape that meets a box from outside is the box's far face: the contact
+    // normal would point along the motion, away from the face that was met.
     void Leave(int32_t child, const Segment& segment, Fraction crossing)
     {
         if (segment.start < crossing)

@@ -49,6 +49,14 @@ std::optional<Vector3> IVPhysObject::GetParticlePosition(int32_t particle) const
     return found ? std::optional(Read(*found, &SVPhysValue::current)) : std::nullopt;
 }
 
+bool IVPhysObject::GetParticlePosition(int32_t particle, Vector& position) const
+{
+    const std::optional<Vector3> current = GetParticlePosition(particle);
+    if (current)
+        position = {*current, 1.0f};
+    return current.has_value();
+}
+
 std::optional<Vector3> IVPhysObject::GetParticleNextPosition(int32_t particle) const
 {
     const SVPhysParticle* found = FindParticle(particle);
@@ -99,6 +107,12 @@ int32_t IVPhysObject::CreateConstraint(int32_t particle, const Vector3& point)
     if (!FindParticle(particle) || !Math3D::IsNumber(point))
         return kNone;
     return m_constraints.Append({.kind = Kind::Anchor, .a = particle, .point = point});
+}
+
+SVPhysConstraint* IVPhysObject::addConstraint(int32_t& index)
+{
+    index = m_constraints.Append({});
+    return m_constraints.Find(index);
 }
 
 void IVPhysObject::RemoveConstraint(int32_t constraint)

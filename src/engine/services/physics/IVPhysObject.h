@@ -18,6 +18,8 @@ class IVPhysSet {
 public:
     /// A value at rest. Its index, or -1 without memory.
     int32_t AddValue(float value, float acceleration) { return m_values.Append({value, value, value, acceleration}); }
+    /// Frees the values.
+    void Destroy() { m_values = {}; }
 
 protected:
     friend class IVPhysMan;
@@ -76,6 +78,8 @@ public:
     int32_t GetParticleCount() const;
 
     std::optional<Vector3> GetParticlePosition(int32_t particle) const;
+    /// With w = 1. False, leaving `position` as it was, for a particle that does not exist.
+    bool GetParticlePosition(int32_t particle, Vector& position) const;
     /// Between IVPhysMan::Integrate and CleanUpPhysics.
     std::optional<Vector3> GetParticleNextPosition(int32_t particle) const;
 
@@ -94,6 +98,8 @@ public:
     int32_t CreateConstraint(int32_t a, int32_t b, float restLength);
     /// An anchor, unless the point is not a number.
     int32_t CreateConstraint(int32_t particle, const Vector3& point);
+    /// An active constraint with the defaults, for the caller to fill; null, and `index` kNone, without memory.
+    SVPhysConstraint* addConstraint(int32_t& index);
     void RemoveConstraint(int32_t constraint);
     int32_t GetConstraintCount() const;
     SVPhysConstraint* GetConstraintPtr(int32_t constraint) const;

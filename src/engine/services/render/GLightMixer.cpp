@@ -4,12 +4,12 @@
 #include "platform/core/ZRApp.h"
 #include "platform/util/math/BBox.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int32_t kPointSlots = 3;
 constexpr float kSquaredSizeWithoutBox = 16.0f;
+/// Above every weight that a light in reach can have.
+constexpr float kNoneWeaker = 10.0f;
 
 Color Opaque(Color color)
 {
@@ -52,6 +52,8 @@ void GLightMixer::_MixLight(const Matrix4& world, const BBox* box) const
         const Point* light = nullptr;
     } mix[kPointSlots];
     int32_t count = 0;
+    int32_t weakest = -1;
+    float weakestWeight = 0.0f;
 
     const float squaredSize = m_points.IsEmpty() ? 0.0f : SquaredSize(world, box);
     for (const Point& light : m_points) {
@@ -61,13 +63,23 @@ void GLightMixer::_MixLight(const Matrix4& world, const BBox* box) const
             continue;
 
         const SMixLight_Helper entry{1.0f - squaredDistance / squaredRange, &light};
-        if (count < kPointSlots) {
+        if (count < kPointSlots)
             mix[count++] = entry;
+        else if (weakest >= 0 && !(entry.weight < weakestWeight))
+            mix[weakest] = entry;
+        else
             continue;
+
+        // A weight that is not a number, of a light without range at the item's place, is never the weakest; when
+        // all three are such, there is no weakest entry to replace.
+        weakest = -1;
+        weakestWeight = kNoneWeaker;
+        for (int32_t k = 0; k < count; ++k) {
+            if (mix[k].weight < weakestWeight) {
+                weakest = k;
+                weakestWeight = mix[k].weight;
+            }
         }
-        auto* weakest = std::min_element(mix, mix + count, [](auto& a, auto& b) { return a.weight < b.weight; });
-        if (entry.weight >= weakest->weight)
-            *weakest = entry;
     }
 
     const Directional directional = m_directional.value_or(kDefaultLight);

@@ -74,12 +74,12 @@ void GPoly_Shared::Release()
         m_mesh.unbindMesh();
 }
 
-IMesh* GPoly_Cube::allocMesh()
+IMesh* GPoly_Cube::allocMesh(int32_t)
 {
     return m_IfCubeMesh.Acquire(kCubeTriangles, AddCube);
 }
 
-IMesh* GPoly_Sphere::allocMesh()
+IMesh* GPoly_Sphere::allocMesh(int32_t)
 {
     return m_IfSphereMesh.Acquire(kSphereTriangles, AddSphere);
 }

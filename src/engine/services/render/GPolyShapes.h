@@ -20,7 +20,8 @@ private:
 /// Edges of 1, about the origin.
 class GPoly_Cube {
 public:
-    static IMesh* allocMesh();
+    /// The argument is not used.
+    static IMesh* allocMesh(int32_t unused = 0);
     static void releaseMesh() { m_IfCubeMesh.Release(); }
 
 private:
@@ -30,11 +31,27 @@ private:
 /// A radius of 1, about the origin.
 class GPoly_Sphere {
 public:
-    static IMesh* allocMesh();
+    /// The argument is not used.
+    static IMesh* allocMesh(int32_t unused = 0);
     static void releaseMesh() { m_IfSphereMesh.Release(); }
 
 private:
     static inline GPoly_Shared m_IfSphereMesh;
+};
+
+/// A shared cylinder that nothing builds: a release only counts a user less, and unbinds it after the last.
+class GPoly_Cylinder {
+public:
+    static void releaseMesh() { m_IfCylinderMesh.Release(); }
+
+private:
+    static inline GPoly_Shared m_IfCylinderMesh;
+};
+
+/// A cone that is never built or used.
+class GPoly_Cone {
+private:
+    static inline IMesh m_IfConeMesh;
 };
 
 /// Coloured lines. It takes as many as createNewMesh(IMeshKind::Lines, count) has made room for.

@@ -119,18 +119,27 @@ void IMesh::CloseList(bool computeBox)
 
 bool IMesh::addVertex(const IVertex& vertex, uint32_t components)
 {
+    // Unlocked there is no buffer, and past the capacity the write would overrun it.
     if (m_lockCount == 0 || std::cmp_equal(m_vertexCount, m_list->vertexCapacity))
         return false;
     const uint32_t slot = m_vertexCount++;
+    const VertexLayout& layout = m_list->layout;
+    bool lastWritten = true;
     if (components & kWithPosition)
         m_list->SetPosition(slot, vertex.position);
-    if (components & kWithNormal)
+    if (components & kWithNormal) {
         m_list->SetNormal(slot, vertex.normal);
-    if (components & kWithColor)
+        lastWritten = layout.normal != 0;
+    }
+    if (components & kWithColor) {
         m_list->SetColor(slot, vertex.color);
-    if (components & kWithTexCoords)
+        lastWritten = layout.color != 0;
+    }
+    if (components & kWithTexCoords) {
         m_list->SetTexCoords(slot, vertex.texCoords);
-    return true;
+        lastWritten = layout.texCoords != 0;
+    }
+    return lastWritten;
 }
 
 bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
@@ -139,6 +148,7 @@ bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
         return false;
 
     // Particles come through here by the thousand. Unlike the record, a copy need not be read again after each write.
+    // Unlocked there is no buffer, and what goes past the capacity would overrun it: it is left out.
     RenderListInfo list = *m_list;
     uint32_t slot = m_vertexCount;
     const size_t fitting = std::min<size_t>(vertices.size(), list.vertexCapacity - slot);
@@ -148,7 +158,7 @@ bool IMesh::addVertexsPCU(std::span<const IVertex> vertices)
         list.SetTexCoords(slot++, vertex.texCoords);
     }
     m_vertexCount = static_cast<int32_t>(slot);
-    return fitting == vertices.size();
+    return fitting == vertices.size() && list.layout.texCoords != 0;
 }
 
 void IMesh::setMaterialColor(Color color, float value)

@@ -53,9 +53,11 @@ public:
     void lockVertexBuffer();
     void unlockVertexBuffer(bool computeBox = false);
 
-    /// False when the mesh is full or is not locked. A component that the mesh lacks is left out.
+    /// A component that the mesh lacks is left out. Whether the last of the components asked for (in the order
+    /// position, normal, colour, texture coordinates) was written; false when the mesh is full or is not locked.
     bool addVertex(const IVertex& vertex, uint32_t components);
-    /// Position, colour and texture coordinates. Whether the last vertex was written.
+    /// Position, colour and texture coordinates. Whether texture coordinates were written for the last vertex: false
+    /// for none, for a mesh without them, and when the last did not fit.
     bool addVertexsPCU(std::span<const IVertex> vertices);
 
     int32_t getNumberOfPrimitives() const { return m_primitiveCount; }

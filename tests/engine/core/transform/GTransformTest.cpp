@@ -30,7 +30,7 @@ TEST(Transform, AnglesTurnAboutZThenXThenY)
         {{90, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
         {{0, 540, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
         {{30, -45, 60}, {0.0474f, 0.75f, 0.6597f}, {-0.7891f, 0.4330f, -0.4356f}, {-0.6124f, -0.5f, 0.6124f}},
-        {{INFINITY, NAN, -INFINITY}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{INFINITY, 1.0e30f, -INFINITY}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
     };
     Scene scene("World_Test");
     scene.Add("a").At(1, 2, 3);

@@ -76,7 +76,7 @@ TEST_F(SkeletalTest, CrossfadesWhileSpawningMovesThePool)
     Load();
     SpawnObject_ForAction(GetSpawnsObject(), game.Obj("figure"), {});
     Step();
-    GObject& copy = **GetSpawnsObject().GetChildren().begin();
+    GObject& copy = **GetSpawnsObject()->GetChildren().begin();
     GFn_Skeletal skeletal(copy);
     const auto hand = [&] {
         Matrix4 matrix;

@@ -1,5 +1,6 @@
 #include "engine/core/GDataSetPool.h"
 #include "engine/core/transform/GTransform.h"
+#include "engine/objects/GAssetZone.h"
 #include "engine/script/Spawning.h"
 #include "tests/engine/script/ScriptProbes.h"
 
@@ -73,21 +74,29 @@ TEST(SpawnActions, SpawningStopsAtAFullPoolAtAResetAndWhenAScriptRemovesTheCopy)
     EXPECT_EQ(SpawnedCount(), 0);
 
     // A template that contains its own copy grows as fast as it is copied.
-    EXPECT_EQ(SpawnObject_ForAction(GetSpawnsObject(), GetSpawnsObject(), {.copyChildren = true}), nullptr);
+    EXPECT_EQ(SpawnObject_ForAction(GetSpawnsObject(), *GetSpawnsObject(), {.copyChildren = true}), nullptr);
     EXPECT_EQ(SpawnedCount(), 698);
 }
 
-TEST(SpawnActions, SpawningGoesOnAfterTheSpawnableScopeIsReset)
+TEST(SpawnActions, AResetOfTheSpawnableScopeTakesSpawnsAndLaterSpawnsMakeNothing)
 {
     Scene scene("World_Test");
     scene.Script("spawn", {Do("SPAWN_OBJ", scene.Add("spark").At(0, 0, 0), kNobody, false)});
+    scene.Script("kill", {Do("KILL_OBJ", kMe), Do("KILL_OBJ_BY_ID", 0), Do("KILL_ALL")});
     ProbedScene game(scene);
 
     game.Execute("spawn");
     GReset(GScope::Spawnable);
-    EXPECT_EQ(Spawned("spark"), nullptr);
+    EXPECT_EQ(g_pSpawnableRoot->GetObj("spawns"), nullptr);
+    EXPECT_EQ(GetSpawnsObject(), nullptr);
+    EXPECT_EQ(g_pSpawnableRoot->GetObjectList().GetCount(), 1);
+    EXPECT_EQ(g_zones[GScope::Spawnable].GetCount(), 1);
+
     game.Execute("spawn");
-    EXPECT_STREQ(Spawned("spark")->GetParent()->GetName(), "spawns");
+    game.Execute("kill", g_pSpawnableRoot->GetRootObject());
+    game.Step();
+    EXPECT_EQ(Spawned("spark"), nullptr);
+    EXPECT_EQ(g_pSpawnableRoot->GetObjectList().GetCount(), 1);
 }
 
 TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
@@ -101,7 +110,7 @@ TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
     ProbedScene game(scene);
 
     game.Execute("spawn");
-    for (GObject* spared : {&game.Obj("leaf_z1"), &GetSpawnsObject(), g_pSpawnableRoot->GetRootObject()})
+    for (GObject* spared : {&game.Obj("leaf_z1"), GetSpawnsObject(), g_pSpawnableRoot->GetRootObject()})
         game.Execute("kill", spared);
     game.Execute("kill");
     game.Step();

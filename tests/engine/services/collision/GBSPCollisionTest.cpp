@@ -160,6 +160,7 @@ TEST_F(BspWorld, SweepsInAConvexHallAgreeWithASearchOfAllFaces)
     EXPECT_GT(hits, 1500);
 }
 
+// Walking the side that is left with the plane left as its entry plane would report the far face from half the sides.
 TEST_F(BspWorld, ASweepReportsTheFaceThatItEntersFromEverySide)
 {
     Load(CollisionWorld().AddBox({-1, -1, -1}, {1, 1, 1}));

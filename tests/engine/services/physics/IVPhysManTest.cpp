@@ -142,6 +142,32 @@ TEST_F(Verlet, WhatDoesNotExistIsRefusedAndSlotsAtTheEndAreUsedAgain)
     EXPECT_EQ(AddAt(9), 1);
 }
 
+TEST_F(Verlet, AConstraintAddedBareIsActiveWithTheDefaultsAndAPositionCanBeReadWithItsW)
+{
+    const int32_t particle = AddAt(2);
+    int32_t index = 99;
+    SVPhysConstraint* bare = body.addConstraint(index);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(body.GetConstraintPtr(0), bare);
+    EXPECT_TRUE(bare->active);
+    EXPECT_EQ(bare->stiffness, 1.0f);
+    EXPECT_EQ(bare->feedbackScale, 0.0f);
+    EXPECT_EQ(bare->breakLimit, -1.0f);
+    bare->a = particle;
+    bare->point = {5, 0, 0};
+    Step();
+
+    Vector position{9, 9, 9, 9};
+    EXPECT_TRUE(body.GetParticlePosition(particle, position));
+    EXPECT_EQ(position, Vector(5, 0, 0, 1));
+    EXPECT_FALSE(body.GetParticlePosition(3, position));
+    EXPECT_EQ(position, Vector(5, 0, 0, 1));
+
+    body.GetPhysicsSetPtr().Destroy();
+    EXPECT_EQ(body.GetPhysicsSetPtr().AddValue(1, 0), 0);
+}
+
 TEST_F(Verlet, AContactForceIsFedBackOneStepLater)
 {
     AddAt(0);

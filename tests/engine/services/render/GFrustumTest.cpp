@@ -43,6 +43,11 @@ TEST(Frustum, WholeTurnsOfTheAngleAreTakenOffOneAtATimeInSinglePrecision)
     frustum.buildFrustumPlanes(Matrix4::MIDENTITY);
     EXPECT_NEAR(frustum.GetCorners()[1].x, 1.0002849f, 1e-7f);
 
+    // 300000 degrees leave 2.08149576 radians after 833 turns, whose tangent is -1.78483033.
+    frustum.initByAngleRatio(1, 100, 300000, 1);
+    frustum.buildFrustumPlanes(Matrix4::MIDENTITY);
+    EXPECT_NEAR(frustum.GetCorners()[1].x, -1.78483033f, 1e-6f);
+
     for (const float degrees : {1.0e30f, std::numeric_limits<float>::infinity()})
         frustum.initByAngleRatio(1, 100, degrees, 1);
 }

@@ -101,6 +101,39 @@ TEST(MeshHandle, AnUnlockTooManyIsIgnoredAndWhatTheListLacksIsLeftOut)
     EXPECT_THAT(mesh.GetBBox().GetMax(), IsAt(4, 5, 6));
 }
 
+TEST(MeshHandle, AWriteAnswersWhetherItsLastComponentWasThere)
+{
+    // A lit mesh without a texture has normals, and neither colours nor texture coordinates; particles have those two.
+    TestEngine engine;
+    IMesh lit, particles;
+    ASSERT_TRUE(lit.createNewMesh(IMeshKind::Triangles, 4, kWithPosition | kWithNormal));
+    ASSERT_TRUE(particles.createNewMesh(IMeshKind::Particles, 4));
+    lit.lockVertexBuffer();
+    particles.lockVertexBuffer();
+    const IVertex vertex{{1, 2, 3}, {0, 0, 1}, {7, 8}, Color::Red};
+
+    const struct {
+        uint32_t components;
+        bool written;
+    } cases[] = {
+        {kWithPosition, true},
+        {kWithPosition | kWithNormal, true},
+        {kWithPosition | kWithTexCoords, false},
+        {kWithNormal | kWithColor, false},
+        {kWithColor | kWithNormal, false},
+        {kWithPosition | kWithTexCoords | kWithNormal, false},
+        {kWithPosition | kWithColor, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lit.addVertex(vertex, c.components), c.written) << c.components;
+
+    EXPECT_TRUE(particles.addVertex(vertex, kWithPosition | kWithTexCoords | kWithNormal));
+    EXPECT_FALSE(particles.addVertex(vertex, kWithPosition | kWithNormal));
+    EXPECT_FALSE(lit.addVertexsPCU(std::span(&vertex, 1)));
+    EXPECT_TRUE(particles.addVertexsPCU(std::span(&vertex, 1)));
+    EXPECT_FALSE(particles.addVertexsPCU({}));
+}
+
 TEST(MeshHandle, BindsByNameAndLetsGoForOneThatIsUnknown)
 {
     CardStage stage;
@@ -118,7 +151,7 @@ TEST(MeshHandle, BindsByNameAndLetsGoForOneThatIsUnknown)
 TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
 {
     const struct {
-        IMesh* (*acquire)();
+        IMesh* (*acquire)(int32_t);
         void (*release)();
         int triangles;
         float volume, tolerance;
@@ -130,8 +163,8 @@ TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
     for (const auto& shape : shapes) {
         shape.release();
         for (int round = 0; round < 2; ++round) {
-            const IMesh* mesh = shape.acquire();
-            EXPECT_EQ(shape.acquire(), mesh);
+            const IMesh* mesh = shape.acquire(0);
+            EXPECT_EQ(shape.acquire(7), mesh);
             shape.release();
             ASSERT_EQ(mesh->getNumberOfPrimitives(), shape.triangles);
 
@@ -146,6 +179,7 @@ TEST(DebugShapes, AreClosedFaceOutwardsAndLastAsLongAsTheirUsers)
             EXPECT_FALSE(mesh->IsBound());
         }
     }
+    GPoly_Cylinder::releaseMesh();  // which nothing builds
 }
 
 TEST(DebugShapes, ALineSetTakesAsManyLinesAsItHasRoomFor)

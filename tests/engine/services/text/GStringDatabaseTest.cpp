@@ -69,8 +69,19 @@ TEST_F(StringDatabase, RefusesDamagedFiles)
                                return loaded;
                            }};
     file.ExpectRefused({{14, {'x'}, "a name has no end"}, {33, {'x'}, "a name has no end"}});
-    file.ExpectTruncationsRefused(kByHand.size());
+    file.ExpectTruncationsRefused(kByHand.size() - 2);
     file.ExpectCorruptionSurvived(15, kByHand.size());
+}
+
+TEST_F(StringDatabase, ALastTextEndsWithTheFileWithoutItsZeroByte)
+{
+    for (const auto& [size, last] : {std::pair{kByHand.size() - 1, "\xE0"}, {kByHand.size() - 2, ""}}) {
+        app.data.Write("strings/English.str", std::span(kByHand).first(size));
+        ASSERT_TRUE(gStringDB.loadBlock("English", "ui")) << size;
+        EXPECT_STREQ(gStringDB.getText("ui", "\xE9"), last) << size;
+        EXPECT_STREQ(gStringDB.getText("ui", "go"), "Go!") << size;
+        gStringDB.destroy();
+    }
 }
 
 }  // namespace
