@@ -12,9 +12,24 @@ namespace fs = std::filesystem;
 
 namespace host {
 
+namespace {
+
+/// A program that was given the disc's folder as its data path names its files under that folder, as a console finds
+/// them under the data path on its disc.
+std::string_view BelowDiscFolder(std::string_view path)
+{
+    const std::string_view folder = CurrentSettings().discFolder;
+    if (folder.empty() || !path.starts_with(folder))
+        return path;
+    const bool whole = path.size() == folder.size() || folder.ends_with('/') || path[folder.size()] == '/';
+    return whole ? path.substr(folder.size()) : path;
+}
+
+}  // namespace
+
 int32_t DiscTree::Find(std::string_view path)
 {
-    const auto names = SplitConsolePath(path);
+    const auto names = SplitConsolePath(BelowDiscFolder(path));
     if (!names || CurrentSettings().discFolder.empty())
         return -1;
 

@@ -19,11 +19,15 @@ namespace {
 constexpr uint32_t kColdResetCode = 0;
 constexpr uint32_t kStrapShownResetCode = 25;
 
+/// English, and no Dutch pictures, for a name that is not one of them.
 Language LanguageNamed(std::string_view name)
 {
     constexpr std::string_view kNames[] = {"english", "french", "german", "spanish", "italian", "dutch", "japanese"};
     const auto found = std::ranges::find(kNames, name);
-    return found == std::end(kNames) ? Language::English : static_cast<Language>(found - kNames);
+    if (found != std::end(kNames))
+        return static_cast<Language>(found - kNames);
+    ActuallyDutchOrSpanish = false;
+    return Language::English;
 }
 
 Language LanguageOfConsole()
@@ -62,8 +66,10 @@ void BlankPicture()
 
 Language HALSystem::ChooseLanguage()
 {
-    m_actuallyDutch = g_AppSettings.language.empty() && SCGetLanguage() == SCLanguage::Dutch;
-    return g_AppSettings.language.empty() ? LanguageOfConsole() : LanguageNamed(g_AppSettings.language);
+    if (!g_AppSettings.language.empty())
+        return LanguageNamed(g_AppSettings.language);
+    ActuallyDutchOrSpanish = SCGetLanguage() == SCLanguage::Dutch;
+    return LanguageOfConsole();
 }
 
 _Time HALSystem::GetSystemTime() const
@@ -84,7 +90,8 @@ void HALSystem::BootToBios()
 void HALSystem::ShowWristStrapScreen(Language language, bool withSecondPicture)
 {
     if (OSGetResetCode() != kStrapShownResetCode)
-        WristStrapScreen(m_strapAcknowledged).Show(m_actuallyDutch ? Language::Dutch : language, withSecondPicture);
+        WristStrapScreen(m_strapAcknowledged, wrist_ab_count)
+            .Show(ActuallyDutchOrSpanish ? Language::Dutch : language, withSecondPicture);
 }
 
 void HALSystem::Update()

@@ -2,6 +2,14 @@
 
 #include "platform/core/ZRSystem.h"
 
+#include <cstdint>
+
+/// Set when the console is set to Dutch: the game then plays in English, but shows the Dutch wrist-strap pictures.
+inline bool ActuallyDutchOrSpanish = false;
+
+/// How many times a wrist-strap screen's second picture has run out its time since the console started.
+inline int32_t wrist_ab_count = 0;
+
 /// The console's side of the system service.
 class HALSystem {
 public:
@@ -14,6 +22,5 @@ public:
     void Update();
 
 private:
-    bool m_actuallyDutch = false;
     bool m_strapAcknowledged = false;
 };

@@ -46,8 +46,8 @@ struct _Device {
     bool available = false;
     MC_RESULT status = MC_RESULT::Pending;  ///< The result of the latest call to system memory.
 
-    char rootedPath[16] = {};  ///< The root and a "/", or empty.
-    char basePath[128] = {};   ///< The folder that names are relative to.
+    char rootedPath[kMaxPath] = {};  ///< The root and a "/", or empty. The root may be a whole data path.
+    char basePath[128] = {};         ///< The folder that names are relative to.
 
     _DirEntry cache[kCacheSize];  ///< The latest listing.
     uint16_t cachedCount = 0;

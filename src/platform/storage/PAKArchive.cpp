@@ -21,6 +21,7 @@ PAKArchive::PAKArchive(const char* mountName)
 
 bool PAKArchive::ReadDirectory(FileReader& file)
 {
+    // A read past the end of the file fails, so an archive shorter than the first read is read whole.
     m_directory = file.ReadBlock(0, std::min(file.Size(), kFirstRead));
     const uint32_t directorySize = ByteReader(m_directory.Bytes()).U32();
     if (directorySize > m_directory.Size())

@@ -29,14 +29,32 @@ std::string_view DriveOf(std::string_view root)
     return named ? root : root.substr(0, 2);
 }
 
-/// The name under which an archive would hold a file: its path after the data folder, in upper case.
-const char* MakeArchiveKey(std::span<char> buffer, const char* basePath, const char* name)
+/// The name under which an archive holds a path: what follows the data folder and the one character after it, or
+/// the whole path when it does not name the data folder.
+const char* ArchiveKeyOf(const char* path)
 {
-    ZRFileIO::CreatePath(buffer, nullptr, basePath, name);
-    const char* const rest = String::Strstr(buffer.data(), kDataFolder);
+    const char* const rest = String::Strstr(path, kDataFolder);  // just past it
     if (!rest)
-        return buffer.data();
+        return path;
     return *rest ? rest + 1 : rest;
+}
+
+/// The key that opening a file looks for: the path in upper case, but without a base path the name as it is.
+const char* OpeningKey(std::span<char> buffer, const char* basePath, const char* name)
+{
+    if (basePath && *basePath)
+        ZRFileIO::CreatePath(buffer, nullptr, basePath, name);
+    else
+        String::Copy(buffer, name);
+    return ArchiveKeyOf(buffer.data());
+}
+
+/// The key that asking for a file looks for: the base path, a "/" even after an empty one, and the name, in upper
+/// case.
+const char* ExistsKey(std::span<char> buffer, const char* basePath, const char* name)
+{
+    std::snprintf(buffer.data(), buffer.size(), "%s/%s", basePath, name);
+    return ArchiveKeyOf(String::ToUpper(buffer.data()));
 }
 
 bool IsArchiveName(std::string_view name)
@@ -134,9 +152,10 @@ int8_t ZRFileIO::MountDevice(const char* root, const char* id, const char* baseP
     String::Copy(device->id, id);
     String::Copy(device->basePath, basePath ? basePath : "");
     device->flags = flags;
-    if (g_AppSettings.dataPath.empty() && root[0] != '\0') {
-        String::Copy(device->rootedPath, DriveOf(root));
-        String::Strcat(device->rootedPath, "/");
+    const std::string_view rootPath = g_AppSettings.dataPath.empty() ? DriveOf(root) : g_AppSettings.dataPath;
+    if (!rootPath.empty()) {
+        std::snprintf(device->rootedPath, sizeof device->rootedPath, "%.*s/", static_cast<int>(rootPath.size()),
+                      rootPath.data());
     }
     return AddDevice(std::move(device), basePath);
 }
@@ -258,7 +277,7 @@ const _DirEntry* ZRFileIO::Exists(const char* id, const char* name)
     }
 
     char path[kMaxPath];
-    if (const PAKMember* member = ExistInPAK(nullptr, MakeArchiveKey(path, device->basePath, name))) {
+    if (const PAKMember* member = ExistInPAK(nullptr, ExistsKey(path, device->basePath, name))) {
         _DirEntry& entry = device->cache[0];
         String::Copy(entry.name, member->name);
         entry.size = member->size;
@@ -275,7 +294,7 @@ bool ZRFileIO::IsOnDisc(const char* folder, const char* name) const
     const _Device* device = FindDevice(kDiscDevice);
     char key[kMaxPath];
     return device &&
-           (ExistInPAK(nullptr, MakeArchiveKey(key, folder, name)) || m_backEnd->HasDiscFile(*device, folder, name));
+           (ExistInPAK(nullptr, OpeningKey(key, folder, name)) || m_backEnd->HasDiscFile(*device, folder, name));
 }
 
 ZR_FP* ZRFileIO::Open(const char* id, const char* name, uint32_t flags)
@@ -395,16 +414,16 @@ bool ZRFileIO::MountPAKFile(const char* id, const char* mountName, const char* f
 
     auto archive = std::make_unique<PAKArchive>(mountName);
     FileReader first(id, path, name);
-    // An archive inside another would have to share that one's handles.
+    // An archive inside another would take that one's handles, and its unmount would close them under it.
     if (first.IsMember() || !archive->ReadDirectory(first))
         return false;
+    // Without a second handle the members take turns with the first.
     FileReader second(id, path, name);
-    if (!second)
-        return false;
-
     archive->handles = {first.Release(), second.Release()};
-    for (ZR_FP* handle : archive->handles)
-        handle->inArchive = true;
+    for (ZR_FP* handle : archive->handles) {
+        if (handle)
+            handle->inArchive = true;
+    }
     m_archives.push_back(std::move(archive));
     return true;
 }
@@ -416,7 +435,8 @@ bool ZRFileIO::UnmountPAKFile(const char* mountName)
         return false;
 
     for (ZR_FP* handle : archive->handles) {
-        handle->inArchive = false;
+        if (handle)
+            handle->inArchive = false;
         Close(handle);
     }
     std::erase_if(m_archives, [archive](const auto& mounted) { return mounted.get() == archive; });
@@ -426,13 +446,13 @@ bool ZRFileIO::UnmountPAKFile(const char* mountName)
 ZR_FP* ZRFileIO::OpenFileFromPAK(const _Device& device, const char* mountName, const char* basePath, const char* name)
 {
     char path[kMaxPath];
-    const char* const key = MakeArchiveKey(path, basePath, name);
+    const char* const key = OpeningKey(path, basePath, name);
     const PAKArchive* archive = FindArchiveHolding(mountName, key);
     if (!archive)
         return nullptr;
 
     const auto handle = std::find_if(archive->handles.begin(), archive->handles.end(),
-                                     [](const ZR_FP* candidate) { return !candidate->busy; });
+                                     [](const ZR_FP* candidate) { return candidate && !candidate->busy; });
     if (handle == archive->handles.end())
         return nullptr;
 

@@ -42,10 +42,12 @@ void WristStrapScreen::Show(Language language, bool withSecondPicture)
     if (!set)
         return;
 
+    // Without its pictures the screen is skipped, and the set stays loaded.
     Texture* first = set->GetTexture(wide ? "wrista16" : "wrista");
     Texture* second = withSecondPicture ? set->GetTexture(wide ? "wristb16" : "wristb") : nullptr;
-    if (first && (second || !withSecondPicture))
-        Run(first, second);
+    if (!first || (withSecondPicture && !second))
+        return;
+    Run(first, second);
     g_App->textureMgr->UnloadTextureSet(name);
 }
 
@@ -58,13 +60,16 @@ void WristStrapScreen::Run(Texture* first, Texture* second)
         return;
     m_sprite->SetTexture(first);
     m_sprite->SetPosition(0.0f, 0.0f, 0.0f);
+    m_sprite->SetColorAll(Color::Black);
 
+    // The count of second pictures shown lives as long as the program, so a later screen shows each picture once.
     Fade(true);
-    for (int round = 0; round < kRounds; ++round) {
-        if (!ShowPicture(first, round == 0 ? kReadingTime : 0.0) || !second || !ShowPicture(second, 0.0))
-            break;
+    if (ShowPicture(first, kReadingTime) && second) {
+        while (ShowPicture(second, 0.0) && ++m_secondPicturesShown < kRounds && ShowPicture(first, 0.0)) {
+        }
     }
     Fade(false);
+    m_sprite->SetColorAll(Color::Black);
     layer.GetSpriteList()->Delete(m_sprite);
 }
 

@@ -11,10 +11,13 @@ class Texture;
 /// pressed or their time is up. It runs frames of its own.
 class WristStrapScreen {
 public:
-    /// `acknowledged` is set once the reminder has been up long enough to be read.
-    explicit WristStrapScreen(bool& acknowledged) : m_acknowledged(acknowledged) {}
+    /// `acknowledged` is set once the reminder has been up long enough to be read. `secondPicturesShown` counts the
+    /// second pictures that ran out their time; the pictures take turns until it reaches 2.
+    WristStrapScreen(bool& acknowledged, int32_t& secondPicturesShown)
+        : m_acknowledged(acknowledged), m_secondPicturesShown(secondPicturesShown)
+    {}
 
-    /// Does nothing when a picture is missing.
+    /// Does nothing when a picture is missing, and then leaves the set loaded.
     void Show(Language language, bool withSecondPicture);
 
 private:
@@ -25,6 +28,7 @@ private:
     void RunFrame(uint8_t brightness);
 
     bool& m_acknowledged;
+    int32_t& m_secondPicturesShown;
     bool m_listening = false;
     Sprite* m_sprite = nullptr;
 };

@@ -291,17 +291,20 @@ TEST_F(DiscFiles, DevicesAreFoundByTheirExactIdentifier)
     EXPECT_EQ(place, 1);
 }
 
-TEST(DiscFolderOption, ALongOneIsAppliedOnceToOpensAndListings)
+TEST(DiscFolderOption, BecomesTheRootOfOpensAndListings)
 {
     const TempFolder folder;
-    const std::string name(250 - folder.Path().size(), 'd');
+    const std::string name(230 - folder.Path().size(), 'd');
     folder.Write(name + "/DATA_WII/A.BIN", "abc");
     const TestApp app({.discFolder = folder.Path(name)});
     g_AppSettings.dataPath = folder.Path(name);
 
     g_App->fileIO->MountDevice("game:", "D", kDataFolder, 0);
+    EXPECT_EQ(g_App->fileIO->GetRootPath("D"), folder.Path(name) + "/");
     EXPECT_NE(g_App->fileIO->Exists("D", "a.bin"), nullptr);
     EXPECT_EQ(g_App->fileIO->GetFileSizeFromFile("D", "a.bin"), 3u);
+    EXPECT_EQ(g_App->fileIO->MountDevice(-1, 0, "NAND", nullptr, 0), 2);
+    EXPECT_STREQ(g_App->fileIO->GetRootPath("NAND"), "/");
 }
 
 TEST_F(DiscFiles, TheReaderRefusesWhatLiesPastTheEnd)
@@ -432,22 +435,64 @@ private:
     rlimit m_saved;
 };
 
-TEST_F(Archives, OneWhoseSecondHandleCannotBeOpenedMountsNothing)
+TEST_F(Archives, OneWhoseSecondHandleCannotBeOpenedServesItsMembersThroughTheFirst)
 {
     app.data.Write("geos/set.pak", ByHand());
     const size_t freeBefore = g_App->mainHeap->TotalMemoryFree();
     testing::internal::CaptureStderr();
     {
         const OneMoreFile limit;
-        EXPECT_FALSE(files.MountPAKFile(kDiscDevice, "set", "geos", "set"));
+        ASSERT_TRUE(files.MountPAKFile(kDiscDevice, "set", "geos", "set"));
     }
     testing::internal::GetCapturedStderr();
+
+    Bytes bytes(5);
+    ZR_FP* first = Open("a");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(files.Read(first, bytes.data(), 5), 1);
+    EXPECT_EQ(files.OpenFileFromPAK(*files.FindDevice(kDiscDevice), nullptr, "DATA_WII/GEOS", "a"), nullptr)
+        << "while the only handle is busy";
+    files.WaitForAsyncIOCompletion(first);
+    EXPECT_EQ(bytes, Counting(5, 1));
+    EXPECT_EQ(ReadAll("DATA_WII/GEOS", "a"), Counting(5, 1));
+
+    EXPECT_TRUE(files.UnmountPAKFile("set"));
     EXPECT_EQ(files.ExistInPAK(nullptr, "GEOS/A"), nullptr);
-    EXPECT_FALSE(files.UnmountPAKFile("set"));
     EXPECT_TRUE(files.FindDevice(kDiscDevice)->openFiles.empty());
     EXPECT_EQ(g_App->mainHeap->TotalMemoryFree(), freeBefore);
-    ASSERT_TRUE(files.MountPAKFile(kDiscDevice, "set", "geos", "set"));
-    EXPECT_EQ(ReadAll("DATA_WII/GEOS", "a"), Counting(5, 1));
+}
+
+TEST_F(Archives, OneInsideAnotherIsNotMountedSinceItsUnmountWouldCloseTheOuterHandles)
+{
+    ASSERT_TRUE(Mount(disc::WritePak({{"geos/inner.pak", ByHand()}, {"geos/b", {6}}}), "outer"));
+    EXPECT_FALSE(files.MountPAKFile(kDiscDevice, "inner", "geos", "inner"));
+    EXPECT_FALSE(files.UnmountPAKFile("inner"));
+    EXPECT_EQ(ReadAll("DATA_WII/GEOS", "b"), Bytes{6});
+}
+
+TEST_F(Archives, AreSearchedByTheKeysThatOpeningAndAskingMake)
+{
+    ASSERT_TRUE(Mount(disc::WritePak({{"GEOS/A", {1}}, {"/ROOT", {2}}})));
+    const _Device& disc = *files.FindDevice(kDiscDevice);
+    const struct {
+        const char* base;
+        const char* name;
+        bool opened;
+        bool asked;
+    } cases[] = {
+        {"DATA_WII/geos", "a", true, true},  // both upper-case a path with a base
+        {"", "GEOS/A", true, false},         // asking puts a "/" before the name
+        {"", "geos/a", false, false},        // opening without a base takes the name as it is
+        {"", "root", false, true},          {"", "/ROOT", true, false},
+    };
+    for (const auto& c : cases) {
+        files.SetBasePath(kDiscDevice, c.base);
+        files.GetDirectory(kDiscDevice, "DATA_WII/NONE");
+        EXPECT_EQ(files.OpenFileFromPAK(disc, nullptr, disc.basePath, c.name) != nullptr, c.opened) << c.name;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(files.Exists(kDiscDevice, c.name) != nullptr, c.asked) << c.name;
+        testing::internal::GetCapturedStderr();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "graphics/texture/ZRTextureMgr.h"
 #include "host/os/Interrupt.h"
 #include "platform/core/AppSettings.h"
+#include "platform/core/HALSystem.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/storage/ZRDiscError.h"
 #include "tests/support/TestControllers.h"
@@ -31,6 +32,7 @@ double Show(bool withSecondPicture = true)
 
 TEST(StrapScreen, FadesInAndShowsEachPictureTwice)
 {
+    wrist_ab_count = 0;  // as the console starts
     TestControllers game({.language = host::Language::Dutch});
     WritePictures(game, "WEU_Dut");
 
@@ -47,6 +49,30 @@ TEST(StrapScreen, FadesInAndShowsEachPictureTwice)
     for (size_t i = 1; i < seen.size(); ++i)
         EXPECT_TRUE(IsNearRgb(seen[i], i % 2 ? GXColor{255, 0, 0, 255} : GXColor{0, 0, 255, 255})) << i;
     EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Dut"), nullptr);
+}
+
+TEST(StrapScreen, ALaterOneShowsEachPictureOnce)
+{
+    wrist_ab_count = 0;
+    TestControllers game;
+    WritePictures(game, "WEU_Eng");
+    EXPECT_NEAR(Show(), 21.0, 0.15);
+    EXPECT_NEAR(Show(), 11.0, 0.15);
+}
+
+TEST(StrapScreen, AConsoleSetToDutchKeepsItsPicturesUntilAnOptionNamesNoLanguage)
+{
+    TestControllers game({.language = host::Language::Dutch});
+    WritePictures(game, "WEU_Dut");
+    const struct {
+        const char* option;
+        bool dutchPictures;
+    } cases[] = {{"", true}, {"french", true}, {"Dutch", false}, {"french", false}};
+    for (const auto& c : cases) {
+        g_AppSettings.language = c.option;
+        EXPECT_NEAR(Show(false), c.dutchPictures ? 6.0 : 0.0, 0.1) << c.option;
+    }
+    g_AppSettings.language.clear();
 }
 
 TEST(StrapScreen, AWideScreenHasASetAndPicturesOfItsOwn)
@@ -104,7 +130,7 @@ TEST(StrapScreen, IsSkippedWithoutItsPictures)
     game.data.Write("textures/WEU_Eng.tex",
                     disc::WriteTextureSet({disc::EncodeTexture("wrista", disc::Image(8, 8, Color::Red))}));
     EXPECT_LT(Show(), 0.2);
-    EXPECT_EQ(g_App->textureMgr->FindSet("WEU_Eng"), nullptr) << "a set without its second picture is not kept";
+    EXPECT_NE(g_App->textureMgr->FindSet("WEU_Eng"), nullptr) << "a set without its second picture stays loaded";
 }
 
 }  // namespace

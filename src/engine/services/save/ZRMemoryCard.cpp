@@ -140,13 +140,19 @@ void MoveCursor(int32_t& cursor, int32_t count)
         ++cursor;
 }
 
-/// The name of a file in the latest listing of system memory; null if there is none that the manager could load.
+/// The name of a file in the latest listing of system memory; null if there is none.
 const char* SaveNameAt(int32_t index)
 {
     if (index >= g_App->fileIO->GetNumFiles(kSaveDevice))
         return nullptr;
     const _DirEntry* entry = g_App->fileIO->GetDirectoryEntry(kSaveDevice, index);
-    return entry && std::strlen(entry->name) < GLoadSaveMan::kFileNameSize ? entry->name : nullptr;
+    return entry ? entry->name : nullptr;
+}
+
+/// A name that does not fit the manager's file name would be cut, and another file loaded.
+bool CanLoad(const char* name)
+{
+    return name && std::strlen(name) < GLoadSaveMan::kFileNameSize;
 }
 
 }  // namespace
@@ -211,7 +217,7 @@ void ZRMemoryCard::LoadDialog()
     }
 
     MoveCursor(m_loadCursor, count);
-    if (const char* name = SaveNameAt(m_loadCursor); name && WasPressed(kButtonA))
+    if (const char* name = SaveNameAt(m_loadCursor); CanLoad(name) && WasPressed(kButtonA))
         m_manager.LoadSceneFile(name);
     if (CheckStatus())
         m_manager.SetState(LoadSaveState::Idle);

@@ -1,6 +1,7 @@
 #include "engine/services/save/GLoadSaveMan.h"
 
 #include "engine/services/scene/GSceneMan.h"
+#include "graphics/font/ZRFont.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRenderTarget.h"
 #include "platform/input/ZRInputManager.h"
@@ -183,10 +184,15 @@ TEST_F(LoadSaveMan, TheDialogLoadsTheChosenSceneSave)
     EXPECT_EQ(GetBoth(), std::pair(3, 3));
     EXPECT_STREQ(gSceneMan.getActiveSceneName(), "B");
 
-    // The cursor stays on the second line, where there is now a name too long to load, and then nothing.
+    // The cursor stays on the second line, where there is now a name too long to load but drawn as it is, and then
+    // nothing.
     const std::string checkpoint = PathOf("AUTOSAVE");
     std::filesystem::rename(checkpoint, checkpoint + std::string(24, 'X'));
     world.Execute("IO_LOAD_GAME");
+    gLoadSaveMan.Update();
+    const Vector3 scale = g_App->font->GetScale();
+    EXPECT_FLOAT_EQ(g_App->font->GetLastLineExtents(0).width,
+                    g_App->font->GetStringExtent("AUTOSAVE" + std::string(24, 'X'), scale.x, scale.y).width);
     world.Tap("Return");
     std::filesystem::remove(checkpoint + std::string(24, 'X'));
     world.Tap("Return");
