@@ -18,6 +18,7 @@
 #include "platform/core/ZRApp.h"
 #include "platform/core/ZRSystem.h"
 #include "platform/core/debug/ZRDebugOut.h"
+#include "platform/core/debug/ZRProfiling.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/movie/ZRFmv.h"
 #include "platform/storage/ZRFileIO.h"
@@ -36,6 +37,7 @@ bool ZRApp::Shutdown()
 
     font->Shutdown();
     debugOut->Shutdown();
+    profiling->Shutdown();
     exception->Shutdown();
     loadScreen->Shutdown();
     spriteListMgr->Shutdown();

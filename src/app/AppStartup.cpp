@@ -44,6 +44,7 @@ void StartDebugAids(ZRApp& app)
 {
     constexpr uint32_t kDebugPanes = 1;
     app.debugOut->Init(kDebugPanes);
+    app.profiling->Init();
     app.profiling->FPSInit();
     app.exception->Init();
 }

@@ -33,26 +33,27 @@ void SetQuantisationRegisters()
     OSSetGQR(5, kQuantisedS16);
 }
 
-// The system service acts on these flags when it is safe to.
+}  // namespace
+
+// The system service acts on these flags when it is safe to. The callbacks are installed before the application
+// object exists, and a press that comes before it would write through a null pointer: that press is dropped.
 void ResetCallback()
 {
-    g_App->resetRequested = true;
+    if (g_App)
+        g_App->resetRequested = true;
 }
 
 void PowerCallback()
 {
-    g_App->powerRequested = true;
+    if (g_App)
+        g_App->powerRequested = true;
 }
-
-}  // namespace
 
 void CreateApplication(ZRApp& app)
 {
     g_App = &app;
     ForgetReportedFiles();
     app.SystemInit();
-    OSSetPowerCallback(PowerCallback);
-    OSSetResetCallback(ResetCallback);
 
     g_WiiMem2Heap = MEMCreateExpHeapEx(OSGetMEM2ArenaLo(), OSGetMEM2ArenaHi() - OSGetMEM2ArenaLo());
     const AppSettings& settings = g_AppSettings;
@@ -64,6 +65,8 @@ void StartApplication(ZRApp& app)
 {
     OSInit();
     SetQuantisationRegisters();
+    OSSetPowerCallback(PowerCallback);
+    OSSetResetCallback(ResetCallback);
     DVDInit();
     DVDSetAutoFatalMessaging(true);
     VIInit();

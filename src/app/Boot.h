@@ -2,6 +2,10 @@
 
 class ZRApp;
 
+/// The console's button callbacks: each asks the system service to act on its button.
+void ResetCallback();
+void PowerCallback();
+
 /// Makes `app` the application and gives it its heaps and its services, which have yet to be started.
 void CreateApplication(ZRApp& app);
 

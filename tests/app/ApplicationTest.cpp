@@ -58,6 +58,20 @@ TEST(Application, ClosingDownTwiceIsHarmlessAndSparesTheHeaps)
     EXPECT_NE(g_App->secondHeap, nullptr);
 }
 
+TEST(Application, AButtonPressedBeforeTheApplicationExistsIsDropped)
+{
+    ASSERT_EQ(g_App, nullptr);
+    ResetCallback();
+    PowerCallback();
+
+    const TestApp app;
+    ResetCallback();
+    EXPECT_TRUE(g_App->resetRequested);
+    EXPECT_FALSE(g_App->powerRequested);
+    PowerCallback();
+    EXPECT_TRUE(g_App->powerRequested);
+}
+
 TEST(Application, TheRemotesDriverTakesItsMemoryFromTheSecondHeap)
 {
     const TestApp app;

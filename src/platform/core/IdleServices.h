@@ -20,7 +20,13 @@ public:
     Callback receiveCallback = nullptr;
 };
 
-class ZRDebugPopups {};
+class ZRDebugPopups {
+public:
+    ZRDebugPopups() { s_CurChoice = 0; }
+
+    /// The choice that a debug popup has highlighted.
+    static inline int32_t s_CurChoice = 0;
+};
 
 class ZRException {
 public:

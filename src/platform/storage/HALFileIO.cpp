@@ -29,7 +29,8 @@ void ShowDiscError(FileStatus status)
     g_App->discError->HandleError(substitute);
 }
 
-/// Accounts for a read that is no longer in flight.
+/// Accounts for a read that is no longer in flight, once: the state goes back to idle with it. A poll that found the
+/// file idle and still added the length would move the file on past bytes that nobody has read.
 void FinishRead(ZR_FP& file)
 {
     if (file.state == ZR_FP::State::Reading) {
@@ -143,6 +144,8 @@ int32_t HALFileIO::ReadDiscFile(ZR_FP& file, void* buffer, int32_t length)
 
     const bool onlyTail = file.alignedLength == 0;
     file.tailLength = onlyTail ? 0 : file.requestedLength - file.alignedLength;
+    // A read that the drive refuses, or that it reports failed, answers -1: answering its length, or 1 for one that
+    // has started, would report the failure as a success.
     if (!DVDReadAsyncPrio(file.discFile, onlyTail ? s_DVDExtra : buffer, onlyTail ? kTransferUnit : file.alignedLength,
                           file.position, WiiDVDReadCallback, kReadPriority)) {
         file.busy = false;
@@ -165,6 +168,7 @@ void HALFileIO::WiiDVDReadCallback(int32_t result, DVDFileInfo* info)
         if (DVDReadAsyncPrio(info, s_DVDExtra, kTransferUnit, file.position + file.alignedLength, WiiDVDReadCallback,
                              kReadPriority))
             return;
+        // Refused, the tail has no callback to come: the file would stay busy for ever.
         result = DVD_RESULT_FATAL_ERROR;
     }
 
@@ -180,6 +184,7 @@ void HALFileIO::WiiDVDReadCallback(int32_t result, DVDFileInfo* info)
 
 bool HALFileIO::UpdateAsyncIO(ZR_FP& file)
 {
+    // Writing the progress over a failure would have the failed read finish as a good one.
     if (file.status != FileStatus::Failed)
         file.status = file.state == ZR_FP::State::Seeking ? FileStatus::Seeking : FileStatus::Reading;
     if (file.busy) {

@@ -11,7 +11,6 @@
 #include <execinfo.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -24,16 +23,10 @@ constexpr uint32_t kDetailColour = 0xfff0f000;
 constexpr uint32_t kHeadingColour = 0xff147800;
 constexpr uint32_t kListColour = 0xfff07800;
 
-struct Place {
-    const char* file = nullptr;
-    uint32_t line = 0;
-
-    bool operator==(const Place&) const = default;
-};
-
 struct Assertion {
     AbortCode code;
-    Place place;
+    const char* file;
+    uint32_t line;
     const char* function;
     const char* expression;
     char message[512] = {};
@@ -41,12 +34,13 @@ struct Assertion {
 
 enum class Choice { Continue, Ignore, Debug };
 
-std::array<Place, 8> g_ignored;
-size_t g_ignoredCount = 0;
-
-bool IsIgnored(const Place& place)
+bool IsIgnored(const char* file, uint32_t line)
 {
-    return std::count(g_ignored.begin(), g_ignored.begin() + g_ignoredCount, place) != 0;
+    for (uint32_t i = 0; i < NIgnored; ++i) {
+        if (FileList[i] == file && LineList[i] == line)
+            return true;
+    }
+    return false;
 }
 
 void DrawTitle(ZRDebugOut& out, AbortCode code)
@@ -64,13 +58,13 @@ void DrawTitle(ZRDebugOut& out, AbortCode code)
 void DrawDetails(ZRDebugOut& out, const Assertion& assertion)
 {
     constexpr size_t kLongestFileName = 25;
-    std::string_view file = assertion.place.file;
+    std::string_view file = assertion.file;
     file.remove_prefix(file.size() - std::min(file.size(), kLongestFileName));
 
     out.SetScale(1.0f, 1.0f);
     // The tail of a terminated name is itself terminated.
     out.PrintfXY_HAL(0, 4, kDetailColour, "FILE: %s", file.data());
-    out.PrintfXY_HAL(0, 5, kDetailColour, "LINE: %d", static_cast<int>(assertion.place.line));
+    out.PrintfXY_HAL(0, 5, kDetailColour, "LINE: %d", static_cast<int>(assertion.line));
     out.PrintfXY_HAL(0, 6, kDetailColour, "FUNC: %s", assertion.function);
     out.PrintfXY_HAL(0, 7, kDetailColour, "EXPR: %s", assertion.expression);
     out.PrintfXY_HAL(0, 8, kDetailColour, "MSG: %s", assertion.message);
@@ -82,6 +76,8 @@ void DrawStackTrace(ZRDebugOut& out)
     out.SetScale(2.0f, 2.0f);
     out.PrintfXY_HAL(10, 7, kHeadingColour, "Stack Trace");
 
+    // The return addresses come from the system's unwinder, not from a walk along the frame pointers: code built
+    // without frame pointers keeps other values in that register, and following them would read arbitrary memory.
     void* frames[kMostFrames];
     const int count = backtrace(frames, kMostFrames);
     out.SetScale(1.0f, 1.0f);
@@ -124,19 +120,35 @@ Choice WaitForChoice(ZRInput& focus)
     return Choice::Continue;
 }
 
-/// Continues at once when there is no screen yet, or no way to read a remote.
-Choice AskPlayer(const Assertion& assertion)
-{
-    if (!g_App || !g_App->font || !g_App->font->GetHAL())
-        return Choice::Continue;
+/// The focus whose remote answers the report, and the one to return to.
+struct Focus {
+    const char* previous = nullptr;
+    ZRInput* answering = nullptr;
+};
 
+Focus TakeMainFocus()
+{
+    Focus focus;
+    if (!g_App || !g_App->inputManager)
+        return focus;
     ZRInputManager& input = *g_App->inputManager;
-    const char* previousFocus = input.GetFocus();
-    const bool readable = input.SetFocus("Main");
-    DrawReport(assertion);
-    const Choice choice = readable ? WaitForChoice(*input.GetCurrentInput()) : Choice::Continue;
-    input.SetFocus(previousFocus);
-    return choice;
+    focus.previous = input.GetFocus();
+    if (input.SetFocus("Main"))
+        focus.answering = input.GetCurrentInput();
+    return focus;
+}
+
+void RestoreFocus(const Focus& focus)
+{
+    if (g_App && g_App->inputManager)
+        g_App->inputManager->SetFocus(focus.previous);
+}
+
+/// Before the font is started there is nothing to draw the report with: drawing would reach services that do not
+/// exist yet. The report then continues at once, as it does when no remote can answer.
+bool CanDraw()
+{
+    return g_App && g_App->font && g_App->font->GetHAL();
 }
 
 }  // namespace
@@ -150,9 +162,8 @@ void ZR_AbortVector(AbortCode code, const char*, uint32_t, const char*, const ch
 void ZR_OnscreenAbortVector(AbortCode code, const char* file, uint32_t line, const char* function,
                             const char* expression, const char* format, ...)
 {
-    Assertion assertion{code, {file, line}, function, expression};
-    if (g_InAssert || IsIgnored(assertion.place))
-        return;
+    const Focus focus = TakeMainFocus();
+    Assertion assertion{code, file, line, function, expression};
     if (format) {
         va_list arguments;
         va_start(arguments, format);
@@ -160,11 +171,31 @@ void ZR_OnscreenAbortVector(AbortCode code, const char* file, uint32_t line, con
         va_end(arguments);
     }
 
+    if (Aborting || IsIgnored(file, line)) {
+        ZR_DbgDivideByZero = 1;
+        return RestoreFocus(focus);
+    }
+
+    Aborting = true;
+    if (NIgnored < kIgnoredPlaces) {
+        FileList[NIgnored] = file;
+        LineList[NIgnored] = line;
+    }
     g_InAssert = true;
-    const Choice choice = AskPlayer(assertion);
-    if (choice == Choice::Ignore && g_ignoredCount < g_ignored.size())
-        g_ignored[g_ignoredCount++] = assertion.place;
+    Choice choice = Choice::Continue;
+    if (CanDraw()) {
+        DrawReport(assertion);
+        if (focus.answering)
+            choice = WaitForChoice(*focus.answering);
+    }
+
+    ZR_DbgDivideByZero = choice == Choice::Debug ? 0 : 1;
+    // The list holds eight places: counting a ninth would have the search read past its end.
+    if (choice == Choice::Ignore && NIgnored < kIgnoredPlaces)
+        ++NIgnored;
+    Aborting = false;
     if (choice == Choice::Debug)
         std::raise(SIGILL);
     g_InAssert = false;
+    RestoreFocus(focus);
 }

@@ -23,3 +23,15 @@ inline AbortHandler ZR_DbgAbortVector = ZR_AbortVector;
 
 /// Set while the report is on the screen, over which nothing else may draw.
 inline bool g_InAssert = false;
+
+/// Set while the on-screen handler runs: an assertion inside it returns at once.
+inline bool Aborting = false;
+
+/// The last answer to a report: 1 to go on (continue or ignore), 0 to break into the debugger.
+inline int32_t ZR_DbgDivideByZero = 0;
+
+/// The places that the player chose to ignore, known by the address of their file's name and by their line.
+constexpr uint32_t kIgnoredPlaces = 8;
+inline const char* FileList[kIgnoredPlaces] = {};
+inline uint32_t LineList[kIgnoredPlaces] = {};
+inline uint32_t NIgnored = 0;

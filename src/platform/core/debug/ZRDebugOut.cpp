@@ -20,7 +20,11 @@ constexpr int32_t kEmptyCell = -1;
 
 void ZRDebugOut::Init(uint32_t panes)
 {
-    g_App->inputManager->CreateNewFocus(kFocusName);
+    m_enabled = true;
+    m_focus = g_App->inputManager->CreateNewFocus(kFocusName);
+    m_paneCount = panes;
+    m_currentPane = 0;
+    s_DebugCurPane = 0;
     m_text = HeapArray<uint8_t>(g_App->mainHeap, AlignUp((size_t{panes} + 1) * kPaneTextSize, 4));
     std::ranges::fill(m_text, 0);
     m_cells = HeapArray<int32_t>(g_App->mainHeap, kCellCount);
@@ -30,6 +34,7 @@ void ZRDebugOut::Init(uint32_t panes)
 void ZRDebugOut::Shutdown()
 {
     g_App->inputManager->DeleteFocus(kFocusName);
+    m_focus = nullptr;
     m_text = {};
     m_cells = {};
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+class ZRInput;
+
 /// Text in the debug font, for screens that cannot count on anything having been loaded.
 class ZRDebugOut {
 public:
@@ -13,6 +15,14 @@ public:
 
     /// Gives the focus and the room back.
     void Shutdown();
+
+    bool IsEnabled() const { return m_enabled; }
+    ZRInput* GetFocus() const { return m_focus; }
+    uint32_t GetPaneCount() const { return m_paneCount; }
+    int32_t GetCurrentPane() const { return m_currentPane; }
+
+    /// The pane that debug text goes to; Init makes it the first.
+    static inline int32_t s_DebugCurPane = 0;
 
     /// The text has been drawn by the time it is printed, so there is nothing left to do here.
     void Update() {}
@@ -32,6 +42,10 @@ public:
     [[gnu::format(printf, 5, 6)]] void PrintfXY_HAL(int32_t x, int32_t y, uint32_t colour, const char* format, ...);
 
 private:
+    bool m_enabled = false;
+    ZRInput* m_focus = nullptr;
+    uint32_t m_paneCount = 0;
+    int32_t m_currentPane = 0;
     float m_scaleX = 0.0f;
     float m_scaleY = 0.0f;
     HeapArray<uint8_t> m_text;

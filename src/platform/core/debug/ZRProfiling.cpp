@@ -9,8 +9,8 @@ void ZRProfiling::FPSInit()
 {
     constexpr float kUsualFrameTime = 0.016f;
     m_frameTimes.fill(kUsualFrameTime);
+    m_startTime = m_lastTime = g_App->timer->GetTime();
     m_next = 0;
-    m_lastTime = g_App->timer->GetTime();
 }
 
 void ZRProfiling::FPSUpdate()

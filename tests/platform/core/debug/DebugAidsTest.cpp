@@ -1,8 +1,10 @@
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
+#include "platform/core/ZRTimer.h"
 #include "platform/core/debug/Abort.h"
 #include "platform/core/debug/ZRDebugOut.h"
 #include "platform/core/debug/ZRProfiling.h"
+#include "tests/support/TestApp.h"
 #include "tests/support/TestControllers.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,29 @@ TEST(AbortHandler, ShowsItsReportAndRemembersEightPlacesToIgnore)
     EXPECT_STREQ(game->GetFocus(), "Game");
     EXPECT_FALSE(g_InAssert);
 
+    EXPECT_EQ(ZR_DbgDivideByZero, 1);
+    EXPECT_EQ(NIgnored, 0u);
+
     for (uint32_t line = 0; line < 10; ++line)
         EXPECT_TRUE(AssertAt(line, "tap Right Shift")) << line;
+    EXPECT_EQ(NIgnored, 8u);
+    EXPECT_EQ(LineList[7], 7u);
     for (uint32_t line = 0; line < 10; ++line)
         EXPECT_EQ(AssertAt(line, "tap Return"), line >= 8) << line;
+    EXPECT_FALSE(Aborting);
+}
+
+// The report needs the debug font, which is started well after the handler is installed.
+TEST(AbortHandler, GoesOnAtOnceWhileThereIsNothingToDrawWith)
+{
+    const TestApp app;
+    const uint32_t ignored = NIgnored;
+    ZR_DbgDivideByZero = 0;
+    ZR_OnscreenAbortVector(AbortCode::Assert, "File.cpp", 1, "Test", "false", nullptr);
+    EXPECT_EQ(ZR_DbgDivideByZero, 1);
+    EXPECT_FALSE(g_InAssert);
+    EXPECT_FALSE(Aborting);
+    EXPECT_EQ(NIgnored, ignored);
 }
 
 TEST(DebugOutput, HoldsEmptyTextForEachPaneAndOneMoreAndAnEmptyCellTableInTheMainHeap)
@@ -47,8 +68,15 @@ TEST(DebugOutput, HoldsEmptyTextForEachPaneAndOneMoreAndAnEmptyCellTableInTheMai
     const TestApp app;
     ZRDebugOut& out = *g_App->debugOut;
     const size_t requested = g_App->mainHeap->GetRequestedBytes(0);
+    ZRDebugOut::s_DebugCurPane = 3;
     out.Init(2);
     EXPECT_EQ(g_App->mainHeap->GetRequestedBytes(0), requested + 3 * 6400 + 80 * 4);
+    EXPECT_TRUE(out.IsEnabled());
+    ASSERT_NE(out.GetFocus(), nullptr);
+    EXPECT_STREQ(out.GetFocus()->GetName(), "DebugMenu");
+    EXPECT_EQ(out.GetPaneCount(), 2u);
+    EXPECT_EQ(out.GetCurrentPane(), 0);
+    EXPECT_EQ(ZRDebugOut::s_DebugCurPane, 0);
     EXPECT_EQ(std::ranges::count(out.GetTextStorage(), 0), 3 * 6400);
     EXPECT_EQ(std::ranges::count(out.GetCellTable(), -1), 80);
 
@@ -63,7 +91,9 @@ TEST(DebugOutput, HoldsEmptyTextForEachPaneAndOneMoreAndAnEmptyCellTableInTheMai
 TEST(Profiling, TheNinthFrameReplacesTheFirst)
 {
     const TestApp app;
+    host::Sleep(host::kTicksPerSecond);
     g_App->profiling->FPSInit();
+    EXPECT_EQ(g_App->profiling->GetStartTime(), g_App->timer->GetTime());
     for (int seconds = 1; seconds <= 9; ++seconds) {
         host::Sleep(seconds * host::kTicksPerSecond);
         g_App->profiling->FPSUpdate();
