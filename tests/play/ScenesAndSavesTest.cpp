@@ -204,8 +204,10 @@ TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedOnce)
     global.On("always", {Do("LOAD_EXTRA_DATA", "Nowhere", ""), Do("LOAD_EXTRA_DATA", "Zeros", "")});
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
     disc.Write("textures/Zeros.tex", disc::Bytes(4096));
-    EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
-                              "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
+    // The disc's folder is the data path, so a missing file is named where it was looked for.
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: " + game.folder.Path("disc") +
+                                  "/DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
+                                  "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
 }
 
 TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
