@@ -1,5 +1,7 @@
 // The first song in a real window under Xvfb, drawn by whatever OpenGL driver there is: the time from one frame shown
-// in the window to the next, at the console's size, at the opening window's and at a full screen of 1920 x 1080.
+// in the window to the next, at the console's size, at the opening window's and at a full screen of 1920 x 1080. Then
+// the same on a single core, as on a machine that has no core to spare for the renderer: alone on it, and sharing it
+// with a program that never waits.
 
 #include "host/Device.h"
 #include "host/graphics/Picture.h"
@@ -8,11 +10,19 @@
 #include "tests/support/XServer.h"
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <numeric>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,8 +61,65 @@ void ForgetSwaps()
     g_framesShown = 0;
 }
 
-void SongInAWindow(benchmark::State& state)
+enum class Cores { Any, One, OneShared };
+
+/// For its lifetime, every thread of the process, and every thread and process that it starts, runs on one core (the
+/// first that it may use), and Mesa's software renderer draws with one thread. A program that does nothing but count
+/// may share that core.
+class OneCore {
+public:
+    explicit OneCore(bool shared)
+    {
+        sched_getaffinity(0, sizeof m_before, &m_before);
+        int core = 0;
+        while (core < CPU_SETSIZE && !CPU_ISSET(core, &m_before))
+            ++core;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            sched_setaffinity(std::stoi(task.path().filename()), sizeof one, &one);
+
+        if (const char* threads = std::getenv(kRendererThreads))
+            m_threadsBefore = threads;
+        setenv(kRendererThreads, "1", 1);
+
+        if (shared && (m_busy = fork()) == 0) {
+            for (uint64_t count = 0;; ++count)
+                benchmark::DoNotOptimize(count);
+        }
+    }
+
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+    ~OneCore()
+    {
+        if (m_busy > 0) {
+            kill(m_busy, SIGKILL);
+            waitpid(m_busy, nullptr, 0);
+        }
+        if (m_threadsBefore)
+            setenv(kRendererThreads, m_threadsBefore->c_str(), 1);
+        else
+            unsetenv(kRendererThreads);
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+            sched_setaffinity(std::stoi(task.path().filename()), sizeof m_before, &m_before);
+    }
+
+private:
+    static constexpr const char* kRendererThreads = "LP_NUM_THREADS";
+
+    cpu_set_t m_before{};
+    std::optional<std::string> m_threadsBefore;
+    pid_t m_busy = 0;
+};
+
+void SongInAWindow(benchmark::State& state, Cores cores)
 {
+    std::optional<OneCore> oneCore;
+    if (cores != Cores::Any)
+        oneCore.emplace(cores == Cores::OneShared);
     const host::Size size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const XServer server(kScreen);
     SampleGame game({.unattended = false});
@@ -100,13 +167,18 @@ void SongInAWindow(benchmark::State& state)
     state.counters["lines_at_end"] = host::ReadFinishedFrame().height;
 }
 
-BENCHMARK(SongInAWindow)
-    ->Name("Window/Song")
-    ->Args({640, 480})
-    ->Args({960, 720})
-    ->Args({1920, 1080})
-    ->Iterations(kFrames)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void AtEachSize(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Args({640, 480})
+        ->Args({960, 720})
+        ->Args({1920, 1080})
+        ->Iterations(kFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(SongInAWindow, Song, Cores::Any)->Name("Window/Song")->Apply(AtEachSize);
+BENCHMARK_CAPTURE(SongInAWindow, OnOneCore, Cores::One)->Name("Window/SongOnOneCore")->Apply(AtEachSize);
+BENCHMARK_CAPTURE(SongInAWindow, OnABusyCore, Cores::OneShared)->Name("Window/SongOnABusyCore")->Apply(AtEachSize);
 
 }  // namespace
