@@ -19,11 +19,17 @@ namespace {
 constexpr uint32_t kColdResetCode = 0;
 constexpr uint32_t kStrapShownResetCode = 25;
 
+/// A name that it does not know gives English, and the player is told so.
 Language LanguageNamed(std::string_view name)
 {
     constexpr std::string_view kNames[] = {"english", "french", "german", "spanish", "italian", "dutch", "japanese"};
     const auto found = std::ranges::find(kNames, name);
-    return found == std::end(kNames) ? Language::English : static_cast<Language>(found - kNames);
+    if (found != std::end(kNames))
+        return static_cast<Language>(found - kNames);
+    OSReport("No language \"%.*s\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
+             "english.\n",
+             static_cast<int>(name.size()), name.data());
+    return Language::English;
 }
 
 Language LanguageOfConsole()
