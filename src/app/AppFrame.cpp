@@ -36,11 +36,13 @@ void DrawFrame(ZRApp& app)
 {
     app.display->BeginFrame();
     const bool homeMenu = app.ui->IsMenuActive();
-    if (!GIsFmvPlaying()) {  // a movie has drawn itself already
+    if (!GIsFmvPlaying()) {
         if (homeMenu)
             app.font->Render(false);
         else
             GRenderGame();
+    } else if (!homeMenu) {
+        app.font->Render(true);  // a movie has drawn itself, but not the texts of an alert over it
     }
     if (!homeMenu)
         app.spriteListMgr->RenderSpriteLists();

@@ -12,6 +12,7 @@
 #include "platform/core/ZRTimer.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/PinnedCores.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/XServer.h"
 
@@ -313,23 +314,25 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
     }
 }
 
-TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsUnlessAskedForMore)
+TEST(RealWindow, TheSoftwareRendererDrawsWithAFewThreadsOfTheCoresAllowedUnlessAskedForMore)
 {
-    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1U));
+    const int allowed = PinnedCores::Allowed();
     const struct {
         const char* asked;
+        int cores;  ///< that the process may run on
         int threads;
-    } cases[] = {{nullptr, std::min(cores, 4)}, {"6", 6}};
-    for (const auto& [asked, threads] : cases) {
+    } cases[] = {{nullptr, allowed, std::min(allowed, 4)}, {nullptr, 1, 1}, {"6", 1, 6}};
+    for (const auto& [asked, cores, threads] : cases) {
         if (asked)
             setenv("LP_NUM_THREADS", asked, 1);
         else
             unsetenv("LP_NUM_THREADS");
+        const PinnedCores pinned(cores);
         XServer server(kScreen);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         SampleGame game({.unattended = false});
         game.Frame();
-        EXPECT_EQ(RendererThreads(), threads) << (asked ? asked : "none asked for");
+        EXPECT_EQ(RendererThreads(), threads) << (asked ? asked : "none asked for") << " on " << cores << " cores";
     }
 }
 

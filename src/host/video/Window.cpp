@@ -2,6 +2,7 @@
 
 #include "host/Device.h"
 #include "host/Settings.h"
+#include "host/os/UsableCores.h"
 #include "host/video/WindowImage.h"
 
 #include <SDL.h>
@@ -14,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #ifdef CORNERBEAT_SANITIZE
@@ -116,12 +116,11 @@ bool CanReachWayland()
 
 void StartVideoDriver(bool unattended)
 {
-    // Mesa's software renderer starts a thread for every core, and the threads of a frame wait on one another: beyond
-    // a few, they add more processor time than they save. Someone who asks for a number gets it.
-    if (!unattended) {
-        const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
-        setenv(kRendererThreads, std::to_string(std::min(cores, kMostRendererThreads)).c_str(), 0);
-    }
+    // Mesa's software renderer starts a thread for every core of the machine, and the threads of a frame wait on one
+    // another: beyond a few, or beyond the cores that the process may use, they add more processor time than they
+    // save. Someone who asks for a number gets it.
+    if (!unattended)
+        setenv(kRendererThreads, std::to_string(std::min(UsableCores(), kMostRendererThreads)).c_str(), 0);
     const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -19,7 +19,7 @@ namespace {
 constexpr uint32_t kColdResetCode = 0;
 constexpr uint32_t kStrapShownResetCode = 25;
 
-/// English, and no Dutch pictures, for a name that is not one of them.
+/// English, and no Dutch pictures, for a name that is not one of them; the player is told so.
 Language LanguageNamed(std::string_view name)
 {
     constexpr std::string_view kNames[] = {"english", "french", "german", "spanish", "italian", "dutch", "japanese"};
@@ -27,6 +27,9 @@ Language LanguageNamed(std::string_view name)
     if (found != std::end(kNames))
         return static_cast<Language>(found - kNames);
     ActuallyDutchOrSpanish = false;
+    OSReport("No language \"%.*s\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
+             "english.\n",
+             static_cast<int>(name.size()), name.data());
     return Language::English;
 }
 

@@ -10,21 +10,33 @@
 
 namespace {
 
-TEST(ZRSystem, TheOptionPrevailsOverTheConsolesLanguage)
+TEST(ZRSystem, TheOptionPrevailsOverTheConsolesLanguageAndANameItLacksIsSaidToGiveEnglish)
 {
     const struct {
         host::Language console;
         const char* option;
         Language expected;
+        const char* said;
     } cases[] = {
-        {host::Language::German, "", Language::German},     {host::Language::French, "", Language::French},
-        {host::Language::Japanese, "", Language::Japanese}, {host::Language::Dutch, "", Language::English},
-        {host::Language::German, "dutch", Language::Dutch}, {host::Language::German, "Dutch", Language::English},
+        {host::Language::German, "", Language::German, ""},
+        {host::Language::French, "", Language::French, ""},
+        {host::Language::Japanese, "", Language::Japanese, ""},
+        {host::Language::Dutch, "", Language::English, ""},
+        {host::Language::German, "dutch", Language::Dutch, ""},
+        {host::Language::German, "japanese", Language::Japanese, ""},
+        {host::Language::German, "Dutch", Language::English,
+         "No language \"Dutch\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
+         "english.\n"},
+        {host::Language::French, "klingon", Language::English,
+         "No language \"klingon\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
+         "english.\n"},
     };
     for (const auto& c : cases) {
         const TestApp app({.language = c.console});
         g_AppSettings.language = c.option;
+        testing::internal::CaptureStderr();
         g_App->system->SetLanguage();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said) << c.option;
         EXPECT_EQ(g_App->system->GetLanguage(), c.expected) << c.option;
     }
 }
