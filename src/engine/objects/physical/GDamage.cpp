@@ -96,9 +96,11 @@ void GFn_Damage::Update()
     GFn_Transform transform(Object());
     if (!transform)
         return;
+    // A fresh set's last position is the origin, and only its x and y are looked at: a shot that moves along the
+    // line x = y = 0 never casts.
     const Vector3 position = transform.GetWorldPos();
     const Vector3 start = std::exchange(Data().lastPosition, position);
-    if (start == Vector3::ZERO || start == position)
+    if ((start.x == 0.0f && start.y == 0.0f) || start == position)
         return;
 
     // The behaviours find the shot where it hit, and it is put back afterwards.

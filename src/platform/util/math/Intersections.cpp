@@ -18,19 +18,20 @@ Vector3 DirectionOf(const Vector3& v)
     return v.LengthSquared() > 0.0f ? v.Normalized() : kAnyDirection;
 }
 
-/// How a point inside a box gets out soonest.
-Penetration ThroughNearestFace(const Vector3& min, const Vector3& max, const Vector3& point)
+/// For a point inside a box: of the offsets to each axis's nearer face, the lowest. A nearer min face gives a
+/// negative offset and so wins over any max face; the normal is that axis, pointing up it whichever face it was.
+Penetration ThroughLowestOffset(const Vector3& min, const Vector3& max, const Vector3& point)
 {
-    Penetration nearest{kAnyDirection, std::numeric_limits<float>::max()};
+    Penetration lowest{kAnyDirection, std::numeric_limits<float>::max()};
     for (const int axis : kAxes) {
-        const float toMin = point[axis] - min[axis];
+        const float toMin = min[axis] - point[axis];
         const float toMax = max[axis] - point[axis];
-        if (const float depth = std::min(toMin, toMax); depth < nearest.depth) {
-            nearest = {Vector3::ZERO, depth};
-            nearest.normal[axis] = toMin <= toMax ? -1.0f : 1.0f;
+        if (const float offset = toMin * toMin <= toMax * toMax ? toMin : toMax; offset < lowest.depth) {
+            lowest = {Vector3::ZERO, offset};
+            lowest.normal[axis] = 1.0f;
         }
     }
-    return nearest;
+    return lowest;
 }
 
 Vector3 CentreOf(const Vector3& min, const Vector3& max, const Matrix4& placement)
@@ -121,9 +122,9 @@ bool Math3D::SphereOBBoxIntersect(const Vector3& min, const Vector3& max, const 
         return false;
 
     if (out) {
-        const Penetration local = outside == Vector3::ZERO ? ThroughNearestFace(min, max, point)
-                                                           : Penetration{outside.Normalized(), -outside.Length()};
-        *out = {placement.TransformDirection(local.normal), radius + local.depth};
+        const Penetration local = outside == Vector3::ZERO ? ThroughLowestOffset(min, max, point)
+                                                           : Penetration{outside.Normalized(), outside.Length()};
+        *out = {placement.TransformDirection(local.normal), radius - local.depth};
     }
     return true;
 }
