@@ -2,6 +2,8 @@
 
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/GTweak.h"
+#include "engine/script/GActionCall.h"
+#include "engine/script/GTweakVSL.h"
 #include "engine/script/GTweakVSL_Manager.h"
 #include "game/GameButtons.h"
 #include "game/WiiControlData.h"
@@ -40,6 +42,38 @@ bool Saw(Gesture gesture)
     return gWiiControl.IsTriggered(0, gesture);
 }
 
+/// The lines of IsTriggered, in the order in which they are tried.
+struct InputTest {
+    uint32_t bits;
+    bool (*test)();
+};
+
+constexpr InputTest kInputTests[] = {
+    {0x1111, [] { return Saw(Gesture::EitherHand); }},
+    {MiniEvent::kNunchukHand, [] { return Saw(Gesture::Nunchuk); }},
+    {MiniEvent::kRemoteHand, [] { return Saw(Gesture::Remote); }},
+    {MiniEvent::kNunchukSwing, [] { return Saw(Gesture::NunchukFree); }},
+    {MiniEvent::kRemoteSwing, [] { return Saw(Gesture::RemoteFree); }},
+    {MiniEvent::kNunchukPress, [] { return GetEdge(HandButton::Nunchuk); }},
+    {MiniEvent::kRemotePress, [] { return GetEdge(HandButton::Remote); }},
+};
+
+/// The type of game.
+bool minieventStart(const GActionCall& call)
+{
+    if (gMiniEvent)
+        gMiniEvent->Init(call.Enum<MiniEvent::GameType>(0));
+    return true;
+}
+
+/// Command, value, position.
+bool minieventCommand(const GActionCall& call)
+{
+    if (gMiniEvent)
+        gMiniEvent->SendCommand(call.Enum<MiniEvent::Command>(0), call.Int(1), call.Int(2));
+    return true;
+}
+
 /// Case matters here, and the Global scene's first script is passed over.
 GScript* FindScript(const char* name)
 {
@@ -49,6 +83,21 @@ GScript* FindScript(const char* name)
 }
 
 }  // namespace
+
+void miniEventRegisterActions()
+{
+    g_actionRegistry.RegisterAction("MINIEVENT_START", minieventStart);
+    g_actionRegistry.RegisterAction("MINIEVENT_COMMAND", minieventCommand);
+}
+
+bool MiniEvent::IsTriggered(uint32_t mask)
+{
+    for (const InputTest& line : kInputTests) {
+        if ((mask & line.bits) == line.bits && line.test())
+            return true;
+    }
+    return false;
+}
 
 MiniEvent::~MiniEvent()
 {
@@ -125,8 +174,8 @@ void MiniEvent::Update()
 
 void MiniEvent::UpdateMix()
 {
-    const bool remote = Saw(Gesture::Remote) || GetEdge(HandButton::Remote);
-    const bool nunchuk = Saw(Gesture::Nunchuk) || GetEdge(HandButton::Nunchuk);
+    const bool remote = IsTriggered(kRemoteHand);
+    const bool nunchuk = IsTriggered(kNunchukHand);
     if (!(remote || nunchuk) || m_target < 0 || m_target > kNunchukSide)
         return;
 
@@ -145,7 +194,9 @@ void MiniEvent::UpdateDrum()
     if (m_current >= 1 && m_current <= InfoOf(m_type)->positions)
         MoveCurrent();
 
-    const Hand hand = Saw(Gesture::NunchukFree) ? Hand::Nunchuk : Saw(Gesture::RemoteFree) ? Hand::Remote : Hand::None;
+    const Hand hand = IsTriggered(kNunchukSwing)  ? Hand::Nunchuk
+                      : IsTriggered(kRemoteSwing) ? Hand::Remote
+                                                  : Hand::None;
     if (hand == Hand::None)
         return;
 
@@ -157,7 +208,7 @@ void MiniEvent::UpdateDrum()
 void MiniEvent::UpdateKeyboard()
 {
     MoveCurrent();
-    if (!Saw(Gesture::RemoteFree) && !Saw(Gesture::NunchukFree))
+    if (!IsTriggered(kRemoteSwing) && !IsTriggered(kNunchukSwing))
         return;
 
     const bool rightKey = m_current == m_melody[m_melodyIndex++];

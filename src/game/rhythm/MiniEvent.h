@@ -35,6 +35,18 @@ public:
 
     bool IsActive() const { return m_active; }
 
+    /// The first player's input. Each bit of `mask` that is set asks for a swing or a press, and a line of
+    /// kInputTests applies when all its bits are asked for: true when any line that applies saw its input.
+    static bool IsTriggered(uint32_t mask);
+
+    // Masks of IsTriggered.
+    static constexpr uint32_t kNunchukSwing = 0x1000;  ///< Without its button.
+    static constexpr uint32_t kRemoteSwing = 0x0100;   ///< Without its button.
+    static constexpr uint32_t kNunchukPress = 0x0010;
+    static constexpr uint32_t kRemotePress = 0x0001;
+    static constexpr uint32_t kNunchukHand = kNunchukSwing | kNunchukPress;
+    static constexpr uint32_t kRemoteHand = kRemoteSwing | kRemotePress;
+
 private:
     enum class State { Idle, Running, Finished };
     enum class Hand { None, Nunchuk, Remote };
@@ -83,3 +95,6 @@ private:
 
 /// The event of the one-player game that was registered last; null when that game is gone.
 inline MiniEvent* gMiniEvent = nullptr;
+
+/// Registers the keywords that start mini events and send them commands.
+void miniEventRegisterActions();
