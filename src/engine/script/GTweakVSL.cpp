@@ -116,3 +116,13 @@ void GTweakVSL::Reset_ForScene(const GScript* script)
     m_timelines.RemoveIf([&](const STimeLine_Link& active) { return !script || active.timeline->script == script; });
     m_aborted = true;
 }
+
+void GTweakVSL::FixTimelineObjects(const GObject& object)
+{
+    for (STimeLine_Link& active : m_timelines) {
+        if (active.my == &object)
+            active.my = nullptr;
+        if (active.other == &object)
+            active.other = nullptr;
+    }
+}

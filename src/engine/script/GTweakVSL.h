@@ -37,7 +37,6 @@ public:
     static int32_t HomeSlot(std::string_view name);
 
     /// Starts a timeline. False if there is no room, or if it runs once for each object and is running for `my`.
-    /// It goes on when either object is removed, with null in that object's place.
     bool AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other);
 
     /// Advances the timelines and fires their keys: all of them, or those whose MY is `onlyUnder` or lies below it.
@@ -45,6 +44,9 @@ public:
 
     /// Drops a script's timelines, or with null all. If a key's action does this, the pass ends after that key.
     void Reset_ForScene(const GScript* script);
+
+    /// The object is being removed: the timelines that have it as MY or OTHER go on with null in its place.
+    void FixTimelineObjects(const GObject& object);
 
     int32_t GetActiveTimeLineCount() const { return m_timelines.GetCount(); }
 

@@ -112,6 +112,7 @@ void MiniEvent::Init(GameType type)
     m_type = type;
     m_state = State::Idle;
     m_target = m_current = 0;
+    m_lastValue = 0;
     m_errors = 0;
     m_errorLimit = kNoErrorLimit;
     std::fill(m_melody.begin() + 1, m_melody.end(), 1);
@@ -120,6 +121,39 @@ void MiniEvent::Init(GameType type)
     // If one of the event's own scripts has brought us here, this is the cue that is popped in place of that script's.
     m_firstCue = m_cueCount = 0;
     Push(Cue::Kind::Nothing);
+    FindScripts();
+}
+
+void MiniEvent::FindScripts()
+{
+    using enum Cue::Kind;
+    m_scripts = {};
+    const GameInfo* game = InfoOf(m_type);
+    if (!game)
+        return;
+
+    char name[kEngineNameSize];
+    const auto find = [&](Cue::Kind kind, Position position) {
+        const char* word = kScriptWords[static_cast<size_t>(kind)];
+        if (position == 0)
+            std::snprintf(name, sizeof name, "%s%s_z4", game->scriptPrefix, word);
+        else
+            std::snprintf(name, sizeof name, "%s%s%d_z4", game->scriptPrefix, word, position);
+        m_scripts[static_cast<size_t>(kind)][static_cast<size_t>(position)] = FindScript(name);
+    };
+
+    find(Start, 0);
+    find(End, 0);
+    if (m_type == GameType::Keyboard)
+        find(Error, 0);
+    for (Position position = 1; position <= game->positions; ++position) {
+        for (const Cue::Kind kind : {Score, Error, UserSel, GameSel}) {
+            const bool byPosition =
+                kind == Error ? m_type != GameType::Keyboard : kind != UserSel || m_type != GameType::Mix;
+            if (byPosition)
+                find(kind, position);
+        }
+    }
 }
 
 void MiniEvent::SendCommand(Command command, int32_t value, Position position)
@@ -134,6 +168,7 @@ void MiniEvent::SendCommand(Command command, int32_t value, Position position)
         break;
     case Command::SelectTarget:
         m_target = position;
+        m_lastValue = value;
         m_lastHand = Hand::None;
         Push(Cue::Kind::GameSel, position);
         break;
@@ -269,19 +304,10 @@ void MiniEvent::TakeEffect(const Cue& cue)
 void MiniEvent::RunScript(const Cue& cue) const
 {
     using enum Cue::Kind;
-    const GameInfo* game = InfoOf(m_type);
-    if (!game || cue.kind == Nothing || (cue.kind == UserSel && m_type == GameType::Mix))
+    const bool alone = cue.kind == Start || cue.kind == End || (cue.kind == Error && m_type == GameType::Keyboard);
+    const Position position = alone ? 0 : cue.position;
+    if (cue.kind == Nothing || position < 0 || position > kMostPositions)
         return;
-
-    const char* word = kScriptWords[static_cast<size_t>(cue.kind)];
-    char name[kEngineNameSize];
-    if (cue.kind == Start || cue.kind == End || (cue.kind == Error && m_type == GameType::Keyboard))
-        std::snprintf(name, sizeof name, "%s%s_z4", game->scriptPrefix, word);
-    else if (cue.position >= 1 && cue.position <= game->positions)
-        std::snprintf(name, sizeof name, "%s%s%d_z4", game->scriptPrefix, word, cue.position);
-    else
-        return;
-
-    if (GScript* script = FindScript(name))
+    if (GScript* script = m_scripts[static_cast<size_t>(cue.kind)][static_cast<size_t>(position)])
         script->ExecuteScript(nullptr, nullptr);
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAxes[] = {0, 1, 2};
 
-/// The way out for two shapes that are centred on each other.
+/// The way out for two shapes that are centred on each other, where dividing by the length would give NaN.
 constexpr Vector3 kAnyDirection = Vector3::XAXIS;
 
 Vector3 DirectionOf(const Vector3& v)
@@ -146,7 +146,8 @@ bool Math3D::SphereCylinderIntersect(float cylinderRadius, float height, const M
         return true;
     }
 
-    // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself.
+    // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself, where the rim's
+    // depth would be the root of a negative number.
     const float toRim = radial.Length() - cylinderRadius;
     const float sag = toRim < -radius ? radius : std::sqrt(std::max(radius * radius - toRim * toRim, 0.0f));
     *out = {placement.Axis(1) * (point.y > 0.0f ? 1.0f : -1.0f), sag - beyondCap};
@@ -197,16 +198,19 @@ bool Math3D::OBBoxOBBoxIntersect(const Vector3& minA, const Vector3& maxA, const
 bool Math3D::CylinderCylinderIntersect(const Vector3& centreA, const Vector3& upA, float radiusA, float heightA,
                                        const Vector3& centreB, const Vector3& upB, float radiusB, float heightB)
 {
-    if (!SphereSphereIntersect(centreA, radiusA + heightA, centreB, radiusB + heightB))
+    if (!SphereSphereIntersect(centreA, radiusA + heightA + radiusB + heightB, centreB, 0.0f))
         return false;
 
     const float reach = radiusA + radiusB;
-    const bool upright = IsNearlyUnit(upA.y) && IsNearlyUnit(upB.y);
-    if (upright || IsNearlyUnit(Dot(upA, upB))) {
-        const Vector3& up = upright ? Vector3::YAXIS : upA;
-        const Vector3 apart = centreA - centreB;
-        const float along = Dot(apart, up);
-        return std::abs(along) <= 0.5f * (heightA + heightB) && apart.DistanceSquared(along * up) <= reach * reach;
+    const Vector3 apart = centreA - centreB;
+    if (IsNearlyUnit(upA.y) && IsNearlyUnit(upB.y)) {
+        const float lowA = centreA.y - 0.5f * heightA, highA = centreA.y + 0.5f * heightA;
+        const float lowB = centreB.y - 0.5f * heightB, highB = centreB.y + 0.5f * heightB;
+        return !(highA < lowB || highB < lowA) && apart.x * apart.x + apart.z * apart.z <= reach * reach;
+    }
+    if (IsNearlyUnit(Dot(upA, upB))) {
+        const float along = Dot(apart, upA);
+        return std::abs(along) <= 0.5f * (heightA + heightB) && apart.DistanceSquared(along * upA) <= reach * reach;
     }
 
     const Vector3 axisA = heightA * upA;
