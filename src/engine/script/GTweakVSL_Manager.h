@@ -23,7 +23,7 @@ public:
     void Destroy() { m_scripts.Destroy(); }
 
     /// Deletes every script, with its running timelines. The other scopes' scripts forget this scope's scripts and
-    /// sequences, which always go together.
+    /// sequences, which always go together, so that none of their parameters is left pointing at a deleted one.
     void ResetDelete();
 
     /// Gives the script-name table its slots again.
