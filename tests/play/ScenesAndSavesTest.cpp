@@ -205,6 +205,7 @@ TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedOnce)
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
     disc.Write("textures/Zeros.tex", disc::Bytes(4096));
     EXPECT_EQ(PressAUntil(5), "cornerbeat: DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
+                              "cornerbeat: DATA_WII/GEOS/.GSE: is missing or empty\n"
                               "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
 }
 
