@@ -1,5 +1,7 @@
 #include "game/GParametric_BOP.h"
 
+#include "engine/script/GActionCall.h"
+#include "engine/script/GTweakVSL.h"
 #include "game/GameCallbacks.h"
 #include "platform/util/String.h"
 #include "platform/util/math/Math.h"
@@ -101,4 +103,28 @@ float GFn_Parametric_BOP::AdvanceClock(float dt)
         break;
     }
     return dt;
+}
+
+namespace {
+
+/// Beats a minute.
+bool parametricActionSetBPM(const GActionCall& call)
+{
+    GParametric_BOP::globalBPM = call.Float(0);
+    return true;
+}
+
+/// Seconds.
+bool parametricActionSetTime(const GActionCall& call)
+{
+    GParametric_BOP::globalTime = call.Float(0);
+    return true;
+}
+
+}  // namespace
+
+void parametricRegisterActions()
+{
+    g_actionRegistry.RegisterAction("PARAMETRIC_SET_BPM", parametricActionSetBPM);
+    g_actionRegistry.RegisterAction("PARAMETRIC_SET_TIME", parametricActionSetTime);
 }

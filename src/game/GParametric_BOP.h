@@ -60,3 +60,6 @@ public:
 private:
     float AdvanceClock(float dt);
 };
+
+/// Registers the keywords that set the song's time and tempo.
+void parametricRegisterActions();

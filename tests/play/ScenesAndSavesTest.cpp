@@ -205,8 +205,9 @@ TEST_F(OwnGame, AFileThatTheGameKeepsAskingForIsReportedOnce)
     WriteWorld(disc, {{"GLOBAL"}, {"A"}}, {global});
     disc.Write("textures/Zeros.tex", disc::Bytes(4096));
     // The disc's folder is the data path, so a missing file is named where it was looked for.
-    EXPECT_EQ(PressAUntil(5), "cornerbeat: " + game.folder.Path("disc") +
-                                  "/DATA_WII/TEXTURES/NOWHERE.TEX: is missing or empty\n"
+    const std::string data = game.folder.Path("disc") + "/DATA_WII/";
+    EXPECT_EQ(PressAUntil(5), "cornerbeat: " + data + "TEXTURES/NOWHERE.TEX: is missing or empty\n" +
+                                  "cornerbeat: " + data + "GEOS/.GSE: is missing or empty\n" +
                                   "cornerbeat: Zeros.TEX: the header is shorter than its entries\n");
 }
 

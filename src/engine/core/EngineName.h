@@ -17,21 +17,33 @@ constexpr char FoldNameCase(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-/// Jenkins' one-at-a-time hash of the upper-cased name, in signed arithmetic: bytes above 127 count as negative and
-/// right shifts keep the sign.
-constexpr uint32_t EngineNameHash(std::string_view name)
+constexpr char LowerNameCase(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/// Jenkins' one-at-a-time hash of the name with each character folded first, in signed arithmetic: bytes above 127
+/// count as negative and right shifts keep the sign.
+template <char (*Fold)(char)>
+constexpr uint32_t FoldedNameHash(std::string_view name)
 {
     const auto shiftRight = [](uint32_t h, int bits) { return static_cast<uint32_t>(static_cast<int32_t>(h) >> bits); };
 
     uint32_t h = 0;
     for (const char c : name) {
-        h += static_cast<uint32_t>(static_cast<signed char>(FoldNameCase(c)));
+        h += static_cast<uint32_t>(static_cast<signed char>(Fold(c)));
         h += h << 10;
         h ^= shiftRight(h, 6);
     }
     h += h << 3;
     h ^= shiftRight(h, 11);
     return h + (h << 15);
+}
+
+/// The hash of the upper-cased name, which every name table uses but the action registry's.
+constexpr uint32_t EngineNameHash(std::string_view name)
+{
+    return FoldedNameHash<FoldNameCase>(name);
 }
 
 /// Whether the terminated name `stored` is `name`, case aside.

@@ -45,11 +45,14 @@ GSceneRoot::GSceneRoot(GScope scope, std::string_view name, const AllocHooks& ho
     if (!IsSpawnable()) {
         m_sequences = new GSequence_Manager(*this);
         m_scripts = new GTweakVSL_Manager(*this);
+        m_scripts->Init();
     }
 }
 
 GSceneRoot::~GSceneRoot()
 {
+    if (m_scripts)
+        m_scripts->Destroy();
     delete m_scripts;
     delete m_sequences;
 }
@@ -335,6 +338,8 @@ void GSceneRoot::UnbindSiblingBehaviors()
 
 void GSceneRoot::ResetCreate()
 {
+    if (m_scripts)
+        m_scripts->ResetCreate();
     m_rootObject = CreateNewObject(m_name);
     m_resetting = false;
 }

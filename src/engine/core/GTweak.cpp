@@ -4,6 +4,7 @@
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/database/GDatabaseMan.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/script/GTweakVSL_Manager.h"
 #include "engine/script/actions/Actions.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/animation/IAnimationMan.h"
@@ -29,8 +30,11 @@ constexpr GObjectCapacities kSpawnsObject{.attributes = 4, .behaviors = 4, .chil
 
 void CreateRoots()
 {
-    for (const GScope scope : kScopes)
+    for (const GScope scope : kScopes) {
         g_scopes[scope] = new GSceneRoot(scope, kRootNames[scope], kMainHeapHooks);
+        if (GTweakVSL_Manager* scripts = g_scopes[scope]->GetScriptManager())
+            scripts->SetActionRegistry(g_actionRegistry);
+    }
 
     for (GSceneRoot* root : g_scopes) {
         for (GSceneRoot* other : g_scopes) {

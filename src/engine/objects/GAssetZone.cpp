@@ -9,12 +9,22 @@ void GAssetZone_Register(GObject& object, GDataSet& set)
     GFn_AssetZone(object, set).Register();
 }
 
+/// Frees the four lists. What they held belongs to the scene root.
+void GAssetZone_Destroy(GObject& object, GDataSet& set)
+{
+    GAssetZone& zone = GFn_AssetZone(object, set).Data();
+    zone.sequences.Destroy();
+    zone.sequenceSets.Destroy();
+    zone.scripts.Destroy();
+    zone.scriptSets.Destroy();
+}
+
 }  // namespace
 
-// The record's destructor frees the lists, so there is nothing for a Destroy callback to do.
 const GDataSetCallbacks GAssetZone::m_callbacks = {
     .Register = GAssetZone_Register,
     .GetPriority = GFn_AssetZone::GetPriority,
+    .Destroy = GAssetZone_Destroy,
 };
 
 void GFn_AssetZone::Register()
@@ -29,6 +39,7 @@ void GFn_AssetZone::Register()
     prepare(zone.sequenceSets);
     prepare(zone.scripts);
     prepare(zone.scriptSets);
+    SetEngineName(zone.name, "All");
 }
 
 bool GFn_AssetZone::HasSequence(const GSequence* sequence) const

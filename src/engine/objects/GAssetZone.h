@@ -14,6 +14,7 @@ struct GAssetZone : GRecord {
     CFixedList<GSequenceSet*, 2> sequenceSets;  ///< Made ready, and left empty: no scene file groups its sequences.
     CFixedList<GScript*, 2> scripts;
     CFixedList<GScriptSet*, 2> scriptSets;  ///< The same for scripts.
+    char name[kEngineNameSize] = {};        ///< Always "All": a zone takes whatever the file gives it.
 };
 
 inline GPools<GAssetZone, 8> g_zones;

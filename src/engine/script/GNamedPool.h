@@ -9,16 +9,32 @@
 class GSceneRoot;
 
 /// Up to N scripts or sequences of one scene root, under unique names that ignore case. They never move.
+///
+/// Its name table has no slots until ResetCreate, and finds nothing until then.
 template <class Asset, int32_t N>
 class GNamedPool {
 public:
-    explicit GNamedPool(GSceneRoot& root) : m_root(root)
-    {
-        m_names.Init(kMainHeapHooks);
-        m_names.Create(2 * N);
-    }
+    explicit GNamedPool(GSceneRoot& root) : m_root(root) {}
 
     GSceneRoot& GetRoot() const { return m_root; }
+
+    /// Frees the name table's slots, and takes later ones from the main heap.
+    void Init() { m_names.Init(kMainHeapHooks); }
+
+    /// Gives the name table 2N slots, and empties it.
+    void ResetCreate() { m_names.Create(2 * N); }
+
+    void Destroy()
+    {
+        DeleteAll();
+        m_names.Destroy();
+    }
+
+    /// Rewrites a name that an asset has until none has it.
+    void MakeNameUnique(char (&name)[kEngineNameSize]) const
+    {
+        MakeEngineNameUnique(name, [this](const char* candidate) { return Find(candidate) != nullptr; });
+    }
 
     /// A new, empty asset; null when all N exist. A name that is taken gets a number.
     Asset* Create(std::string_view name)
@@ -28,7 +44,7 @@ public:
             return nullptr;
         char unique[kEngineNameSize];
         SetEngineName(unique, name);
-        MakeEngineNameUnique(unique, [this](const char* candidate) { return Find(candidate) != nullptr; });
+        MakeNameUnique(unique);
         asset->Init(m_root, unique);
         m_names.storeData(asset->GetName(), asset);
         return asset;

@@ -3,9 +3,11 @@
 #include "engine/core/GSceneRoot.h"
 #include "engine/script/GSequence.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/script/GTweakVSL_Manager.h"
 #include "engine/script/ScriptBlocks.h"
 #include "platform/util/Report.h"
 
+#include <span>
 #include <utility>
 
 namespace {
@@ -26,7 +28,7 @@ GScript::~GScript() = default;
 template <class Visit>
 void GScript::ForEachParam(Visit visit)
 {
-    for (SControl& control : m_controls) {
+    for (SControl& control : std::span(m_controls.data(), m_createdControls)) {
         auto* block = std::get_if<GActionBlock_VSL>(&control.block);
         if (!block)
             continue;
@@ -44,14 +46,56 @@ void GScript::Init(GSceneRoot& root, std::string_view name)
     SetEngineName(m_name, name);
 }
 
+GTweakVSL_Manager* GScript::GetParent() const
+{
+    return m_root->GetScriptManager();
+}
+
 void GScript::Delete()
 {
-    g_actionRegistry.Reset_ForScene(this);
-    ForEachParam([this](GActionParam& param) {
-        if (char** text = param.Get<char*>())
-            m_root->DestroyString(*text);
-    });
+    GTweakVSL_Manager& manager = *GetParent();
+    manager.GetActionRegistry()->Reset_ForScene(this);
+    for (SControl& control : std::span(m_controls.data(), m_createdControls))
+        manager.DeleteControl(SControlLink{&control});
     m_controls = {};
+    m_createdControls = 0;
+}
+
+template <class Block>
+Block* GScript::CreateBlock(bool entry, SControlLink* outLink, Block block)
+{
+    if (m_createdControls == m_controls.size())
+        return nullptr;
+    SControl& control = m_controls[m_createdControls++];
+    control = {.block = std::move(block), .script = this, .entry = entry};
+    if (outLink)
+        *outLink = {&control};
+    return &std::get<Block>(control.block);
+}
+
+GActionBlock_VSL* GScript::CreateActionBlock(bool entry, SControlLink* outLink)
+{
+    return CreateBlock(entry, outLink, GActionBlock_VSL{});
+}
+
+GTimeline_VSL* GScript::CreateTimeline(bool entry, SControlLink* outLink)
+{
+    return CreateBlock(entry, outLink, GTimeline_VSL{.registry = GetParent()->GetActionRegistry(), .script = this});
+}
+
+GNameBlock_VSL* GScript::CreateNameBlock(bool entry, SControlLink* outLink)
+{
+    return CreateBlock(entry, outLink, GNameBlock_VSL{});
+}
+
+GForEvery_VSL* GScript::CreateForEvery(bool entry, SControlLink* outLink)
+{
+    return CreateBlock(entry, outLink, GForEvery_VSL{});
+}
+
+GSplitter_VSL* GScript::CreateSplitter(bool entry, SControlLink* outLink)
+{
+    return CreateBlock(entry, outLink, GSplitter_VSL{});
 }
 
 bool GScript::ExecuteScript(GObject* my, GObject* other)
@@ -59,7 +103,7 @@ bool GScript::ExecuteScript(GObject* my, GObject* other)
     const GObjectRef myRef = my;
     const GObjectRef otherRef = other;
     bool result = false;
-    for (SControl& control : m_controls) {
+    for (SControl& control : std::span(m_controls.data(), m_createdControls)) {
         if (control.entry)
             result |= SControlLink{&control}.FollowLink(myRef, otherRef);
     }

@@ -8,7 +8,7 @@ class GSequence_Manager {
 public:
     static constexpr int32_t kMaxSequences = 128;
 
-    explicit GSequence_Manager(GSceneRoot& root) : m_sequences(root) {}
+    explicit GSequence_Manager(GSceneRoot& root) : m_sequences(root) { m_sequences.ResetCreate(); }
 
     /// A new, empty sequence; null when there is no room. A name that is taken gets a number.
     GSequence* Create(std::string_view name) { return m_sequences.Create(name); }

@@ -3,6 +3,7 @@
 #include "engine/core/GObject.h"
 #include "engine/script/GScript.h"
 #include "engine/script/ScriptBlocks.h"
+#include "engine/script/actions/Actions.h"
 #include "engine/services/IDesignLayer.h"
 #include "engine/services/IMidLayer.h"
 #include "platform/util/Saturate.h"
@@ -11,11 +12,22 @@
 
 GTweakVSL g_actionRegistry;
 
+void GTweakVSL::Init()
+{
+    RegisterActions(g_conditionActions);
+}
+
 void GTweakVSL::RegisterAction(const char* name, GActionFunc handler)
 {
-    const int32_t slot = FindSlot(name);
-    if (slot >= 0 && !m_commands[slot].name)
-        m_commands[slot] = {name, handler};
+    const int32_t home = HomeSlot(name);
+    for (int32_t step = 0; step < kMaxCommands; ++step) {
+        GVSLCommand& slot = m_commands[(home + step) % kMaxCommands];
+        if (!slot.name) {
+            slot = {name, handler};
+            ++m_commandCount;
+            return;
+        }
+    }
 }
 
 void GTweakVSL::RegisterActions(GActionTable table)
@@ -26,19 +38,22 @@ void GTweakVSL::RegisterActions(GActionTable table)
 
 const GVSLCommand* GTweakVSL::GetCommand(std::string_view name) const
 {
-    const int32_t slot = FindSlot(name);
-    return slot >= 0 && m_commands[slot].name ? &m_commands[slot] : nullptr;
+    const int32_t home = HomeSlot(name);
+    int32_t compared = 0;
+    for (int32_t step = 0; step < kMaxCommands && compared < m_commandCount; ++step) {
+        const GVSLCommand& slot = m_commands[(home + step) % kMaxCommands];
+        if (!slot.name)
+            continue;
+        if (EngineNamesMatch(slot.name, name))
+            return &slot;
+        ++compared;
+    }
+    return nullptr;
 }
 
-int32_t GTweakVSL::FindSlot(std::string_view name) const
+int32_t GTweakVSL::HomeSlot(std::string_view name)
 {
-    const uint32_t home = EngineNameHash(name);
-    for (int32_t step = 0; step < kMaxCommands; ++step) {
-        const auto slot = static_cast<int32_t>((home + step) % kMaxCommands);
-        if (!m_commands[slot].name || EngineNamesMatch(m_commands[slot].name, name))
-            return slot;
-    }
-    return -1;
+    return static_cast<int32_t>(FoldedNameHash<LowerNameCase>(name) & (kMaxCommands - 1));
 }
 
 bool GTweakVSL::AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other)
@@ -100,4 +115,14 @@ void GTweakVSL::Reset_ForScene(const GScript* script)
 {
     m_timelines.RemoveIf([&](const STimeLine_Link& active) { return !script || active.timeline->script == script; });
     m_aborted = true;
+}
+
+void GTweakVSL::FixTimelineObjects(const GObject& object)
+{
+    for (STimeLine_Link& active : m_timelines) {
+        if (active.my == &object)
+            active.my = nullptr;
+        if (active.other == &object)
+            active.other = nullptr;
+    }
 }

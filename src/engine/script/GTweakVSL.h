@@ -19,7 +19,11 @@ public:
     static constexpr int32_t kMaxTimelines = 128;
     static constexpr float kFramesPerSecond = 30.0f;
 
-    /// The name is not copied. A keyword that is known already keeps its handler.
+    /// Registers the built-in conditions. Scripts may test objects before any other keyword is known.
+    void Init();
+
+    /// The name is not copied: it has to last as long as the registry. A keyword registered again takes a slot of
+    /// its own, and lookups find whichever of the two comes first from its home slot. A full table drops the keyword.
     void RegisterAction(const char* name, GActionFunc handler);
     void RegisterActions(GActionTable table);
 
@@ -29,8 +33,10 @@ public:
     /// Every slot of the table. An empty one has no name.
     std::span<const GVSLCommand> GetCommands() const { return m_commands; }
 
+    /// Where a keyword's search begins: its hash over the lower-cased name.
+    static int32_t HomeSlot(std::string_view name);
+
     /// Starts a timeline. False if there is no room, or if it runs once for each object and is running for `my`.
-    /// It goes on when either object is removed, with null in that object's place.
     bool AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other);
 
     /// Advances the timelines and fires their keys: all of them, or those whose MY is `onlyUnder` or lies below it.
@@ -38,6 +44,9 @@ public:
 
     /// Drops a script's timelines, or with null all. If a key's action does this, the pass ends after that key.
     void Reset_ForScene(const GScript* script);
+
+    /// The object is being removed: the timelines that have it as MY or OTHER go on with null in its place.
+    void FixTimelineObjects(const GObject& object);
 
     int32_t GetActiveTimeLineCount() const { return m_timelines.GetCount(); }
 
@@ -50,12 +59,10 @@ private:
         GObjectRef other;
     };
 
-    /// The slot that has the keyword, or else the empty one that it would take; -1 if there is neither.
-    int32_t FindSlot(std::string_view name) const;
-
     void FireDueKeys(const STimeLine_Link& active) const;
 
     GVSLCommand m_commands[kMaxCommands];
+    int32_t m_commandCount = 0;
     CFixedList_Static<STimeLine_Link, kMaxTimelines> m_timelines;
     bool m_aborted = false;
 };

@@ -36,7 +36,7 @@ private:
 
 struct RunBlock {
     bool operator()(GActionBlock_VSL& block) const { return block.ExecuteBlock(my, other); }
-    bool operator()(GTimeline_VSL& block) const { return g_actionRegistry.AddActiveTimeLine(block, my, other); }
+    bool operator()(GTimeline_VSL& block) const { return block.registry->AddActiveTimeLine(block, my, other); }
     bool operator()(GNameBlock_VSL& block) const { return block.ExecuteBlock(my, other); }
     bool operator()(GForEvery_VSL& block) const { return block.ExecuteLoop(my, other); }
     bool operator()(GSplitter_VSL& block) const { return block.ExecuteSplitter(my, other); }

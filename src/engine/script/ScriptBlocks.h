@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <variant>
 
+class GTweakVSL;
 struct SControl;
 
 struct SControlLink {
@@ -39,6 +40,11 @@ struct GActionBlock_VSL {
 
     bool ExecuteBlock(GObjectRef my, GObjectRef other);
 
+    HeapArray<SAction>& GetActions() { return actions; }
+    SControlLink& GetTrueLink() { return trueLink; }
+    SControlLink& GetFalseLink() { return falseLink; }
+    uint32_t& Attribs() { return attribs; }
+
     HeapArray<SAction> actions;
     uint32_t attribs = 0;
     SControlLink trueLink;
@@ -55,10 +61,16 @@ struct SControlLink_Key {
 /// Fires its keys over the frames that follow. Running it only hands it to GTweakVSL.
 struct GTimeline_VSL {
     static constexpr uint32_t kOncePerObject = 0x1;
+    static constexpr int32_t kFramesWhenCreated = 200;
+
+    HeapArray<SControlLink_Key>& GetKeys() { return keys; }
+    void SetNumFrames(int32_t frames) { numFrames = frames; }
+    uint32_t& Attribs() { return attribs; }
 
     HeapArray<SControlLink_Key> keys;
-    int32_t numFrames = 0;
+    int32_t numFrames = kFramesWhenCreated;
     uint32_t attribs = 0;
+    GTweakVSL* registry = nullptr;  ///< That plays it.
     const GScript* script = nullptr;
 };
 
@@ -66,7 +78,11 @@ struct GTimeline_VSL {
 struct GNameBlock_VSL {
     bool ExecuteBlock(GObjectRef my, GObjectRef other) const;
 
+    SControlLink& GetLink() { return link; }
+    uint32_t& Attribs() { return attribs; }
+
     SControlLink link;
+    uint32_t attribs = 0;  ///< As the file gives them. None has an effect.
 };
 
 /// Follows its loop link with each relative of MY or OTHER in that object's place, and then its continue link.
@@ -75,10 +91,15 @@ struct GForEvery_VSL {
     static constexpr uint32_t kParent = 0x2;
     static constexpr uint32_t kOverMy = 0x4;  ///< Wins over kOverOther.
     static constexpr uint32_t kOverOther = 0x8;
+    static constexpr uint32_t kAttribsWhenCreated = kChildren | kOverMy;
 
     bool ExecuteLoop(GObjectRef my, GObjectRef other) const;
 
-    uint32_t attribs = 0;
+    SControlLink& GetLoopLink() { return loopLink; }
+    SControlLink& GetContinueLink() { return continueLink; }
+    uint32_t& Attribs() { return attribs; }
+
+    uint32_t attribs = kAttribsWhenCreated;
     SControlLink loopLink;
     SControlLink continueLink;
 };
@@ -87,7 +108,11 @@ struct GForEvery_VSL {
 struct GSplitter_VSL {
     bool ExecuteSplitter(GObjectRef my, GObjectRef other) const;
 
+    HeapArray<SControlLink>& GetLinks() { return links; }
+    uint32_t& Attribs() { return attribs; }
+
     HeapArray<SControlLink> links;
+    uint32_t attribs = 0;  ///< No file sets them, and none has an effect.
 };
 
 /// A block in its script.

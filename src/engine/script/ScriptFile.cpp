@@ -4,6 +4,7 @@
 #include "engine/core/loading/GSceneReference.h"
 #include "engine/script/GScript.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/script/GTweakVSL_Manager.h"
 #include "engine/script/SceneFileFields.h"
 #include "engine/script/ScriptBlocks.h"
 
@@ -31,67 +32,75 @@ public:
     {
         m_in.PaddedString();  // the name
         m_in.U32();           // how many of the controls are entries
-        for (SControl& control : Allocate(m_in, m_controls, m_in.Count(kControlSize)))
-            ReadControl(control);
+        Allocate(m_in, m_controls, m_in.Count(kControlSize));
+        for (size_t control = 0; control < m_controls.size() && m_in.Ok(); ++control)
+            ReadControl();
     }
 
 private:
-    void ReadControl(SControl& control)
+    void ReadControl()
     {
         const char tag = ReadTag(m_in);
-        control.entry = m_in.U32() != 0;
-        control.script = &m_script;
+        const bool entry = m_in.U32() != 0;
         switch (tag) {
         case 'B':
-            return Read(control.block.emplace<GActionBlock_VSL>());
+            return Read(m_script.CreateActionBlock(entry));
         case 'T':
-            return Read(control.block.emplace<GTimeline_VSL>());
+            return Read(m_script.CreateTimeline(entry));
         case 'N':
-            return Read(control.block.emplace<GNameBlock_VSL>());
+            return Read(m_script.CreateNameBlock(entry));
         case 'F':
-            return Read(control.block.emplace<GForEvery_VSL>());
+            return Read(m_script.CreateForEvery(entry));
         case 'S':
-            return Read(control.block.emplace<GSplitter_VSL>());
+            return Read(m_script.CreateSplitter(entry));
         default:
             m_in.Fail("a script has a block of an unknown kind");
         }
     }
 
+    template <class Block>
+    void Read(Block* block)
+    {
+        if (m_in.Require(block != nullptr, "a script has more blocks than it says"))
+            Read(*block);
+    }
+
     void Read(GActionBlock_VSL& block)
     {
         const int32_t actionCount = m_in.Count(kActionSize);
-        block.attribs = m_in.U32();
-        block.trueLink = ReadLink();
-        block.falseLink = ReadLink();
-        for (SAction& action : Allocate(m_in, block.actions, actionCount))
+        block.Attribs() = m_in.U32();
+        block.GetTrueLink() = ReadLink();
+        block.GetFalseLink() = ReadLink();
+        for (SAction& action : Allocate(m_in, block.GetActions(), actionCount))
             Read(action);
     }
 
     void Read(GTimeline_VSL& timeline)
     {
-        timeline.script = &m_script;
-        timeline.numFrames = m_in.I32();
+        timeline.SetNumFrames(m_in.I32());
         const int32_t keyCount = m_in.Count(kKeySize);
-        timeline.attribs = m_in.U32();
-        for (SControlLink_Key& key : Allocate(m_in, timeline.keys, keyCount))
+        timeline.Attribs() = m_in.U32();
+        for (SControlLink_Key& key : Allocate(m_in, timeline.GetKeys(), keyCount))
             key = {.frame = m_in.I32(), .window = m_in.I32(), .link = ReadLink()};
     }
 
     void Read(GNameBlock_VSL& block)
     {
         m_in.PaddedString();  // the label
-        m_in.U32();           // attributes, none of which has an effect
-        block.link = ReadLink();
+        block.Attribs() = m_in.U32();
+        block.GetLink() = ReadLink();
     }
 
     void Read(GForEvery_VSL& loop)
     {
-        loop = {.attribs = m_in.U32(), .loopLink = ReadLink(), .continueLink = ReadLink()};
+        loop.Attribs() = m_in.U32();
+        loop.GetLoopLink() = ReadLink();
+        loop.GetContinueLink() = ReadLink();
     }
 
     void Read(GSplitter_VSL& splitter)
     {
-        for (SControlLink& link : Allocate(m_in, splitter.links, m_in.Count(kLinkSize)))
+        for (SControlLink& link : Allocate(m_in, splitter.GetLinks(), m_in.Count(kLinkSize)))
             link = ReadLink();
     }
 
@@ -114,7 +123,7 @@ private:
             if (GScript** script = param.Get<GScript*>())
                 m_scriptRefs.push_back(script);
         }
-        action.command = g_actionRegistry.GetCommand(keyword);  // an unknown keyword is passed over
+        action.command = m_script.GetParent()->GetActionRegistry()->GetCommand(keyword);  // unknown: passed over
     }
 
     GActionParam ReadParam()

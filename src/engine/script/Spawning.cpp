@@ -80,6 +80,7 @@ GObject* SpawnObject_ForAction(GObject* parent, GObject& original, GSpawnOptions
 
 void KillSpawnedObject(GObject& object)
 {
+    // Without its root object or "spawns" the scope could not be walked, and the next spawn would have no parent.
     GSceneRoot& root = *object.GetRoot();
     if (!root.IsSpawnable() || &object == root.GetRootObject() || &object == GetSpawnsObject())
         return;

@@ -2,6 +2,8 @@
 
 #include "engine/core/GSceneRoot.h"
 #include "engine/core/GTweak.h"
+#include "engine/script/GActionCall.h"
+#include "engine/script/GTweakVSL.h"
 #include "engine/script/GTweakVSL_Manager.h"
 #include "game/GameButtons.h"
 #include "game/WiiControlData.h"
@@ -40,6 +42,38 @@ bool Saw(Gesture gesture)
     return gWiiControl.IsTriggered(0, gesture);
 }
 
+/// The lines of IsTriggered, in the order in which they are tried.
+struct InputTest {
+    uint32_t bits;
+    bool (*test)();
+};
+
+constexpr InputTest kInputTests[] = {
+    {0x1111, [] { return Saw(Gesture::EitherHand); }},
+    {MiniEvent::kNunchukHand, [] { return Saw(Gesture::Nunchuk); }},
+    {MiniEvent::kRemoteHand, [] { return Saw(Gesture::Remote); }},
+    {MiniEvent::kNunchukSwing, [] { return Saw(Gesture::NunchukFree); }},
+    {MiniEvent::kRemoteSwing, [] { return Saw(Gesture::RemoteFree); }},
+    {MiniEvent::kNunchukPress, [] { return GetEdge(HandButton::Nunchuk); }},
+    {MiniEvent::kRemotePress, [] { return GetEdge(HandButton::Remote); }},
+};
+
+/// The type of game.
+bool minieventStart(const GActionCall& call)
+{
+    if (gMiniEvent)
+        gMiniEvent->Init(call.Enum<MiniEvent::GameType>(0));
+    return true;
+}
+
+/// Command, value, position.
+bool minieventCommand(const GActionCall& call)
+{
+    if (gMiniEvent)
+        gMiniEvent->SendCommand(call.Enum<MiniEvent::Command>(0), call.Int(1), call.Int(2));
+    return true;
+}
+
 /// Case matters here, and the Global scene's first script is passed over.
 GScript* FindScript(const char* name)
 {
@@ -49,6 +83,21 @@ GScript* FindScript(const char* name)
 }
 
 }  // namespace
+
+void miniEventRegisterActions()
+{
+    g_actionRegistry.RegisterAction("MINIEVENT_START", minieventStart);
+    g_actionRegistry.RegisterAction("MINIEVENT_COMMAND", minieventCommand);
+}
+
+bool MiniEvent::IsTriggered(uint32_t mask)
+{
+    for (const InputTest& line : kInputTests) {
+        if ((mask & line.bits) == line.bits && line.test())
+            return true;
+    }
+    return false;
+}
 
 MiniEvent::~MiniEvent()
 {
@@ -63,6 +112,7 @@ void MiniEvent::Init(GameType type)
     m_type = type;
     m_state = State::Idle;
     m_target = m_current = 0;
+    m_lastValue = 0;
     m_errors = 0;
     m_errorLimit = kNoErrorLimit;
     std::fill(m_melody.begin() + 1, m_melody.end(), 1);
@@ -71,6 +121,39 @@ void MiniEvent::Init(GameType type)
     // If one of the event's own scripts has brought us here, this is the cue that is popped in place of that script's.
     m_firstCue = m_cueCount = 0;
     Push(Cue::Kind::Nothing);
+    FindScripts();
+}
+
+void MiniEvent::FindScripts()
+{
+    using enum Cue::Kind;
+    m_scripts = {};
+    const GameInfo* game = InfoOf(m_type);
+    if (!game)
+        return;
+
+    char name[kEngineNameSize];
+    const auto find = [&](Cue::Kind kind, Position position) {
+        const char* word = kScriptWords[static_cast<size_t>(kind)];
+        if (position == 0)
+            std::snprintf(name, sizeof name, "%s%s_z4", game->scriptPrefix, word);
+        else
+            std::snprintf(name, sizeof name, "%s%s%d_z4", game->scriptPrefix, word, position);
+        m_scripts[static_cast<size_t>(kind)][static_cast<size_t>(position)] = FindScript(name);
+    };
+
+    find(Start, 0);
+    find(End, 0);
+    if (m_type == GameType::Keyboard)
+        find(Error, 0);
+    for (Position position = 1; position <= game->positions; ++position) {
+        for (const Cue::Kind kind : {Score, Error, UserSel, GameSel}) {
+            const bool byPosition =
+                kind == Error ? m_type != GameType::Keyboard : kind != UserSel || m_type != GameType::Mix;
+            if (byPosition)
+                find(kind, position);
+        }
+    }
 }
 
 void MiniEvent::SendCommand(Command command, int32_t value, Position position)
@@ -85,6 +168,7 @@ void MiniEvent::SendCommand(Command command, int32_t value, Position position)
         break;
     case Command::SelectTarget:
         m_target = position;
+        m_lastValue = value;
         m_lastHand = Hand::None;
         Push(Cue::Kind::GameSel, position);
         break;
@@ -125,8 +209,8 @@ void MiniEvent::Update()
 
 void MiniEvent::UpdateMix()
 {
-    const bool remote = Saw(Gesture::Remote) || GetEdge(HandButton::Remote);
-    const bool nunchuk = Saw(Gesture::Nunchuk) || GetEdge(HandButton::Nunchuk);
+    const bool remote = IsTriggered(kRemoteHand);
+    const bool nunchuk = IsTriggered(kNunchukHand);
     if (!(remote || nunchuk) || m_target < 0 || m_target > kNunchukSide)
         return;
 
@@ -145,7 +229,9 @@ void MiniEvent::UpdateDrum()
     if (m_current >= 1 && m_current <= InfoOf(m_type)->positions)
         MoveCurrent();
 
-    const Hand hand = Saw(Gesture::NunchukFree) ? Hand::Nunchuk : Saw(Gesture::RemoteFree) ? Hand::Remote : Hand::None;
+    const Hand hand = IsTriggered(kNunchukSwing)  ? Hand::Nunchuk
+                      : IsTriggered(kRemoteSwing) ? Hand::Remote
+                                                  : Hand::None;
     if (hand == Hand::None)
         return;
 
@@ -157,7 +243,7 @@ void MiniEvent::UpdateDrum()
 void MiniEvent::UpdateKeyboard()
 {
     MoveCurrent();
-    if (!Saw(Gesture::RemoteFree) && !Saw(Gesture::NunchukFree))
+    if (!IsTriggered(kRemoteSwing) && !IsTriggered(kNunchukSwing))
         return;
 
     const bool rightKey = m_current == m_melody[m_melodyIndex++];
@@ -218,19 +304,10 @@ void MiniEvent::TakeEffect(const Cue& cue)
 void MiniEvent::RunScript(const Cue& cue) const
 {
     using enum Cue::Kind;
-    const GameInfo* game = InfoOf(m_type);
-    if (!game || cue.kind == Nothing || (cue.kind == UserSel && m_type == GameType::Mix))
+    const bool alone = cue.kind == Start || cue.kind == End || (cue.kind == Error && m_type == GameType::Keyboard);
+    const Position position = alone ? 0 : cue.position;
+    if (cue.kind == Nothing || position < 0 || position > kMostPositions)
         return;
-
-    const char* word = kScriptWords[static_cast<size_t>(cue.kind)];
-    char name[kEngineNameSize];
-    if (cue.kind == Start || cue.kind == End || (cue.kind == Error && m_type == GameType::Keyboard))
-        std::snprintf(name, sizeof name, "%s%s_z4", game->scriptPrefix, word);
-    else if (cue.position >= 1 && cue.position <= game->positions)
-        std::snprintf(name, sizeof name, "%s%s%d_z4", game->scriptPrefix, word, cue.position);
-    else
-        return;
-
-    if (GScript* script = FindScript(name))
+    if (GScript* script = m_scripts[static_cast<size_t>(cue.kind)][static_cast<size_t>(position)])
         script->ExecuteScript(nullptr, nullptr);
 }

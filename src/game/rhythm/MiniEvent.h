@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+class GScript;
+
 /// A short game within a song. Scripts steer it with commands, and it answers by running Global scripts with names
 /// such as "MiniDrum_Score3_z4", which do all the presenting.
 class MiniEvent {
@@ -24,7 +26,8 @@ public:
     MiniEvent& operator=(const MiniEvent&) = delete;
     ~MiniEvent();
 
-    /// Begins an event, in place of any that is under way. It waits for its Start command.
+    /// Begins an event, in place of any that is under way, with the Global scripts of its type that exist now. It
+    /// waits for its Start command.
     void Init(GameType type);
 
     /// The scripts that a command calls for run in the next Update. `value` is the limit of SetErrorLimit.
@@ -34,6 +37,18 @@ public:
     void Update();
 
     bool IsActive() const { return m_active; }
+
+    /// The first player's input. Each bit of `mask` that is set asks for a swing or a press, and a line of
+    /// kInputTests applies when all its bits are asked for: true when any line that applies saw its input.
+    static bool IsTriggered(uint32_t mask);
+
+    // Masks of IsTriggered.
+    static constexpr uint32_t kNunchukSwing = 0x1000;  ///< Without its button.
+    static constexpr uint32_t kRemoteSwing = 0x0100;   ///< Without its button.
+    static constexpr uint32_t kNunchukPress = 0x0010;
+    static constexpr uint32_t kRemotePress = 0x0001;
+    static constexpr uint32_t kNunchukHand = kNunchukSwing | kNunchukPress;
+    static constexpr uint32_t kRemoteHand = kRemoteSwing | kRemotePress;
 
 private:
     enum class State { Idle, Running, Finished };
@@ -50,6 +65,10 @@ private:
     static constexpr int32_t kMaxCues = 8;
     static constexpr int32_t kMelodyLength = 4;
     static constexpr int32_t kNoErrorLimit = 9999999;
+    static constexpr int32_t kMostPositions = 8;
+
+    /// By the kind of cue: the script without a position, and those of positions 1 to kMostPositions.
+    using Scripts = std::array<std::array<GScript*, kMostPositions + 1>, 7>;
 
     void UpdateMix();
     void UpdateDrum();
@@ -61,6 +80,7 @@ private:
     void RunCues();
     void TakeEffect(const Cue& cue);
     void RunScript(const Cue& cue) const;
+    void FindScripts();
 
     bool m_active = false;
     bool m_armed = false;  ///< Input counts only once the player has been given something to do.
@@ -71,9 +91,12 @@ private:
     int32_t m_firstCue = 0;
     int32_t m_cueCount = 0;
 
+    Scripts m_scripts{};
+
     Position m_target = 0;
     Position m_current = 0;
-    int32_t m_errors = 0;  ///< Only the mix game counts them.
+    int32_t m_lastValue = 0;  ///< Of the last SelectTarget. The scripts hear of it only through the position.
+    int32_t m_errors = 0;     ///< Only the mix game counts them.
     int32_t m_errorLimit = kNoErrorLimit;
 
     Hand m_lastHand = Hand::None;                        ///< That struck the right pad.
@@ -83,3 +106,6 @@ private:
 
 /// The event of the one-player game that was registered last; null when that game is gone.
 inline MiniEvent* gMiniEvent = nullptr;
+
+/// Registers the keywords that start mini events and send them commands.
+void miniEventRegisterActions();

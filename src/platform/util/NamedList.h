@@ -2,7 +2,9 @@
 
 #include "platform/util/NameTable.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 /// Owns items in the order in which they were added, and finds them by their GetName(), which must not change.
@@ -22,13 +24,14 @@ public:
         return GetCount() - 1;
     }
 
-    /// Destroys the item of that name, if there is one. Later items move down by one.
+    /// Destroys the first item of that name, if there is one. Later items move down by one. Unlike a lookup, this
+    /// also reaches an item with the empty name.
     void Remove(std::string_view name)
     {
-        const int32_t index = m_names.Lookup(name);
-        if (index == NameTable::kNotFound)
+        const auto named = std::ranges::find_if(m_items, [name](const auto& item) { return item->GetName() == name; });
+        if (named == m_items.end())
             return;
-        m_items.erase(m_items.begin() + index);
+        m_items.erase(named);
         m_names.Clear();
         for (int32_t i = 0; i < GetCount(); ++i)
             m_names.Insert(m_items[i]->GetName(), i);

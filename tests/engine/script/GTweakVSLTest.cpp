@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace disc::scene;
@@ -40,6 +44,55 @@ TEST(ActionRegistry, KnowsKeywordsInAnyCaseWithoutAnEngine)
 
     registry.RegisterAction("SET_MY", kActions[0].handler);
     EXPECT_NE(registry.GetCommand("SET_MY")->handler, kActions[0].handler);
+}
+
+TEST(ActionRegistry, AKeywordsSlotComesFromItsLowerCasedHash)
+{
+    // Worked out apart from the engine, with the hash taken over "if_my" and so on.
+    const struct {
+        const char* keyword;
+        int32_t slot;
+    } cases[] = {{"IF_MY", 166}, {"if_My", 166}, {"SET_MY", 921}, {"SHUTDOWN", 1786}, {"IF_OTHER", 1914}};
+    GTweakVSL registry;
+    GRegisterActions(registry);
+    for (const auto& c : cases) {
+        EXPECT_EQ(GTweakVSL::HomeSlot(c.keyword), c.slot) << c.keyword;
+        EXPECT_EQ(registry.GetCommand(c.keyword), &registry.GetCommands()[c.slot]) << c.keyword;
+    }
+}
+
+bool action_First(const GActionCall&)
+{
+    return true;
+}
+
+bool action_Second(const GActionCall&)
+{
+    return false;
+}
+
+TEST(ActionRegistry, AKeywordRegisteredAgainTakesASecondSlotAndTheFirstIsFound)
+{
+    GTweakVSL registry;
+    registry.RegisterAction("IF_MY", action_First);
+    registry.RegisterAction("if_my", action_Second);
+    const std::span<const GVSLCommand> slots = registry.GetCommands();
+    EXPECT_EQ(slots[166].handler, action_First);
+    EXPECT_EQ(slots[167].handler, action_Second);
+    EXPECT_EQ(registry.GetCommand("If_My"), &slots[166]);
+}
+
+TEST(ActionRegistry, AFullTableDropsTheKeyword)
+{
+    GTweakVSL registry;
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < GTweakVSL::kMaxCommands; ++i)
+        names.push_back("K" + std::to_string(i));
+    for (const std::string& name : names)
+        registry.RegisterAction(name.c_str(), action_First);
+    registry.RegisterAction("LAST", action_Second);
+    EXPECT_EQ(registry.GetCommand("LAST"), nullptr);
+    EXPECT_NE(registry.GetCommand("K2047"), nullptr);
 }
 
 TEST(Timelines, KeysFireInTheirWindows)

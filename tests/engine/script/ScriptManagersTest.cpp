@@ -1,9 +1,12 @@
 #include "engine/script/GScript.h"
 #include "engine/script/GSequence.h"
 #include "engine/script/GSequence_Player.h"
+#include "engine/script/GTweakVSL_Manager.h"
 #include "tests/engine/script/ScriptProbes.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -28,6 +31,29 @@ TEST(ScriptManagers, NamesAreMadeUniqueUntilThePoolsAreFull)
     EXPECT_EQ(root.GetScript("Fire_z1"), nullptr);
     EXPECT_EQ(root.GetSequence("Door"), nullptr);
     EXPECT_STREQ(root.CreateScript("Fire_z1")->GetName(), "Fire_z1");
+}
+
+TEST(ScriptManagers, AManagerRenamesOnlyWhatIsTakenAndHandsOnItsRegistry)
+{
+    TestEngine engine;
+    GTweakVSL_Manager& scripts = *g_pWorldRoot->GetScriptManager();
+    EXPECT_EQ(scripts.GetActionRegistry(), &g_actionRegistry);
+
+    const auto unique = [&](const char* taken) {
+        char name[kEngineNameSize];
+        SetEngineName(name, taken);
+        scripts.MakeNameUnique(name);
+        return std::string(name);
+    };
+    EXPECT_EQ(unique("Fire_z1"), "Fire_z1");
+    GScript* fire = scripts.CreateScript("Fire_z1");
+    scripts.CreateScript("Fire_z1");
+    scripts.CreateScript("Door");
+    EXPECT_EQ(unique("fire_Z1"), "fire2_Z1");
+    EXPECT_EQ(unique("Door"), "Do1or");
+    EXPECT_EQ(unique("Fire1_z1"), "Fire2_z1");
+
+    EXPECT_EQ(fire->CreateTimeline(true), nullptr) << "an unread script has no room for blocks";
 }
 
 TEST(ScriptManagers, WhatAnUnloadStartsGoesWithItsScopeAndTheRestPlaysOn)

@@ -55,6 +55,25 @@ struct Event : TestSong {
 constexpr const char* kZ = "Left Shift";
 constexpr const char* kB = "Right Shift";
 
+TEST(MiniEvent, AnInputTestTriesEveryLineWhoseBitsItAsksForAll)
+{
+    Event event("MiniMix_");
+    const struct {
+        const char* key;
+        uint32_t mask;
+        bool triggered;
+    } cases[] = {
+        {kZ, 0x0010, true},  {kZ, 0x1010, true},  {kZ, 0x1110, true},  {kZ, 0x1111, true},
+        {kZ, 0x1000, false}, {kZ, 0x0101, false}, {kZ, 0x0000, false}, {kB, 0x0101, true},
+        {kB, 0x0011, true},  {kB, 0x1010, false}, {kB, 0x0100, false},
+    };
+    for (const auto& c : cases) {
+        event.Press(c.key);
+        EXPECT_EQ(MiniEvent::IsTriggered(c.mask), c.triggered) << c.key << " " << std::hex << c.mask;
+        event.Frames(14);
+    }
+}
+
 TEST(MiniEvent, MixScoresTheShownSideAndIsLostThroughTheErrorLimit)
 {
     Event event("MiniMix_");

@@ -3,6 +3,7 @@
 #include "app/Controllers.h"
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/GUpdateGame.h"
+#include "engine/script/GTweakVSL.h"
 #include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -36,6 +38,10 @@ TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(setting
     g_App->popups->Init();
     g_App->audio->Init(kDiscDevice);
     WriteSavePictures(data);
+
+    // A keyword registered again takes another slot, so the engines of one process would fill the table.
+    std::destroy_at(&g_actionRegistry);
+    std::construct_at(&g_actionRegistry);
 
     m_blocksBefore = BlocksInUse();
     GRegisterDataSets(256);

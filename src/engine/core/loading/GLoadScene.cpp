@@ -124,16 +124,17 @@ std::string GWorldScriptOf(std::string_view scene)
 
 void GChangeScene(std::string_view scene)
 {
+    g_App->render2D->GetSpriteList()->DeleteClass(GGuiMan::kSpriteClass);
+    g_App->audio->EndAllStreams();
+    g_App->audio->StopAllSFX();
+    IMidLayer::connectToAnimMan().StopStream();
+
+    // A name that would not fit the pending name, terminated, is not asked for: the current scene stays.
     const std::string script = GWorldScriptOf(scene);
     if (script.size() >= kEngineNameSize) {
         ReportTooLongOnce(scene);
         return;
     }
-
-    g_App->render2D->GetSpriteList()->DeleteClass(GGuiMan::kSpriteClass);
-    g_App->audio->EndAllStreams();
-    g_App->audio->StopAllSFX();
-    IMidLayer::connectToAnimMan().StopStream();
     GLoadScene_WaitForUpdate(GScope::World, script);
 }
 

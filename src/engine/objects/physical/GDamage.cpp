@@ -14,6 +14,12 @@
 
 namespace {
 
+/// By distance, nearest first. Entries at one distance come in no particular order.
+void QuickSortInc(DamageCollision* table, int32_t count)
+{
+    std::ranges::sort(table, table + count, {}, &DamageCollision::distance);
+}
+
 /// What a path crosses, nearest first.
 class Collisions {
 public:
@@ -22,7 +28,7 @@ public:
         AddVolumes(path);
         if (IMidLayer::connectToCollisionMan().RayCollided(path, m_surface))
             Add({.distance = path.resultDistance, .isWorld = true});
-        std::ranges::sort(m_entries, m_entries + m_count, {}, &DamageCollision::distance);
+        QuickSortInc(m_entries, m_count);
     }
 
     const DamageCollision* begin() const { return m_entries; }
@@ -50,6 +56,7 @@ private:
             Add({.volume = &object, .distance = path.resultDistance});
     }
 
+    /// A hit at a NaN distance would leave the sort without an order and put the shot nowhere.
     void Add(const DamageCollision& collision)
     {
         if (m_count < DamageCollision::kMaxPerUpdate && !std::isnan(collision.distance))
@@ -96,9 +103,11 @@ void GFn_Damage::Update()
     GFn_Transform transform(Object());
     if (!transform)
         return;
+    // A fresh set's last position is the origin, and only its x and y are looked at: a shot that moves along the
+    // line x = y = 0 never casts.
     const Vector3 position = transform.GetWorldPos();
     const Vector3 start = std::exchange(Data().lastPosition, position);
-    if (start == Vector3::ZERO || start == position)
+    if ((start.x == 0.0f && start.y == 0.0f) || start == position)
         return;
 
     // The behaviours find the shot where it hit, and it is put back afterwards.

@@ -77,10 +77,11 @@ bool Meets(const Solid& a, const Solid& b, Penetration* out)
 float WeightOf(const Solid& solid, bool runsTheTest)
 {
     constexpr float kPi = 3.141f;
+    const float radiusSquared = solid.Radius() * solid.Radius();
     if (solid.shape == GVolumeShape::Sphere)
-        return 2.0f * kPi * solid.Radius() * solid.Radius();
+        return 2.0f * kPi * radiusSquared;
     if (solid.shape == GVolumeShape::Cylinder && !runsTheTest)
-        return kPi * solid.Radius() * solid.Radius() * solid.Height();
+        return kPi * radiusSquared * solid.Height();
     return solid.size.x * solid.size.y * solid.size.z;
 }
 
@@ -172,16 +173,21 @@ bool GFn_Volume::isIntersectedWith(const GFn_Volume& other, bool resolve) const
     if (!Meets(a, b, &overlap) || !(overlap.depth >= kLeastDepth))
         return false;
 
-    Vector3 push = overlap.normal * overlap.depth;
-    if (other.Data().responds) {
-        const float myWeight = WeightOf(a, true);
-        const float theirWeight = WeightOf(b, false);
-        const float total = myWeight + theirWeight;
-        const auto share = [total](float weight) { return total != 0.0f ? weight / total : 0.5f; };
-        other.ResolveCollision(-push * share(myWeight), &Object());
-        push *= share(theirWeight);
+    const Vector3 push = overlap.normal * overlap.depth;
+    if (!other.Data().responds) {
+        ResolveCollision(push, &other.Object());
+        return true;
     }
-    ResolveCollision(push, &other.Object());
+
+    // Two volumes without weight would share by 0 / 0: then each takes half.
+    const float myWeight = WeightOf(a, true);
+    const float theirWeight = WeightOf(b, false);
+    const float total = myWeight + theirWeight;
+    const auto share = [total](const Vector3& v, float weight) {
+        return total != 0.0f ? Vector3(v.x * weight / total, v.y * weight / total, v.z * weight / total) : 0.5f * v;
+    };
+    other.ResolveCollision(share(-push, myWeight), &Object());
+    ResolveCollision(share(push, theirWeight), &other.Object());
     return true;
 }
 

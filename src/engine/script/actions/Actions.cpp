@@ -4,7 +4,7 @@
 
 void GRegisterActions(GTweakVSL& registry)
 {
-    registry.RegisterActions(g_conditionActions);
+    registry.Init();
     registry.RegisterActions(g_gameStateActions);
     registry.RegisterActions(g_attributeActions);
     registry.RegisterActions(g_behaviorActions);

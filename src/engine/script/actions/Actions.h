@@ -27,5 +27,5 @@ extern const GActionTable g_audioActions;
 extern const GActionTable g_sceneActions;
 extern const GActionTable g_saveActions;
 
-/// Registers every keyword of the engine. It touches nothing but `registry`, and may be repeated.
+/// Registers every keyword of the engine. It touches nothing but `registry`.
 void GRegisterActions(GTweakVSL& registry);

@@ -38,20 +38,20 @@ bool action_Change_Scene(const GActionCall& call)
 /// Texture set, geometry set.
 bool action_Load_Extra_Data(const GActionCall& call)
 {
-    if (const char* textures = call.Text(0); *textures && !g_App->textureMgr->FindSet(textures))
+    if (const char* textures = call.Text(0); !g_App->textureMgr->FindSet(textures))
         g_App->textureMgr->LoadTextureSet(kDiscDevice, textures, textures);
-    if (const char* geos = call.Text(1); *geos && !g_App->geoMgr->FindSet(geos))
+    if (const char* geos = call.Text(1); !g_App->geoMgr->FindSet(geos))
         g_App->geoMgr->LoadGeoSet(kDiscDevice, geos, geos);
     return true;
 }
 
-/// Texture set, geometry set. One that a scene or a service holds stays.
+/// Texture set, geometry set. One that a scene or a service holds stays, as its users keep pointers into it.
 bool action_Unload_Extra_Data(const GActionCall& call)
 {
     GDiscardFrame();  // The next load screen would draw its sprites, which may show these textures.
-    if (const TextureSet* textures = g_App->textureMgr->FindSet(call.Text(0)); textures && !textures->referenceCount)
+    if (const TextureSet* textures = g_App->textureMgr->FindSet(call.Text(0)); !textures || !textures->referenceCount)
         g_App->textureMgr->UnloadTextureSet(call.Text(0));
-    if (const GeoSet* geos = g_App->geoMgr->FindSet(call.Text(1)); geos && !geos->referenceCount)
+    if (const GeoSet* geos = g_App->geoMgr->FindSet(call.Text(1)); !geos || !geos->referenceCount)
         g_App->geoMgr->UnloadGeoSet(call.Text(1));
     return true;
 }

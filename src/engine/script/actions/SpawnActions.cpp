@@ -7,20 +7,14 @@
 #include "engine/script/Spawning.h"
 #include "engine/script/actions/Actions.h"
 
-#include <bitset>
-
 namespace {
 
-/// In pool order. What an "onUnld" spawns meanwhile is spared.
+/// In pool order. What an "onUnld" spawns meanwhile into a later slot is killed too; an earlier slot is passed.
 template <class Predicate>
 void KillSpawnedObjectsIf(Predicate predicate)
 {
-    auto& objects = g_pSpawnableRoot->GetObjectList();
-    std::bitset<GSceneRoot::kMaxObjects> present;
-    for (const GObject& object : objects)
-        present[objects.FindIndex(&object)] = true;
-    for (GObject& object : objects) {
-        if (present[objects.FindIndex(&object)] && predicate(object))
+    for (GObject& object : g_pSpawnableRoot->GetObjectList()) {
+        if (predicate(object))
             KillSpawnedObject(object);
     }
 }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kAxes[] = {0, 1, 2};
 
-/// The way out for two shapes that are centred on each other.
+/// The way out for two shapes that are centred on each other, where dividing by the length would give NaN.
 constexpr Vector3 kAnyDirection = Vector3::XAXIS;
 
 Vector3 DirectionOf(const Vector3& v)
@@ -18,19 +18,20 @@ Vector3 DirectionOf(const Vector3& v)
     return v.LengthSquared() > 0.0f ? v.Normalized() : kAnyDirection;
 }
 
-/// How a point inside a box gets out soonest.
-Penetration ThroughNearestFace(const Vector3& min, const Vector3& max, const Vector3& point)
+/// For a point inside a box: of the offsets to each axis's nearer face, the lowest. A nearer min face gives a
+/// negative offset and so wins over any max face; the normal is that axis, pointing up it whichever face it was.
+Penetration ThroughLowestOffset(const Vector3& min, const Vector3& max, const Vector3& point)
 {
-    Penetration nearest{kAnyDirection, std::numeric_limits<float>::max()};
+    Penetration lowest{kAnyDirection, std::numeric_limits<float>::max()};
     for (const int axis : kAxes) {
-        const float toMin = point[axis] - min[axis];
+        const float toMin = min[axis] - point[axis];
         const float toMax = max[axis] - point[axis];
-        if (const float depth = std::min(toMin, toMax); depth < nearest.depth) {
-            nearest = {Vector3::ZERO, depth};
-            nearest.normal[axis] = toMin <= toMax ? -1.0f : 1.0f;
+        if (const float offset = toMin * toMin <= toMax * toMax ? toMin : toMax; offset < lowest.depth) {
+            lowest = {Vector3::ZERO, offset};
+            lowest.normal[axis] = 1.0f;
         }
     }
-    return nearest;
+    return lowest;
 }
 
 Vector3 CentreOf(const Vector3& min, const Vector3& max, const Matrix4& placement)
@@ -121,9 +122,9 @@ bool Math3D::SphereOBBoxIntersect(const Vector3& min, const Vector3& max, const 
         return false;
 
     if (out) {
-        const Penetration local = outside == Vector3::ZERO ? ThroughNearestFace(min, max, point)
-                                                           : Penetration{outside.Normalized(), -outside.Length()};
-        *out = {placement.TransformDirection(local.normal), radius + local.depth};
+        const Penetration local = outside == Vector3::ZERO ? ThroughLowestOffset(min, max, point)
+                                                           : Penetration{outside.Normalized(), outside.Length()};
+        *out = {placement.TransformDirection(local.normal), radius - local.depth};
     }
     return true;
 }
@@ -145,7 +146,8 @@ bool Math3D::SphereCylinderIntersect(float cylinderRadius, float height, const M
         return true;
     }
 
-    // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself.
+    // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself, where the rim's
+    // depth would be the root of a negative number.
     const float toRim = radial.Length() - cylinderRadius;
     const float sag = toRim < -radius ? radius : std::sqrt(std::max(radius * radius - toRim * toRim, 0.0f));
     *out = {placement.Axis(1) * (point.y > 0.0f ? 1.0f : -1.0f), sag - beyondCap};
@@ -196,16 +198,19 @@ bool Math3D::OBBoxOBBoxIntersect(const Vector3& minA, const Vector3& maxA, const
 bool Math3D::CylinderCylinderIntersect(const Vector3& centreA, const Vector3& upA, float radiusA, float heightA,
                                        const Vector3& centreB, const Vector3& upB, float radiusB, float heightB)
 {
-    if (!SphereSphereIntersect(centreA, radiusA + heightA, centreB, radiusB + heightB))
+    if (!SphereSphereIntersect(centreA, radiusA + heightA + radiusB + heightB, centreB, 0.0f))
         return false;
 
     const float reach = radiusA + radiusB;
-    const bool upright = IsNearlyUnit(upA.y) && IsNearlyUnit(upB.y);
-    if (upright || IsNearlyUnit(Dot(upA, upB))) {
-        const Vector3& up = upright ? Vector3::YAXIS : upA;
-        const Vector3 apart = centreA - centreB;
-        const float along = Dot(apart, up);
-        return std::abs(along) <= 0.5f * (heightA + heightB) && apart.DistanceSquared(along * up) <= reach * reach;
+    const Vector3 apart = centreA - centreB;
+    if (IsNearlyUnit(upA.y) && IsNearlyUnit(upB.y)) {
+        const float lowA = centreA.y - 0.5f * heightA, highA = centreA.y + 0.5f * heightA;
+        const float lowB = centreB.y - 0.5f * heightB, highB = centreB.y + 0.5f * heightB;
+        return !(highA < lowB || highB < lowA) && apart.x * apart.x + apart.z * apart.z <= reach * reach;
+    }
+    if (IsNearlyUnit(Dot(upA, upB))) {
+        const float along = Dot(apart, upA);
+        return std::abs(along) <= 0.5f * (heightA + heightB) && apart.DistanceSquared(along * upA) <= reach * reach;
     }
 
     const Vector3 axisA = heightA * upA;

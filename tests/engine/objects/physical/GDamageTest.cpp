@@ -17,26 +17,41 @@ Object& AddTarget(Scene& scene, std::string_view name, float z, float y = 5)
     return target;
 }
 
-TEST(Damage, AShotAlongTheZAxisHitsNearestFirstUntilItsHitPointsAreSpent)
+TEST(Damage, AShotAlongZHitsNearestFirstUntilItsHitPointsAreSpent)
 {
     Scene scene("World_Test");
     for (const auto& [name, z] : {std::pair{"third", 30.0f}, {"first", 10.0f}, {"fourth", 40.0f}, {"second", 20.0f}})
         AddTarget(scene, name, z, 0);
     TestArena::AddVolume(scene.Add("ghost").At(0, 0, 15).With("Destructible"), GVolumeShape::Box, {{"vColl", true}});
     scene.Add("shot")
-        .At(0, 0, 1)
+        .At(0.5f, 0, 1)
         .With("Destructible", {{"cur_hp", 250}, {"max_hp", 250}})
         .With("Damage")
         .On("dOnHit", {Trace("hit"), Do("APPLY_DAMAGE", 0, 30)});
     TestArena game(scene);
     game.Step();
-    game.Move("shot", {0, 0, 100});
+    game.Move("shot", {0.5f, 0, 100});
     EXPECT_EQ(game.TakeTrace(), "hit(shot,first) hit(shot,second) hit(shot,third)");
     EXPECT_EQ(game.Int("shot", "cur_hp"), -50);
     EXPECT_EQ(game.Int("third", "cur_hp"), 70);
     EXPECT_EQ(game.Int("fourth", "cur_hp"), 100);
     game.Step();
     EXPECT_EQ(game.TakeTrace(), "");
+}
+
+TEST(Damage, AShotWhoseLastPositionHasXAndYZeroIsFreshWhateverItsZ)
+{
+    Scene scene("World_Test");
+    AddTarget(scene, "target", 10, 0);
+    scene.Add("shot").At(0, 0, 1).With("Damage").On("dOnHit", {Trace("hit")});
+    TestArena game(scene);
+    game.Step();
+    game.Move("shot", {0, 0, 20});
+    game.Move("shot", {0, 0, 1});
+    EXPECT_EQ(game.TakeTrace(), "") << "each frame starts afresh on the line x = y = 0";
+    game.Move("shot", {0.5f, 0, 1});
+    game.Move("shot", {0.5f, 0, 20});
+    EXPECT_EQ(game.TakeTrace(), "hit(shot,target)");
 }
 
 TEST(Damage, TheScriptsOfShotAndTargetSettleWhatAHitCosts)

@@ -87,11 +87,13 @@ TEST_F(AudioActions, APadOutsideZeroToThreeTakesNoVoice)
     }
 }
 
-TEST_F(AudioActions, LeavingASceneSilencesIt)
+TEST_F(AudioActions, LeavingASceneSilencesItEvenForANameTooLongToBeLoaded)
 {
     game.Write(Scene("World_Next"));
-    EXPECT_TRUE(Sounds({Do("PLAY_SFX", "hum"), Do("PLAY_STREAM_AUDIO", "song", 0, 0)}));
-    EXPECT_TRUE(Sounds({Do("CHANGE_SCENE", std::string(58, 'x'))}));
+    const Code play = {Do("PLAY_SFX", "hum"), Do("PLAY_STREAM_AUDIO", "song", 0, 0)};
+    EXPECT_TRUE(Sounds(play));
+    EXPECT_FALSE(Sounds({Do("CHANGE_SCENE", std::string(58, 'x'))}));
+    EXPECT_TRUE(Sounds(play));
     EXPECT_FALSE(Sounds({Do("CHANGE_SCENE", "Next")}));
 }
 

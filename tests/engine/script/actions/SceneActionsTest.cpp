@@ -1,3 +1,5 @@
+#include "disc/formats/geometry/GeoSetWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "disc/formats/scene/Vocabulary.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/script/actions/Actions.h"
@@ -64,6 +66,20 @@ TEST_F(SceneActions, ExtraSetsOutlastScenesAndNeverTakeTheirSets)
     EXPECT_EQ(model.GetTexture(0), g_NullTexture);
     After({Do("UNLOAD_EXTRA_DATA", "extra", "extra")});
     EXPECT_EQ(loaded("extra"), 0);
+}
+
+TEST_F(SceneActions, AnEmptyNameIsLookedUpAndLoadedLikeAnyOther)
+{
+    // No lookup finds the empty name, but unloading walks the sets.
+    using namespace disc;
+    world.data.Write("textures/.tex", WriteTextureSet({EncodeTexture("blank", Image(8, 8, Color::White))}));
+    world.data.Write("geos/.gse", WriteGeoSet({{"blank", {{Mesh::Box({1, 1, 1}), "blank"}}}}));
+    After({Do("LOAD_EXTRA_DATA", "", "")});
+    EXPECT_NE(g_App->textureMgr->GetTexture("blank"), nullptr);
+    EXPECT_NE(g_App->geoMgr->GetGeo("blank"), nullptr);
+    After({Do("UNLOAD_EXTRA_DATA", "", "")});
+    EXPECT_EQ(g_App->textureMgr->GetTexture("blank"), nullptr);
+    EXPECT_EQ(g_App->geoMgr->GetGeo("blank"), nullptr);
 }
 
 TEST_F(SceneActions, TheLoadScreenDrawsNoSpriteOfASetThatHasJustBeenUnloaded)

@@ -124,15 +124,18 @@ TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
     EXPECT_EQ(SpawnedCount(), 0);
 }
 
-TEST(SpawnActions, KillingManySparesTheRootsOwnObjectsAndWhatIsSpawnedMeanwhile)
+TEST(SpawnActions, KillingManySparesTheRootsOwnObjectsAndKillsWhatIsSpawnedBehindTheWalk)
 {
+    // Each "onUnld" spawns into a slot after the one being killed, so the walk comes to the new copy too.
     Scene scene("World_Test");
+    Object& ember = scene.Add("ember_z1").Inactive();
+    Object& coal = scene.Add("coal_z1").Inactive().On("onUnld", {Do("SPAWN_OBJ", ember, kNobody, false)});
     Object& ash = scene.Add("ash_z1").Inactive().Set("objID", 1);
     Object& log = scene.Add("log_z1").Inactive().On("onUnld", {Do("SPAWN_OBJ", ash, kNobody, false)});
     const Statement spawn = Do("SPAWN_OBJ", log, kNobody, false);
     scene.Add("watcher").At(0, 0, 0);
-    scene.Script("spawn", {spawn, spawn}).Script("killZeros", {Do("KILL_OBJ_BY_ID", 0)});
-    scene.Script("killAll", {Do("KILL_ALL")});
+    scene.Script("spawnCoal", {Do("SPAWN_OBJ", coal, kNobody, false)}).Script("spawn", {spawn, spawn});
+    scene.Script("killZeros", {Do("KILL_OBJ_BY_ID", 0)}).Script("killAll", {Do("KILL_ALL")});
     ProbedScene game(scene);
     const auto countAfter = [&](const char* script) {
         game.Execute(script);
@@ -140,17 +143,19 @@ TEST(SpawnActions, KillingManySparesTheRootsOwnObjectsAndWhatIsSpawnedMeanwhile)
         return SpawnedCount();
     };
 
+    EXPECT_EQ(countAfter("spawnCoal"), 1);
+    EXPECT_EQ(countAfter("killZeros"), 0) << "the ember has id 0 as well";
     EXPECT_EQ(countAfter("spawn"), 2);
-    EXPECT_EQ(countAfter("killZeros"), 2);
+    EXPECT_EQ(countAfter("killZeros"), 2) << "the ashes have id 1";
     EXPECT_EQ(Spawned("log_z1"), nullptr);
-    EXPECT_EQ(countAfter("killZeros"), 2);
     EXPECT_EQ(countAfter("spawn"), 4);
 
     game.Obj("watcher").SetAttrib("rotObj", Spawned("ash_z1"));
     game.Execute("killAll");
     EXPECT_EQ(game.Obj("watcher").GetAttribute("rotObj")->value.GetObject(), nullptr);
+    EXPECT_EQ(SpawnedCount(), 6) << "two more ashes wait to go";
     game.Step();
-    EXPECT_EQ(SpawnedCount(), 2);
+    EXPECT_EQ(SpawnedCount(), 0);
 }
 
 /// A data set with one part, "hand", at (1, 0, 0). Its id comes a little after the game's.

@@ -37,9 +37,10 @@ TEST(Intersections, SpheresMustOverlapAndPartAlongTheirCentres)
     }
 }
 
-TEST(Intersections, ASphereLeavesABoxByTheShortestWay)
+TEST(Intersections, ASphereLeavesABoxByTheShortestWayFromOutsideAndByTheLowestOffsetFromInside)
 {
-    // In the world the box reaches 2 along x, 1 along y and 3 along z.
+    // In the world the box reaches 2 along x, 1 along y and 3 along z. Inside, each axis offers the offset to its
+    // nearer face (min - p or max - p, the min face on a tie), and the lowest offset wins, along its positive axis.
     const struct {
         Vector3 centre;
         Expected expected;
@@ -48,9 +49,10 @@ TEST(Intersections, ASphereLeavesABoxByTheShortestWay)
         {{13, 0, 0}, {{{1, 0, 0}, 0}}},
         {{10, 1.3f, -3.4f}, {{{0, 0.6f, -0.8f}, 0.5f}}},
         {{12.8f, 1.8f, 0}, {}},
-        {{8.25f, 0, 0}, {{{-1, 0, 0}, 1.25f}}},  // inside
-        {{10, 0.2f, 2.5f}, {{{0, 0, 1}, 1.5f}}},
-        {{10, 0, 0}, {{{0, -1, 0}, 2}}},
+        {{8.25f, 0, 0}, {{{0, 0, 1}, 4}}},          // offsets -1, 0.25, -3
+        {{10, 0.2f, 2.5f}, {{{-1, 0, 0}, 3}}},      // offsets 0.8, -2, 0.5
+        {{10, 0, 0}, {{{0, 0, 1}, 4}}},             // offsets -1, -2, -3
+        {{8.5f, 0.5f, 2.9f}, {{{0, 0, 1}, 0.9f}}},  // offsets 0.5, 0.5, 0.1
         {{10, NAN, 0}, {}},
     };
     for (const auto& c : cases) {
