@@ -13,7 +13,8 @@ struct Color {
         LightMagenta;
 
     Color() = default;
-    constexpr Color(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) : r(r), g(g), b(b), a(a) {}
+    /// The last argument, an intensity that callers pass as they please, changes nothing.
+    constexpr Color(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255, float = 1.0f) : r(r), g(g), b(b), a(a) {}
 
     /// Files, attributes and scripts hold a colour as the number 0xRRGGBBAA. These are the only way between the two.
     static constexpr Color FromPacked(uint32_t rgba)

@@ -12,7 +12,7 @@ using Bytes = std::array<uint8_t, 4>;
 
 TEST(Color, IsRedGreenBlueAlphaInMemoryAndReadsAsTheWordRRGGBBAA)
 {
-    const Color color(1, 2, 3, 4);
+    const Color color(1, 2, 3, 4, 0.5f);
     EXPECT_EQ(std::bit_cast<Bytes>(color), (Bytes{1, 2, 3, 4}));
     EXPECT_EQ(color.Packed(), 0x01020304u);
     EXPECT_EQ(Color::FromPacked(0x01020304), color);

@@ -18,7 +18,7 @@ public:
                        bool makeCurrent);
     void CloseContext() { m_hal.CloseContext(); }
 
-    /// If it was current, none is.
+    /// If it was current, none is: drawing would otherwise read its lighting plan, which is gone with it.
     void DestroyContext(LightContext* context);
 
     /// With no current context, everything is drawn unlit. Setting one answers the previous one.

@@ -128,6 +128,12 @@ void DVDInit()
 
 void DVDSetAutoFatalMessaging(bool) {}
 
+const void* DVDGetFSTLocation()
+{
+    DVDInit();
+    return &g_tree;
+}
+
 int32_t DVDConvertPathToEntrynum(const char* path)
 {
     DVDInit();
@@ -210,6 +216,12 @@ void DVDCancel(DVDFileInfo* info)
 {
     if (info->request.queued)
         Complete(*info, DVD_RESULT_CANCELED);
+}
+
+int32_t DVDGetTransferredSize(const DVDFileInfo* info)
+{
+    const DVDFileInfo::Request& request = info->request;
+    return request.queued || request.result < 0 ? 0 : request.result;
 }
 
 int32_t DVDGetDriveStatus()

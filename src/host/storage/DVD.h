@@ -15,6 +15,7 @@ constexpr int32_t DVD_RESULT_CANCELED = -3;
 constexpr int32_t DVD_STATE_FATAL_ERROR = -1;
 constexpr int32_t DVD_STATE_END = 0;
 constexpr int32_t DVD_STATE_BUSY = 1;
+constexpr int32_t DVD_STATE_WAITING = 2;
 constexpr int32_t DVD_STATE_NO_DISK = 4;
 constexpr int32_t DVD_STATE_COVER_OPEN = 5;
 constexpr int32_t DVD_STATE_WRONG_DISK = 6;
@@ -52,6 +53,9 @@ struct DVDDirEntry {
 
 void DVDInit();
 
+/// The disc's table of files and folders. This host keeps it to itself: nothing may be read through the answer.
+const void* DVDGetFSTLocation();
+
 /// Whether the library shows its own screen when the drive fails for good. This host's drive never does: a read that
 /// fails is reported to its caller, so there is nothing to show either way.
 void DVDSetAutoFatalMessaging(bool enabled);
@@ -80,6 +84,10 @@ int32_t DVDReadPrio(DVDFileInfo* info, void* buffer, int32_t length, int32_t off
 
 /// Ends the file's read, whose callback gets DVD_RESULT_CANCELED before this returns. Nothing arrives afterwards.
 void DVDCancel(DVDFileInfo* info);
+
+/// How many bytes of the file's latest read have arrived: none while it is under way, since they arrive together with
+/// the callback, and all of them once it has succeeded.
+int32_t DVDGetTransferredSize(const DVDFileInfo* info);
 
 /// One of the DVD_STATE codes. Delivers the reads that have finished, so it may be polled in a loop.
 int32_t DVDGetDriveStatus();

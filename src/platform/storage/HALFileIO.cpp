@@ -63,9 +63,22 @@ uint32_t LengthOf(int32_t entry)
 
 }  // namespace
 
+const void* FSTTable = nullptr;
+
+bool HALFileIO::Init()
+{
+    FSTTable = DVDGetFSTLocation();
+    return true;
+}
+
 void HALFileIO::Update()
 {
-    switch (DVDGetDriveStatus()) {
+    ShowDriveError(DVDGetDriveStatus());
+}
+
+void HALFileIO::ShowDriveError(int32_t driveStatus)
+{
+    switch (driveStatus) {
     case DVD_STATE_RETRY:
         return ShowDiscError(FileStatus::Retry);
     case DVD_STATE_NO_DISK:
@@ -182,13 +195,16 @@ void HALFileIO::WiiDVDReadCallback(int32_t result, DVDFileInfo* info)
     file.busy = false;
 }
 
-bool HALFileIO::UpdateAsyncIO(ZR_FP& file)
+bool HALFileIO::UpdateAsyncIO(ZR_FP& file, uint32_t* transferred)
 {
     // Writing the progress over a failure would have the failed read finish as a good one.
     if (file.status != FileStatus::Failed)
         file.status = file.state == ZR_FP::State::Seeking ? FileStatus::Seeking : FileStatus::Reading;
     if (file.busy) {
-        Update();
+        const int32_t driveStatus = DVDGetDriveStatus();
+        if (transferred && (driveStatus == DVD_STATE_BUSY || driveStatus == DVD_STATE_WAITING))
+            *transferred = static_cast<uint32_t>(DVDGetTransferredSize(file.discFile));
+        ShowDriveError(driveStatus);
         return false;
     }
     FinishRead(file);
@@ -196,12 +212,18 @@ bool HALFileIO::UpdateAsyncIO(ZR_FP& file)
     return true;
 }
 
-bool HALFileIO::WaitForIOCompletion(ZR_FP& file)
+bool HALFileIO::WaitForIOCompletion(ZR_FP& file, void** buffer, uint32_t* size)
 {
+    if (file.state == ZR_FP::State::Idle)
+        return true;
     if (file.busy)
-        UpdateAsyncIO(file);
+        UpdateAsyncIO(file, size);
     if (file.busy)
         return false;
+    if (buffer)
+        *buffer = file.destination;
+    if (size)
+        *size = file.requestedLength;
     if (file.state == ZR_FP::State::Seeking)
         file.done = true;
     FinishRead(file);

@@ -6,10 +6,16 @@
 #include <cstdint>
 #include <memory>
 
+/// Where the disc keeps its table of files and folders, as HALFileIO::Init found it.
+extern const void* FSTTable;
+
 /// The console's side of the file service: the disc in HALFileIO.cpp, and system memory in HALFileIO_NAND.cpp.
 /// The operations answer as their namesakes in ZRFileIO do. The card slots hold no files.
 class HALFileIO {
 public:
+    /// Notes where the disc's table of files lies. Always true.
+    bool Init();
+
     /// Shows the disc-error screen for as long as the drive has no disc that it can read.
     void Update();
 
@@ -28,11 +34,14 @@ public:
     bool Close(_Device& device, std::unique_ptr<ZR_FP> file);
 
     /// One poll for a caller who waits: true once the file is idle. It leaves `done` alone, so that no completion
-    /// callback follows for a read that the caller has already seen through.
-    bool WaitForIOCompletion(ZR_FP& file);
+    /// callback follows for a read that the caller has already seen through. Once the transfer is over, `buffer`
+    /// and `size`, where given, receive the read's destination and length; while it goes on, `size` receives the
+    /// bytes transferred so far.
+    bool WaitForIOCompletion(ZR_FP& file, void** buffer = nullptr, uint32_t* size = nullptr);
 
-    /// One poll on behalf of the completion callback: true, with `done` set, when the read is over.
-    bool UpdateAsyncIO(ZR_FP& file);
+    /// One poll on behalf of the completion callback: true, with `done` set, when the read is over. While the drive
+    /// works on it, `transferred`, where given, receives the bytes that have arrived so far.
+    bool UpdateAsyncIO(ZR_FP& file, uint32_t* transferred = nullptr);
 
     void GetDirectory(_Device& device, const char* path);
     uint64_t GetFileSizeFromFile(_Device& device, const char* name);
@@ -55,6 +64,9 @@ public:
     static bool ConvertResultNAND(_Device& device, int32_t result);
 
 private:
+    /// Hands the drive's trouble, if it has any, to the disc-error screen.
+    static void ShowDriveError(int32_t driveStatus);
+
     /// Whether a seek may go there: within the file, to a multiple of 4 bytes.
     static bool IsSeekable(const ZR_FP& file, uint32_t target);
 

@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kBannerName = "banner.bin";
+/// Follows the home's path.
+constexpr const char* kBannerPath = "/banner.bin";
 
 const char* ProfileDirectory()
 {
@@ -28,7 +30,18 @@ std::string HomePath(const char* name)
 
 std::string ProfilePath(const char* name)
 {
-    return HomePath(ProfileDirectory()) + '/' + name;
+    const char* profile = ProfileDirectory();
+    char path[kMaxPath * 2];
+    if (profile[0] != '\0')
+        std::snprintf(path, sizeof path, "%s/%s/%s", NANDGetHomeDir(), profile, name);
+    else
+        std::snprintf(path, sizeof path, "%s/%s", NANDGetHomeDir(), name);
+    return path;
+}
+
+std::string BannerPath()
+{
+    return std::string(NANDGetHomeDir()) + kBannerPath;
 }
 
 uint32_t WholeBlocks(int32_t length)
@@ -49,7 +62,7 @@ bool SucceedsOrExists(_Device& device, int32_t result)
 
 bool HasBanner(_Device& device)
 {
-    return Succeeds(device, NANDGetStatus(HomePath(kBannerName).c_str()));
+    return Succeeds(device, NANDGetStatus(BannerPath().c_str()));
 }
 
 uint32_t BannerSize(const SaveBanner& banner)
@@ -178,13 +191,16 @@ int32_t HALFileIO::Write(_Device& device, ZR_FP& file, const void* data, int32_t
     if (!device.IsSystemMemory())
         return 0;
 
-    if (NANDWrite(file.nandFile, data, WholeBlocks(length)) < 0) {
+    const int32_t written = NANDWrite(file.nandFile, data, WholeBlocks(length));
+    if (!Succeeds(device, written)) {
         device.status = MC_RESULT::Corrupt;
         file.status = FileStatus::Failed;
         return -1;
     }
+    const int32_t result = static_cast<uint32_t>(written) == WholeBlocks(length) ? length : 0;
 
-    // The file is written, but it counts only once it is closed, when it takes the place of the old one.
+    // The file is written, but it counts only once it is closed, when it takes the place of the old one: the banner
+    // must fit beside it there.
     const bool bannerInPlace =
         HasBanner(device) || !g_App->memCard ||
         (FitsInPlaceOf(device, file.name, ZRMemCard::BytesToBlocks(WholeBlocks(length)) + BannerBlocks(), 2) &&
@@ -193,12 +209,12 @@ int32_t HALFileIO::Write(_Device& device, ZR_FP& file, const void* data, int32_t
         file.status = FileStatus::Failed;
         return -1;
     }
-    return length;
+    return result;
 }
 
 bool HALFileIO::NandCreateBanner(_Device& device)
 {
-    const std::string path = HomePath(kBannerName);
+    const std::string path = BannerPath();
     NANDFileInfo info;
     if (!Succeeds(device, NANDCreate(path.c_str())) ||
         !Succeeds(device, NANDOpen(path.c_str(), &info, NANDAccess::Write)))
@@ -241,6 +257,8 @@ bool HALFileIO::Delete(_Device& device, const char* name, bool wholeName)
 {
     if (!device.IsSystemMemory())
         return true;
+    if (!Succeeds(device, NANDChangeDir(NANDGetHomeDir())))
+        return false;
     // Without a name the path would be the profile's whole folder.
     if (name[0] == '\0')
         return Succeeds(device, NAND_RESULT_INVALID);
@@ -249,6 +267,8 @@ bool HALFileIO::Delete(_Device& device, const char* name, bool wholeName)
 
 bool HALFileIO::FitsInPlaceOf(_Device& device, const char* name, uint64_t blocks, uint32_t files)
 {
+    // The file that the save replaces gives back its room: asked for in full, a save could never take the place of
+    // a file that fills what is free, nor be written again once system memory is full.
     const std::string path = ProfilePath(name);
     if (NANDType type; NANDGetType(path.c_str(), &type) == NAND_RESULT_OK && type == NANDType::File) {
         blocks -= std::min(blocks, ZRMemCard::BytesToBlocks(LengthOf(device, path.c_str())));

@@ -90,7 +90,7 @@ ZRFileIO::~ZRFileIO()
 bool ZRFileIO::Init()
 {
     m_backEnd = std::make_unique<HALFileIO>();
-    return true;
+    return m_backEnd->Init();
 }
 
 bool ZRFileIO::Shutdown()

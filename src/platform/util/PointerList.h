@@ -16,6 +16,7 @@ public:
     /// False, and nothing added, when the list is full and cannot grow.
     [[nodiscard]] bool Append(T* item)
     {
+        // A capacity beyond what a count can hold would wrap round and overrun the array.
         const int64_t grown = int64_t{m_capacity} + m_growthStep;
         if (m_count == m_capacity && (grown > INT32_MAX || !Reserve(static_cast<int32_t>(grown))))
             return false;
@@ -23,7 +24,7 @@ public:
         return true;
     }
 
-    /// Later items move down by one. An index that names no item is ignored.
+    /// Later items move down by one. An index that names no item is ignored: the move would reach outside the array.
     void Remove(int32_t index)
     {
         if (Has(index)) {

@@ -2,11 +2,13 @@
 
 #include "disc/formats/PakWriter.h"
 #include "host/os/Interrupt.h"
+#include "host/os/OSThread.h"
 #include "host/storage/DVD.h"
 #include "host/storage/DiscDrive.h"
 #include "platform/core/AppSettings.h"
 #include "platform/core/ZRThread.h"
 #include "platform/storage/FileReader.h"
+#include "platform/storage/HALFileIO.h"
 #include "platform/storage/PAKArchive.h"
 #include "platform/util/Report.h"
 #include "tests/support/TestApp.h"
@@ -177,6 +179,51 @@ TEST_F(DiscFiles, AReadThatTheDriveRefusesAnswersMinusOne)
         EXPECT_EQ(file->position, 0u) << flags;
         files.Close(file);
     }
+}
+
+TEST_F(DiscFiles, ATailTransferThatTheDriveRefusesFailsTheReadInsteadOfLeavingItBusy)
+{
+    app.data.Write("a.bin", Counting(100));
+    ZR_FP* file = Open("a.bin", kOpenAsync);
+    Bytes bytes(100);
+    {
+        const OSInterruptMask mask;
+        ASSERT_EQ(files.Read(file, bytes.data(), 100), 1);
+        // The first 96 bytes arrive on a handle that the drive no longer reads from, so the last 4 cannot follow.
+        DVDFileInfo closed = *file->discFile;
+        closed.descriptor = -1;
+        closed.request = {};
+        file->discFile->request.callback(96, &closed);
+        EXPECT_FALSE(file->busy);
+        EXPECT_TRUE(file->Failed());
+    }
+    files.Close(file);
+}
+
+TEST_F(DiscFiles, APollTellsTheBytesTransferredWhileTheDriveWorksAndTheReadOnceItIsOver)
+{
+    app.data.Write("a.bin", Counting(100));
+    ZR_FP* file = Open("a.bin", kOpenAsync);
+    Bytes bytes(100);
+    HALFileIO& backEnd = files.GetBackEnd();
+    uint32_t transferred = 12345;
+    {
+        const OSInterruptMask mask;
+        files.Read(file, bytes.data(), 100);
+        EXPECT_FALSE(backEnd.UpdateAsyncIO(*file, &transferred));
+        EXPECT_EQ(transferred, 0u) << "the bytes arrive together with their callback";
+    }
+
+    void* destination = nullptr;
+    uint32_t size = 0;
+    while (!backEnd.WaitForIOCompletion(*file, &destination, &size)) {
+    }
+    EXPECT_EQ(destination, bytes.data());
+    EXPECT_EQ(size, 100u);
+    EXPECT_EQ(DVDGetTransferredSize(file->discFile), 32) << "the tail's own transfer came last";
+    EXPECT_EQ(bytes, Counting(100));
+    EXPECT_EQ(FSTTable, DVDGetFSTLocation());
+    files.Close(file);
 }
 
 TEST_F(DiscFiles, AReadWaitsForAnEjectedDiscAndHasNotFailed)
