@@ -45,8 +45,11 @@ public:
 
     // These do nothing on this console.
     void SetCurrentTextureFilter(_TEXTURE_FILTER) {}
-    void SetMasterColor(const Color&) {}
     void SetWireframe(bool) {}
+
+    /// Kept for the draws that follow, which do not show it on this console. It starts as white.
+    void SetMasterColor(const Color& color) { m_masterColor = color; }
+    const Color& GetMasterColor() const { return m_masterColor; }
 
     /// Loads the hardware's state now, also when already locked, and spares later draws from doing so.
     void LockHardwareContext();
@@ -74,5 +77,6 @@ public:
     HALRender* GetHAL() const { return m_hal.get(); }
 
 private:
+    Color m_masterColor = Color::White;
     std::unique_ptr<HALRender> m_hal;
 };

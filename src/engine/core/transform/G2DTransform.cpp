@@ -17,6 +17,11 @@ void G2DTransform_Update(GObject& object, GDataSet& set, float, SEngineTime, boo
     GFn_2DTransform(object, set).Update();
 }
 
+int32_t G2DTransform_GetPriority()
+{
+    return GFn_2DTransform::GetPriority();
+}
+
 void G2DTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
 {
     GFn_2DTransform(object, set).HandleCustomTag(tag);
@@ -27,7 +32,7 @@ void G2DTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomT
 const GDataSetCallbacks G2DTransform::m_callbacks = {
     .Register = G2DTransform_Register,
     .Update = G2DTransform_Update,
-    .GetPriority = GFn_2DTransform::GetPriority,
+    .GetPriority = G2DTransform_GetPriority,
     .HandleCustomTag = G2DTransform_HandleCustomTag,
 };
 

@@ -17,7 +17,8 @@ private:
     int32_t m_iCount = 0;
 };
 
-/// Edges of 1, about the origin.
+/// Edges of 1, about the origin. Only the rag doll takes and releases it: a set that released one without having taken
+/// it would unbind it under the rag dolls that still draw it.
 class GPoly_Cube {
 public:
     /// The argument is not used.

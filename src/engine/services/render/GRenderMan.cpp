@@ -3,6 +3,7 @@
 #include "engine/services/render/GRenderMan.h"
 
 #include "graphics/geometry/Geo.h"
+#include "platform/util/Saturate.h"
 #include "platform/util/math/Math3D.h"
 
 #include <cstring>
@@ -35,6 +36,15 @@ bool IsForPrimitives(GRenderMode mode)
 GRenderMode SortedCounterpart(GRenderMode mode)
 {
     return static_cast<GRenderMode>(static_cast<int32_t>(SortedStatic) + static_cast<int32_t>(mode));
+}
+
+/// A part without textures is coloured by the first number that its file keeps with a texture. Loading gives every
+/// part a texture, so this shows only in parts made otherwise.
+Color ColorOf(const SubGeo& part, Color given)
+{
+    return part.GetTextureCount() > 0
+               ? given
+               : Color::FromPacked(static_cast<uint32_t>(Saturate<int32_t>(part.GetTextureData(0, 0))));
 }
 
 /// Scripts can store any number in the two indices.
@@ -116,6 +126,7 @@ void GRenderMan::AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSt
 
     for (SubGeo& part : geo.GetSubGeos()) {
         SRenderableItem item{Drawable(style), matrix, part.GetTexture(0), &part, extras.bones, extras.scroll};
+        item.style.color = ColorOf(part, style.color);
         const bool first = &part == geo.GetSubGeoAtIndex(0);
         const Texture* decisive = first ? extras.firstTexture.value_or(item.texture) : item.texture;
         if (decisive && decisive->HasAlphaChannel() && style.mode < RigidGlow)

@@ -76,9 +76,12 @@ public:
     void AddPointLight(const Vector3& position, float range, Color color) { m_lights.AddPoint(position, range, color); }
     void AddDirectionalLight(const Vector3& direction, Color color) { m_lights.AddDirectional(direction, color); }
 
-    /// Draws the shadow map, and so wipes the top left 640 x 480 of the picture.
-    /// The view is fitted to the casters themselves, so the camera's shadow distance changes nothing.
-    void Render_ShadowMap_Casters(float /*shadowDistance*/) { m_casters.Render(m_lights.GetDirection()); }
+    /// Draws the shadow map, as GShadowCasters::Render does. The view is fitted to the casters themselves, so the
+    /// camera's shadow distance changes nothing.
+    void Render_ShadowMap_Casters(float /*shadowDistance*/, bool pictureBelow)
+    {
+        m_casters.Render(m_lights.GetDirection(), pictureBelow);
+    }
     /// Draws into the current render target.
     void Render();
 

@@ -10,6 +10,9 @@
 #include "platform/util/Saturate.h"
 #include "platform/util/math/Math.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr uint16_t kMapWidth = 640;
@@ -27,6 +30,7 @@ struct ShadowMap {
     RenderContext rigid;
     RenderContext skinned;
     CFixedList_Static<MaterialPass*, 2> receivers;
+    bool blank = true;  ///< Nothing has been copied into the texture since it was last cleared.
 };
 
 ShadowMap* g_shadowMap = nullptr;
@@ -43,6 +47,17 @@ void Enclose(BBox& bounds, const BBox& box, const Matrix4& placement)
     box.GetBoxPoints(corners);
     for (const Vector& corner : corners)
         bounds.ExpandIfNeeded(placement.TransformPoint(corner));
+}
+
+/// Clears the map in memory. Through the frame buffer, a copy that clears would also wipe the picture that the cameras
+/// before this one drew, and would take that picture for the map.
+void ClearMap(ShadowMap& map)
+{
+    if (std::exchange(map.blank, true))
+        return;
+    constexpr int32_t kBitsPerTexel = 32;
+    const std::vector<uint8_t> nothing(size_t{kMapWidth} * kMapHeight * kBitsPerTexel / 8);
+    map.texture->CopyDataToTexture(nothing.data(), 0, kMapWidth, kMapHeight, kBitsPerTexel);
 }
 
 }  // namespace
@@ -105,16 +120,21 @@ void GShadowCasters::Add(GRenderMode mode, SubGeo& part, std::span<const Matrix4
         m_casters[index].Append({&part, bones, world});
 }
 
-void GShadowCasters::Render(const Vector3& direction)
+void GShadowCasters::Render(const Vector3& direction, bool pictureBelow)
 {
     ZRRenderTarget& targets = *g_App->renderTarget;
     targets.SetCurrentContext(&g_shadowMap->target);
+    if (!m_any && pictureBelow) {
+        ClearMap(*g_shadowMap);
+        return;
+    }
     targets.BeginFrame();
     if (m_any) {
         BuildLightViewProj(direction);
         DrawCasters();
     }
     targets.EndFrame();
+    g_shadowMap->blank = false;
 }
 
 void GShadowCasters::BuildLightViewProj(const Vector3& direction) const

@@ -29,7 +29,10 @@ public:
 
     /// Draws the map for light that shines that way. The view is fitted to where the casters were in the pass before,
     /// and skinned ones have the pose that they were last drawn in.
-    void Render(const Vector3& direction);
+    ///
+    /// The map is drawn in the top left 640 x 480 of the picture, which its copy then clears. Without casters it is
+    /// only cleared, and with `pictureBelow` (what a camera before this one drew) that is done without the picture.
+    void Render(const Vector3& direction, bool pictureBelow);
 
 private:
     static constexpr int32_t kSolidModeCount = 3;

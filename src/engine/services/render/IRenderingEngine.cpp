@@ -46,6 +46,7 @@ void IRenderingEngine::Reset()
 void IRenderingEngine::RenderAllLists()
 {
     m_targetTexture = nullptr;
+    m_screenDrawn = false;
     for (IRenderingList& list : m_lists)
         RenderNow(list);
 }
@@ -54,8 +55,10 @@ void IRenderingEngine::RenderNow(IRenderingList& list)
 {
     if (!list.m_inUse)
         return;
+    // A shadow pass without casters would otherwise wipe the picture of the cameras before, and a window would hide
+    // all but itself. What cameras with a render texture drew stays wiped: on this console they draw to the screen.
     if (!list.m_main.IsEmpty())
-        list.m_main.Render_ShadowMap_Casters(list.m_effects.shadowDistance);
+        list.m_main.Render_ShadowMap_Casters(list.m_effects.shadowDistance, m_screenDrawn);
 
     BeginTarget(list);
     if (!list.m_skybox.IsEmpty()) {
@@ -76,6 +79,7 @@ void IRenderingEngine::RenderNow(IRenderingList& list)
     if (m_targetTexture)
         m_targetTexture->EndFrame();
     g_App->renderTarget->EndFrame();
+    m_screenDrawn = m_screenDrawn || !list.m_target->GetRenderTexture().Get();
 }
 
 void IRenderingEngine::BeginTarget(const IRenderingList& list)

@@ -27,4 +27,5 @@ private:
     IRenderingList m_lists[kListCount];
     int32_t m_used = 0;
     Texture* m_targetTexture = nullptr;  ///< The render texture that the latest list of this frame drew into.
+    bool m_screenDrawn = false;          ///< Whether a list of this frame has drawn to the screen.
 };

@@ -311,4 +311,23 @@ TEST(RagDoll, HasAParticleForEachBoneOfASkeletonThatIsBoundAlready)
     }
 }
 
+// The volume and the path group take no debug cube, so their going must not count the rag doll's down.
+TEST(RagDoll, KeepsItsCubeWhenAVolumeAndAPathGroupGo)
+{
+    CardStage stage;
+    figure::WriteLibrary(stage);
+    figure::Add(stage.scene).Set("tx", -5.0f);
+    stage.scene.Add("box").At(0, 0, -50).With("Volume");
+    stage.scene.Add("route").With("PathGroup");
+    stage.Show();
+    stage.Obj("figure").AddDataSet(GSetType::RagDoll);
+    for (const char* name : {"box", "route"})
+        g_pWorldRoot->RemoveObject(&stage.Obj(name), GOrphans::Remove, GSlotLists::Release);
+
+    IRenderingList& list = stage.StartList();
+    stage.Obj("figure").Render(list, GFn_Camera(stage.Obj("camera")).Data().frustum, 1, false);
+    list.EndList();
+    EXPECT_FALSE(IsNearRgb(CardStage::At(stage.ShootLists(), -5, 0), {0, 0, 0, 0}));
+}
+
 }  // namespace

@@ -53,7 +53,6 @@ TEST(Camera, SortingAWindowPastThemChangesWhichOneIsLast)
     EXPECT_TRUE(IsNearRgb(At(stage.Show(), 0, 0), kGreen));
 }
 
-// Each camera's shadow pass wipes the top 480 lines, so these windows lie below them.
 TEST(Camera, WindowsDrawByPriorityAndOnlyEightOfThem)
 {
     CardStage stage;
@@ -71,6 +70,17 @@ TEST(Camera, WindowsDrawByPriorityAndOnlyEightOfThem)
     EXPECT_TRUE(IsNearRgb(picture.At(32, 504 + 9), kBlack));
     EXPECT_TRUE(IsNearRgb(picture.At(6 * 64 + 32, 504), kRed));
     EXPECT_TRUE(IsNearRgb(picture.At(7 * 64 + 32, 504), kBlack));
+}
+
+TEST(Camera, AWindowThatSeesACardLeavesThePictureBehindIt)
+{
+    CardStage stage;
+    stage.Card("red", 0, 0, 0);
+    stage.Card("green", 100, 0, 0);
+    InWindow(CameraAt(stage, "window", 100), 400, 300, 5);
+    const host::Picture picture = stage.Show();
+    EXPECT_TRUE(IsNearRgb(At(picture, 0, 0), kRed));
+    EXPECT_TRUE(IsNearRgb(picture.At(400 + 32, 300 + 20), kGreen));
 }
 
 TEST(Camera, OneWithATextureDrawsFirstAndKeepsItWhenThePoolMoves)

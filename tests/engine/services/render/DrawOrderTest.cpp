@@ -2,7 +2,9 @@
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/GRenderGame.h"
 #include "engine/services/render/IMesh.h"
+#include "engine/services/render/IRenderingEngine.h"
 #include "graphics/geometry/ZRGeoMgr.h"
+#include "graphics/render/ZRRender.h"
 #include "tests/support/engine/CardStage.h"
 
 #include <vector>
@@ -258,6 +260,30 @@ TEST(Sky, LeavesTheCamerasFrustumToTheBit)
         EXPECT_EQ(after.d, before[side].d) << side;
         EXPECT_EQ(after.normal, before[side].normal) << side;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A part that is stored without textures is given the null texture when it loads, and so takes the mesh's colour.
+TEST(DrawOrder, TheMasterColourIsTheMeshsAndDoesNotShow)
+{
+    CardStage stage;
+    stage.LoadModels({{"bare", {{disc::Mesh::Rectangle(4, 4), ""}}}}, {}, "bare");
+    stage.Card("bare", 0, 0, 0, {{"mTint", disc::scene::Rgba(0x20, 0x40, 0x60, 0x80)}});
+    const host::Picture tinted = stage.Show();
+
+    IRenderingList& list = stage.StartList();
+    stage.Obj("card0").Render(list, GFn_Camera(stage.Obj("camera")).Data().frustum, 0, false);
+    list.EndList();
+    IMidLayer::connectToRenderingEngine().RenderNow(list);
+    EXPECT_EQ(g_App->render->GetMasterColor(), Color(0x20, 0x40, 0x60, 0x80));
+
+    stage.Obj("card0").SetAttrib_Color("mTint", 0xFFFFFFFF);
+    const GXColor white = At(stage.Shoot(), 0, 0);
+    EXPECT_TRUE(Is(At(tinted, 0, 0), white.r, white.g, white.b));
+    EXPECT_FALSE(Is(white, 0, 0, 0));
 }
 
 }  // namespace

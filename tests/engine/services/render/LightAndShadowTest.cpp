@@ -198,6 +198,23 @@ TEST(Shadows, DarkenOnlyTheMaterialsThatReceiveThem)
     }
 }
 
+// The window sees where the shadow falls, but not what throws it, so it has no casters of its own.
+TEST(Shadows, AWindowWithoutCastersThrowsNoneAndKeepsThePictureBehindIt)
+{
+    ShadowStage stage;
+    stage.Card("corner", 0, 0, 10, {{"mShad", true}});
+    stage.scene.Add("window")
+        .At(13, -3, 32)
+        .With("Camera", {{"cFov", 5.0f}})
+        .At(400, 300)
+        .Set({{"2Dsx", 64.0f}, {"2Dsy", 40.0f}, {"2DPri", 5}});
+
+    const host::Picture picture = stage.Show(2);
+    EXPECT_TRUE(Is(At(picture, 13, -3), 200, 200, 200));
+    EXPECT_TRUE(Is(At(picture, -3, -3), 255, 0, 0));
+    EXPECT_TRUE(Is(picture.At(400 + 32, 300 + 20), 255, 255, 255));
+}
+
 TEST(Shadows, GlassAndGlowCastNone)
 {
     ShadowStage stage;
