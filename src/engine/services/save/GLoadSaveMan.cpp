@@ -63,7 +63,7 @@ void GLoadSaveMan::destroy()
 {
     Service().Shutdown();
     m_frontEnd.payload = {};
-    m_saveData.ClearPersistentData();
+    m_saveData.Destroy();
 
     m_state = State::Idle;
     m_waiting.reset();
@@ -234,7 +234,7 @@ void GLoadSaveMan::StartOperation(Operation operation, const File& file)
 
 void GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
 {
-    const CDataBuffer data = m_saveData.MakeSaveData(only);
+    const CDataBuffer& data = m_saveData.MakeSaveData(only);
     if (!data.IsWhole() || !m_frontEnd.ResizePayload(data.GetWritePos())) {
         m_state = State::Idle;
         return ReportResult(MC_RESULT::SaveFailed);

@@ -105,6 +105,11 @@ public:
 
     const ZRMemoryCard& GetFrontEnd() const { return m_frontEnd; }
 
+    /// The buffer that save data is made in and loaded data is read from, and that the debug console's requests use.
+    /// Null until something has needed it; the manager owns it.
+    CDataBuffer* GetDataBuffer() const { return m_saveData.GetDataBuffer(); }
+    void SetDataBuffer(std::unique_ptr<CDataBuffer> buffer) { m_saveData.SetDataBuffer(std::move(buffer)); }
+
     // For the front end.
     void ReportResult(MC_RESULT result) const;
     void LoadSceneFile(const char* name);
