@@ -9,6 +9,8 @@
 #include "platform/util/String.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <utility>
 
 /// A file in system memory, and what the dialogs call its contents.
@@ -97,10 +99,16 @@ void GLoadSaveMan::ForgetScriptsOf(const GSceneRoot& root)
     }
 }
 
-void GLoadSaveMan::AddStatusMessage(float seconds, std::string_view text)
+void GLoadSaveMan::AddStatusMessage(float seconds, const char* format, ...)
 {
     constexpr float kOpaque = 255.0f;
+    constexpr size_t kFormattedSize = 2048;
 
+    char text[kFormattedSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
     String::Copy(m_status, text);
     m_statusAlpha = kOpaque;
     m_statusTime = seconds;
