@@ -189,10 +189,13 @@ void HALTexture::Load(int map, GXWrapMode wrap)
 
 void HALTexture::SetTextureBuffer(void* texels)
 {
-    m_ownTexels = {};
-    m_levels[0].texels = static_cast<uint8_t*>(texels);
-    m_image.texels = {m_levels[0].texels,
-                      texels ? GXGetTexBufferSize(m_image.width, m_image.height, m_object.format) : 0};
+    // The level keeps the texels it had, so a copy into a texture that was made to be given its buffer is refused.
+    // Texels of its own are freed, though, and then it holds none: a copy would write into freed memory.
+    if (m_ownTexels) {
+        m_ownTexels = {};
+        m_levels[0].texels = nullptr;
+        m_image.texels = {};
+    }
     GXInitTexObjData(&m_object, texels);
 }
 
@@ -202,12 +205,13 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
         return false;
 
     const GXTexFormat format = m_object.format;
-    if (!m_object.texels || (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565))
+    if (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565)
         return true;
 
     const _MIPInfo& target = m_levels[level];
     const size_t texelSize = format == GXTexFormat::RGBA8 ? 4 : 2;
     const size_t size = static_cast<size_t>(width) * height * bitsPerPixel / 8;
+    // More bytes than the level holds would be written past the end of its texels.
     if (size > texelSize * target.width * target.height)
         return false;
 

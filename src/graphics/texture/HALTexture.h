@@ -25,7 +25,8 @@ public:
 
     GXTexObj* GetTexture() { return &m_object; }
 
-    /// Draws from the caller's texels from now on, and frees any of its own.
+    /// Draws from the caller's texels from now on, and frees any of its own. Copies into the texture do not reach
+    /// the caller's texels.
     void SetTextureBuffer(void* texels);
 
     /// See Texture::CopyDataToTexture. Formats other than RGBA8 and RGB565 are left as they are.
