@@ -104,7 +104,8 @@ void HALTexture::Create(_TEXTURE_TARGET target, uint32_t size, bool keepData)
         std::fill(m_ownTexels.begin(), m_ownTexels.end(), 0);
         m_image.texels = m_ownTexels;
     }
-    m_levels[0] = {m_image.width, m_image.height, m_image.texels.data()};
+    SetMIPWH(0, m_image.width, m_image.height);
+    SetTexture(0, m_image.texels.data());
     if (format)
         InitObjects(*format);
 }
@@ -140,7 +141,8 @@ bool HALTexture::FindLevels(const TextureEntry& entry, const FileData& pixels, G
         const auto height = static_cast<uint16_t>(std::max(m_image.height >> level, 1));
         if (!Holds(pixels, entry.levelOffsets[level], GXGetTexBufferSize(width, height, format)))
             return false;
-        m_levels[level] = {width, height, pixels.Data() + entry.levelOffsets[level]};
+        SetMIPWH(level, width, height);
+        SetTexture(level, pixels.Data() + entry.levelOffsets[level]);
     }
 
     // The hardware is told of level 0 alone, and takes the others to follow it.
@@ -164,7 +166,8 @@ bool HALTexture::FindPalette(const TextureEntry& entry, const FileData& palettes
 void HALTexture::InitObjects(GXTexFormat format)
 {
     constexpr GXWrapMode kClamp = GXWrapMode::Clamp;
-    const auto& [width, height, texels] = m_levels[0];
+    const auto [width, height] = m_levels[0].size;
+    uint8_t* const texels = m_levels[0].texels;
     const bool mipmapped = m_levelCount > 1;
 
     if (format == GXTexFormat::Index8) {
@@ -208,15 +211,16 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
     if (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565)
         return true;
 
-    const _MIPInfo& target = m_levels[level];
+    const auto [levelWidth, levelHeight] = m_levels[level].size;
+    uint8_t* const texels = m_levels[level].texels;
     const size_t texelSize = format == GXTexFormat::RGBA8 ? 4 : 2;
     const size_t size = static_cast<size_t>(width) * height * bitsPerPixel / 8;
     // More bytes than the level holds would be written past the end of its texels.
-    if (size > texelSize * target.width * target.height)
+    if (size > texelSize * levelWidth * levelHeight)
         return false;
 
-    PackTiles(static_cast<const uint8_t*>(data), size, target.width, texelSize, target.texels);
-    DCStoreRange(target.texels, GXGetTexBufferSize(target.width, target.height, format));
+    PackTiles(static_cast<const uint8_t*>(data), size, levelWidth, texelSize, texels);
+    DCStoreRange(texels, GXGetTexBufferSize(levelWidth, levelHeight, format));
     return true;
 }
 
