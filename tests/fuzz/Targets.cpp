@@ -364,7 +364,7 @@ Seeds SaveData()
     saves.UpdatePersistentData();
     Seeds seeds;
     for (const char* only : {"", "aText", "aEmitter", "camera"}) {
-        const CDataBuffer data = saves.MakeSaveData(g_pWorldRoot->GetObj(only));
+        const CDataBuffer& data = saves.MakeSaveData(g_pWorldRoot->GetObj(only));
         seeds.emplace_back(data.GetDataBuffer().begin(), data.GetDataBuffer().end());
     }
     return seeds;

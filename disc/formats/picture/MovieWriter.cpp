@@ -79,8 +79,7 @@ Movie& Movie::AddPicture(const Image& image)
         m_width = image.Width();
         m_height = image.Height();
     }
-    Require(image.Width() == m_width && image.Height() == m_height && m_width % 16 == 0 && m_height % 16 == 0,
-            "a movie's pictures need one size, with sides that are multiples of 16");
+    Require(image.Width() == m_width && image.Height() == m_height, "a movie's pictures need one size");
     m_pictures.push_back(EncodeMoviePicture(image, m_quality));
     return *this;
 }

@@ -11,7 +11,7 @@ public:
     /// `quality` is JPEG's, from 1 to 100.
     explicit Movie(float frameRate = 29.97f, int quality = 90) : m_frameRate(frameRate), m_quality(quality) {}
 
-    /// All pictures have the size of the first, whose sides are multiples of 16.
+    /// All pictures have the size of the first.
     Movie& AddPicture(const Image& image);
 
     /// At 32 kHz. It is cut, or filled up with silence, to the length of the pictures.

@@ -104,7 +104,8 @@ void HALTexture::Create(_TEXTURE_TARGET target, uint32_t size, bool keepData)
         std::fill(m_ownTexels.begin(), m_ownTexels.end(), 0);
         m_image.texels = m_ownTexels;
     }
-    m_levels[0] = {m_image.width, m_image.height, m_image.texels.data()};
+    SetMIPWH(0, m_image.width, m_image.height);
+    SetTexture(0, m_image.texels.data());
     if (format)
         InitObjects(*format);
 }
@@ -140,7 +141,8 @@ bool HALTexture::FindLevels(const TextureEntry& entry, const FileData& pixels, G
         const auto height = static_cast<uint16_t>(std::max(m_image.height >> level, 1));
         if (!Holds(pixels, entry.levelOffsets[level], GXGetTexBufferSize(width, height, format)))
             return false;
-        m_levels[level] = {width, height, pixels.Data() + entry.levelOffsets[level]};
+        SetMIPWH(level, width, height);
+        SetTexture(level, pixels.Data() + entry.levelOffsets[level]);
     }
 
     // The hardware is told of level 0 alone, and takes the others to follow it.
@@ -164,7 +166,8 @@ bool HALTexture::FindPalette(const TextureEntry& entry, const FileData& palettes
 void HALTexture::InitObjects(GXTexFormat format)
 {
     constexpr GXWrapMode kClamp = GXWrapMode::Clamp;
-    const auto& [width, height, texels] = m_levels[0];
+    const auto [width, height] = m_levels[0].size;
+    uint8_t* const texels = m_levels[0].texels;
     const bool mipmapped = m_levelCount > 1;
 
     if (format == GXTexFormat::Index8) {
@@ -189,10 +192,13 @@ void HALTexture::Load(int map, GXWrapMode wrap)
 
 void HALTexture::SetTextureBuffer(void* texels)
 {
-    m_ownTexels = {};
-    m_levels[0].texels = static_cast<uint8_t*>(texels);
-    m_image.texels = {m_levels[0].texels,
-                      texels ? GXGetTexBufferSize(m_image.width, m_image.height, m_object.format) : 0};
+    // The level keeps the texels it had, so a copy into a texture that was made to be given its buffer is refused.
+    // Texels of its own are freed, though, and then it holds none: a copy would write into freed memory.
+    if (m_ownTexels) {
+        m_ownTexels = {};
+        m_levels[0].texels = nullptr;
+        m_image.texels = {};
+    }
     GXInitTexObjData(&m_object, texels);
 }
 
@@ -202,17 +208,19 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
         return false;
 
     const GXTexFormat format = m_object.format;
-    if (!m_object.texels || (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565))
+    if (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565)
         return true;
 
-    const _MIPInfo& target = m_levels[level];
+    const auto [levelWidth, levelHeight] = m_levels[level].size;
+    uint8_t* const texels = m_levels[level].texels;
     const size_t texelSize = format == GXTexFormat::RGBA8 ? 4 : 2;
     const size_t size = static_cast<size_t>(width) * height * bitsPerPixel / 8;
-    if (size > texelSize * target.width * target.height)
+    // More bytes than the level holds would be written past the end of its texels.
+    if (size > texelSize * levelWidth * levelHeight)
         return false;
 
-    PackTiles(static_cast<const uint8_t*>(data), size, target.width, texelSize, target.texels);
-    DCStoreRange(target.texels, GXGetTexBufferSize(target.width, target.height, format));
+    PackTiles(static_cast<const uint8_t*>(data), size, levelWidth, texelSize, texels);
+    DCStoreRange(texels, GXGetTexBufferSize(levelWidth, levelHeight, format));
     return true;
 }
 

@@ -25,7 +25,15 @@ public:
 
     GXTexObj* GetTexture() { return &m_object; }
 
-    /// Draws from the caller's texels from now on, and frees any of its own.
+    /// Cube maps are not made on this console: it builds nothing.
+    static bool CreateCube() { return false; }
+
+    /// A level's texels and size, as the hardware reads them. Neither is owned.
+    void SetTexture(int level, uint8_t* texels) { m_levels[level].texels = texels; }
+    void SetMIPWH(int level, uint16_t width, uint16_t height) { m_levels[level].size = {width, height}; }
+
+    /// Draws from the caller's texels from now on, and frees any of its own. Copies into the texture do not reach
+    /// the caller's texels.
     void SetTextureBuffer(void* texels);
 
     /// See Texture::CopyDataToTexture. Formats other than RGBA8 and RGB565 are left as they are.
@@ -37,6 +45,10 @@ private:
     struct _MIPInfo {
         uint16_t width = 0;
         uint16_t height = 0;
+    };
+
+    struct Level {
+        _MIPInfo size;
         uint8_t* texels = nullptr;
     };
 
@@ -45,7 +57,7 @@ private:
     void InitObjects(GXTexFormat format);
 
     TextureImage& m_image;
-    std::array<_MIPInfo, kMaxMipLevels> m_levels;
+    std::array<Level, kMaxMipLevels> m_levels;
     int m_levelCount = 1;
     HeapArray<uint8_t> m_ownTexels;
     GXTexObj m_object;

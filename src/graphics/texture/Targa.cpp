@@ -4,6 +4,7 @@
 #include "platform/core/ZRApp.h"
 #include "platform/storage/FileReader.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/storage/ZR_FP.h"
 #include "platform/util/ByteReader.h"
 #include "platform/util/Report.h"
 #include "platform/util/Saturate.h"
@@ -60,6 +61,9 @@ bool IsColorDepth(int bits)
     return bits == 15 || bits == 16 || bits == 24 || bits == 32;
 }
 
+/// The widest value that the reader holds: a pixel or an index of more bytes would lose its high bytes.
+constexpr int kMaxDepth = 32;
+
 Error Check(const Header& header)
 {
     const ImageKind kind = header.Kind();
@@ -69,11 +73,14 @@ Error Check(const Header& header)
         return Error::NoImageData;
     if (header.hasMap && kind == ImageKind::Grey)
         return Error::GreyWithColorMap;
+    // A colour-mapped image without a map would look its pixels up in nothing.
     if (header.hasMap ? !IsColorDepth(header.mapDepth) : kind == ImageKind::Mapped)
         return Error::BadColorMap;
     if (kind == ImageKind::None || kind > ImageKind::Grey)
         return Error::BadImageType;
-    const bool knownDepth = kind == ImageKind::TrueColor ? IsColorDepth(header.depth) : header.depth <= 16;
+    const bool knownDepth = kind == ImageKind::TrueColor ? IsColorDepth(header.depth)
+                            : kind == ImageKind::Grey    ? header.depth <= 16
+                                                         : header.depth <= kMaxDepth;
     return knownDepth ? Error::None : Error::BadPixels;
 }
 
@@ -82,15 +89,42 @@ size_t BytesFor(int bits)
     return std::max((bits + 7) / 8, 1);
 }
 
-uint32_t ReadValue(ByteReader& in, int bits)
+uint32_t ReadValue(ByteReader& in, size_t bytes)
 {
     uint32_t value = 0;
-    for (size_t i = 0; i < BytesFor(bits); ++i)
+    for (size_t i = 0; i < bytes; ++i)
         value |= uint32_t{in.U8()} << 8 * i;
     return value;
 }
 
-Color ToColor(uint32_t value, int bits, int alphaBits)
+/// The entries as the file holds them, the first of them numbered `first`.
+struct ColorMap {
+    std::span<const uint8_t> entries;
+    uint16_t first = 0;
+};
+
+/// Reads one pixel's value and, in a colour-mapped image, gives the map's entry in its place. An index that the map
+/// lacks fails the reader.
+uint32_t tga_get_pixel2(ByteReader& data, size_t bytes, const ColorMap* colorMap, size_t mapBytes)
+{
+    const uint32_t value = ReadValue(data, bytes);
+    if (!colorMap)
+        return value;
+    const uint32_t index = value - colorMap->first;
+    if (!data.Require(index < colorMap->entries.size() / mapBytes, "a pixel is not in the colour map"))
+        return 0;
+    ByteReader entry(colorMap->entries.subspan(index * mapBytes), std::endian::little);
+    return ReadValue(entry, mapBytes);
+}
+
+/// An output pixel, whose bytes lie in memory least significant first.
+uint32_t Pack(Color color, TargaFormat format)
+{
+    const uint32_t rgb = color.r | color.g << 8 | color.b << 16;
+    return format == TargaFormat::ARGB ? color.a | rgb << 8 : rgb;
+}
+
+uint32_t tga_convert_color(uint32_t value, int bits, int alphaBits, TargaFormat format)
 {
     // Both factors fall just short, so that a full channel becomes 254.
     const auto five = [&](int shift) { return Saturate<uint8_t>(static_cast<float>(value >> shift & 31) * 8.2258f); };
@@ -98,23 +132,46 @@ Color ToColor(uint32_t value, int bits, int alphaBits)
     const auto byte = [&](int shift) { return static_cast<uint8_t>(value >> shift); };
 
     if (bits >= 24)
-        return {byte(16), byte(8), byte(0), bits == 32 && alphaBits != 0 ? byte(24) : uint8_t{255}};
+        return Pack({byte(16), byte(8), byte(0), bits == 32 && alphaBits != 0 ? byte(24) : uint8_t{255}}, format);
     if (bits == 15 || alphaBits == 1)
-        return {five(10), five(5), five(0)};
-    return {five(11), six(5), five(0)};
+        return Pack({five(10), five(5), five(0)}, format);
+    return Pack({five(11), six(5), five(0)}, format);
 }
 
-/// Gives an image's pixels in the order of the file. Whatever is wrong with them fails the reader.
+/// Eight bits of grey, and with sixteen an alpha above them.
+uint32_t ConvertGrey(uint32_t value, int bits, TargaFormat format)
+{
+    const auto grey = static_cast<uint8_t>(value);
+    return Pack({grey, grey, grey, static_cast<uint8_t>(bits == 16 ? value >> 8 : 255)}, format);
+}
+
+/// Stores pixel number `index` of the file at its place. The rows go straight to their places from the top, where
+/// they would otherwise be stored from the bottom and then turned over into a second image.
+void tga_write_pixel_to_mem(uint8_t* image, uint8_t descriptor, size_t index, size_t width, size_t height,
+                            uint32_t pixel, size_t bytes)
+{
+    size_t x = index % width;
+    size_t y = index / width;
+    if (descriptor & kRightToLeft)
+        x = width - 1 - x;
+    if (descriptor & kTopToBottom)
+        y = height - 1 - y;
+    uint8_t* const place = image + ((height - 1 - y) * width + x) * bytes;
+    for (size_t i = 0; i < bytes; ++i)
+        place[i] = static_cast<uint8_t>(pixel >> 8 * i);
+}
+
+/// Gives an image's pixels in the order of the file, converted. Whatever is wrong with them fails the reader.
 class PixelSource {
 public:
-    PixelSource(const Header& header, ByteReader& in) : m_header(header), m_in(in)
+    PixelSource(const Header& header, TargaFormat format, ByteReader& in) : m_header(header), m_format(format), m_in(in)
     {
         in.Skip(header.idLength);
         if (header.hasMap)
-            m_map = in.Bytes(header.mapLength * BytesFor(header.mapDepth));
+            m_map = {in.Bytes(header.mapLength * BytesFor(header.mapDepth)), header.mapStart};
     }
 
-    Color Next()
+    uint32_t Next()
     {
         if (!(m_header.type & kTypeRunLength))
             return Read();
@@ -129,30 +186,23 @@ public:
     }
 
 private:
-    Color Read()
+    uint32_t Read()
     {
-        const uint32_t value = ReadValue(m_in, m_header.depth);
+        const bool mapped = m_header.Kind() == ImageKind::Mapped;
+        const size_t mapBytes = BytesFor(m_header.mapDepth);
+        const uint32_t value = tga_get_pixel2(m_in, BytesFor(m_header.depth), mapped ? &m_map : nullptr, mapBytes);
+        if (m_header.Kind() == ImageKind::Grey)
+            return ConvertGrey(value, m_header.depth, m_format);
         const int alphaBits = m_header.descriptor & kAlphaBitsMask;
-        if (m_header.Kind() == ImageKind::TrueColor)
-            return ToColor(value, m_header.depth, alphaBits);
-
-        if (m_header.Kind() == ImageKind::Grey) {
-            const auto grey = static_cast<uint8_t>(value);
-            return {grey, grey, grey, static_cast<uint8_t>(m_header.depth == 16 ? value >> 8 : 255)};
-        }
-
-        const uint32_t index = value - m_header.mapStart;
-        if (!m_in.Require(index < m_header.mapLength, "a pixel is not in the colour map"))
-            return Color::Black;
-        ByteReader entry(m_map.subspan(index * BytesFor(m_header.mapDepth)));
-        return ToColor(ReadValue(entry, m_header.mapDepth), m_header.mapDepth, alphaBits);
+        return tga_convert_color(value, mapped ? m_header.mapDepth : m_header.depth, alphaBits, m_format);
     }
 
     const Header& m_header;
+    const TargaFormat m_format;
     ByteReader& m_in;
-    std::span<const uint8_t> m_map;
+    ColorMap m_map;
     int m_leftInPacket = 0;
-    std::optional<Color> m_run;
+    std::optional<uint32_t> m_run;
 };
 
 Error Decode(std::span<const uint8_t> data, TargaFormat format, ZRMemory& heap, TargaImage& image)
@@ -176,15 +226,10 @@ Error Decode(std::span<const uint8_t> data, TargaFormat format, ZRMemory& heap, 
     if (!image.pixels)
         return Error::OutOfMemory;
 
-    PixelSource source(header, in);
-    for (size_t row = 0; row < header.height && in.Ok(); ++row) {
-        const size_t y = header.descriptor & kTopToBottom ? row : header.height - 1 - row;
-        for (size_t column = 0; column < header.width; ++column) {
-            const size_t x = header.descriptor & kRightToLeft ? header.width - 1 - column : column;
-            const Color color = source.Next();
-            const uint8_t bytes[] = {color.a, color.r, color.g, color.b};
-            std::copy(std::end(bytes) - pixelSize, std::end(bytes), &image.pixels[(y * header.width + x) * pixelSize]);
-        }
+    PixelSource source(header, format, in);
+    for (size_t n = 0; n < header.PixelCount() && in.Ok(); ++n) {
+        tga_write_pixel_to_mem(image.pixels.data(), header.descriptor, n, header.width, header.height, source.Next(),
+                               pixelSize);
     }
     return in.Ok() ? Error::None : Error::BadPixels;
 }
@@ -212,10 +257,27 @@ const char* Explain(Error error)
 std::optional<TargaImage> Targa::Load(const char* device, const char* directory, const char* fileName,
                                       TargaFormat format)
 {
-    FileReader file(device, directory, fileName);
-    const FileData data = file ? file.ReadAll() : FileData();
-    if (!data) {
+    ZRFileIO& files = *g_App->fileIO;
+    files.SetBasePath(device, directory);
+    ZR_FP* const file = files.Open(device, fileName, kOpenRead | kOpenBinary);
+    if (!file) {
         TargaError = Error::OpenFailed;
+        return std::nullopt;
+    }
+
+    // The file is read at once, without the load screen. A member of an archive is read through the archive's
+    // handle, which only starts the read: decoding before it is over would decode whatever the buffer held.
+    const FileData data(*g_App->mainHeap, file->size);
+    const auto size = static_cast<int32_t>(file->size);
+    int32_t read = size == 0 ? 0 : data ? files.Read(file, data.Data(), size) : -1;
+    if (read > 0 && file->busy) {
+        files.WaitForAsyncIOCompletion(file);
+        read = file->Failed() ? -1 : size;
+    }
+    files.Close(file);
+    if (read != size) {
+        TargaError = Error::OpenFailed;
+        ReportBadFile(fileName, data || size == 0 ? "could not be read" : "does not fit in memory");
         return std::nullopt;
     }
 

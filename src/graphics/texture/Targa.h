@@ -33,7 +33,8 @@ struct TargaImage {
 /// Reads TGA images: colour-mapped, true-colour and grey, plain or run-length encoded.
 class Targa {
 public:
-    /// Reports a file that is damaged.
+    /// Reads the whole file at once, so that waiting for it draws no frame of the load screen. Reports a file that is
+    /// damaged.
     static std::optional<TargaImage> Load(const char* device, const char* directory, const char* fileName,
                                           TargaFormat format);
 

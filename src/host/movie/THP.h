@@ -23,9 +23,11 @@ constexpr size_t kTHPWorkAreaSize = 4096;
 /// the decoder was built for, and has the memory that a decode begins with.
 bool THPInit();
 
-/// Decodes a baseline 4:2:0 JPEG image whose scan has no zero bytes stuffed into it. The width must be a multiple of 16
-/// and the height of 8. The decoder keeps its state for the picture in `work`, which one decode uses at a time. False
-/// if the image is damaged or has another size, or the work area is too small.
+/// Decodes a baseline 4:2:0 JPEG image whose scan has no zero bytes stuffed into it, of any size. Each plane is made of
+/// whole tiles of 8 x 4 texels (GXGetTexBufferSize for an 8-bit intensity texture of its size): what the picture
+/// leaves of the last ones at the right and at the bottom holds whatever the image's last blocks give. The decoder
+/// keeps its state for the picture in `work`, which one decode uses at a time. False if the image is damaged or has
+/// another size, or the work area is too small.
 bool THPVideoDecode(std::span<const uint8_t> image, uint32_t width, uint32_t height, const THPPlanes& planes,
                     std::span<uint8_t> work);
 

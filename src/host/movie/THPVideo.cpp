@@ -20,6 +20,12 @@ constexpr uint8_t kEndOfImage = 0xD9;
 constexpr uint32_t kTileWidth = 8;
 constexpr uint32_t kTileHeight = 4;
 constexpr uint32_t kStripHeight = 16;  // the decoder yields this many rows of Y at a time, and half as many of U and V
+constexpr uint32_t kBlockWidth = 16;   // of Y, in which the image is coded; U and V have half as many samples
+
+uint32_t RoundUp(uint32_t size, uint32_t unit)
+{
+    return (size + unit - 1) / unit * unit;
+}
 
 // Kept from picture to picture, so that a playing movie does not allocate them again.
 std::vector<uint8_t> g_standardImage;
@@ -58,11 +64,13 @@ std::span<const uint8_t> Standardise(std::span<const uint8_t> image)
     return {g_standardImage.data(), out};
 }
 
-/// Stores the rows from `top` on, as far as the plane reaches.
+/// Stores the rows from `top` on, as far as the plane reaches. The rows reach to the end of the image's last block,
+/// which is at least as far as the end of the plane's last tile.
 void TileRows(std::span<const JSAMPROW> rows, uint32_t top, uint32_t width, uint32_t height, uint8_t* plane)
 {
+    const uint32_t tileRowWidth = RoundUp(width, kTileWidth);
     for (uint32_t row = 0; row < rows.size() && top + row < height; row += kTileHeight) {
-        uint8_t* tile = plane + size_t{top + row} * width;
+        uint8_t* tile = plane + size_t{top + row} * tileRowWidth;
         for (uint32_t x = 0; x < width; x += kTileWidth) {
             for (uint32_t line = 0; line < kTileHeight; ++line, tile += kTileWidth)
                 std::memcpy(tile, rows[row + line] + x, kTileWidth);
@@ -95,12 +103,13 @@ void ReadPlanes(Decoder& decoder, const THPPlanes& planes)
     jpeg_decompress_struct& jpeg = decoder.jpeg;
     const uint32_t width = jpeg.image_width;
     const uint32_t height = jpeg.image_height;
-    g_strip.resize(size_t{width} * kStripHeight * 3 / 2);
+    const uint32_t codedWidth = RoundUp(width, kBlockWidth);
+    g_strip.resize(size_t{codedWidth} * kStripHeight * 3 / 2);
     for (size_t row = 0; row < kStripHeight; ++row)
-        decoder.y[row] = &g_strip[row * width];
+        decoder.y[row] = &g_strip[row * codedWidth];
     for (size_t row = 0; row < kStripHeight / 2; ++row) {
-        decoder.u[row] = &g_strip[(kStripHeight + row) * width];
-        decoder.v[row] = decoder.u[row] + width / 2;
+        decoder.u[row] = &g_strip[(kStripHeight + row) * codedWidth];
+        decoder.v[row] = decoder.u[row] + codedWidth / 2;
     }
 
     JSAMPARRAY strip[] = {decoder.y, decoder.u, decoder.v};

@@ -1,7 +1,11 @@
 #include "graphics/texture/Targa.h"
 
 #include "disc/formats/picture/TargaWriter.h"
+#include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "host/video/VI.h"
+#include "platform/storage/ZRFileIO.h"
+#include "platform/ui/ZRLoadScrn.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestGraphics.h"
 
@@ -53,6 +57,10 @@ TEST(Targa, ImagesLaidOutByHandDecode)
         {{.depth = 16}, {0xE1, 0x17}, {255, 16, 254, 8}},
         {{.type = 1, .depth = 8, .mapStart = 5, .mapLength = 2, .mapDepth = 24}, {1, 2, 3, 4, 5, 6, 6}, {255, 6, 5, 4}},
         {{.mapLength = 1, .mapDepth = 16}, {9, 9, 1, 2, 3}, {255, 3, 2, 1}},
+        // Indices of three bytes, into a map of two entries.
+        {{.type = 1, .width = 2, .depth = 24, .mapLength = 2, .mapDepth = 24},
+         {1, 2, 3, 4, 5, 6, 1, 0, 0, 0, 0, 0},
+         {255, 6, 5, 4, 255, 3, 2, 1}},
         // A run may cross from row to row, and reach past the last pixel.
         {{.type = 11, .height = 3, .depth = 8}, {0x00, 7, 0xFF, 9}, {255, 9, 9, 9, 255, 9, 9, 9, 255, 7, 7, 7}},
     };
@@ -77,6 +85,7 @@ TEST(Targa, EachFailureHasItsCode)
         {{.width = 2}, 12},
         {{.type = 10, .width = 65535, .height = 65535}, 12},
         {{.type = 1, .depth = 8, .mapLength = 1, .mapDepth = 24}, 12},
+        {{.type = 1, .depth = 40, .mapLength = 1, .mapDepth = 24}, 12},
     };
     const TestApp app;
     for (const auto& c : cases) {
@@ -136,6 +145,22 @@ TEST(Targa, AFileBecomesATextureUnlessItsNameSaysItIsCompressed)
     EXPECT_TRUE(IsNearRgb(picture.At(2, 2), {255, 0, 0}));
     EXPECT_TRUE(IsNearRgb(picture.At(17, 2), {0, 255, 0}));
     EXPECT_TRUE(IsNearRgb(picture.At(17, 17), {51, 51, 51}));
+}
+
+TEST(Targa, IsReadAtOnceWithoutALoadScreenFrame)
+{
+    TestGraphics graphics(TestGraphics::kPal);
+    graphics.data.Write("textures/Load_Eng.tex",
+                        disc::WriteTextureSet({disc::EncodeTexture("splash", {{Color::Blue}}),
+                                               disc::EncodeTexture("disc1", {64, 64, Color::Red})}));
+    graphics.data.Write("textures/one.tga", disc::WriteTarga({{Color::Green}}));
+    g_App->loadScreen->Init();
+    g_App->fileIO->keepLoadScreenAlive = true;
+
+    const uint32_t start = VIGetRetraceCount();
+    EXPECT_TRUE(g_App->textureMgr->LoadTextureTGA("Textures/one.tga", "DATA_WII", "one"));
+    EXPECT_EQ(VIGetRetraceCount(), start);
+    g_App->loadScreen->Shutdown();
 }
 
 TEST(Targa, ADamagedFileIsRefused)

@@ -236,6 +236,23 @@ TEST(Textures, CopiedPixelsAreTiledAndLeaveTheRestAlone)
     EXPECT_EQ(std::ranges::count(texels, 0), (64 - 36) * 4);
 }
 
+TEST(Textures, ACopyIntoATextureGivenItsTexelsIsRefused)
+{
+    TestApp app;
+    Bytes given(64, 0);
+    const Bytes pixels(4 * 4 * 4, 0xEE);
+    const auto kept = g_App->textureMgr->CreateTexture(
+        "kept", {.width = 4, .height = 4, .target = _TEXTURE_TARGET::Render, .keepData = true});
+    const auto own = g_App->textureMgr->CreateTexture("own", {.width = 4, .height = 4});
+    for (Texture* texture : {kept.get(), own.get()}) {
+        texture->GetHAL()->SetTextureBuffer(given.data());
+        EXPECT_EQ(texture->GetHAL()->GetTexture()->texels, given.data());
+        EXPECT_FALSE(texture->CopyDataToTexture(pixels.data(), 0, 4, 4, 32)) << texture->GetName();
+        EXPECT_TRUE(texture->GetImage().texels.empty());
+    }
+    EXPECT_EQ(std::ranges::count(given, 0), 64);
+}
+
 TEST(Textures, ACopyShowsInTheNextFrame)
 {
     TestGraphics graphics(TestGraphics::kPal);

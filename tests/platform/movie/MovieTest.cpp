@@ -162,6 +162,26 @@ TEST_F(PalMovies, TwentyFivePicturesASecondTakeTwoFieldsEach)
     EXPECT_NEAR(host::TicksToSeconds(host::Now() - start), 1.04, 0.03);
 }
 
+TEST_F(Movies, APictureWhoseSidesAreNoMultipleOfTheBlocksPlaysWhole)
+{
+    Image image = Swirl(100, 60, 0);
+    Play(Movie(1).AddPicture(image).AddPicture(image).Write());
+    host::Picture picture;
+    for (int frame = 0; frame < 5; ++frame)
+        picture = RunFrame();
+    ASSERT_TRUE(fmv.IsPlaying());
+
+    // Centred, so from (270, 210); the last column and row lie in tiles and blocks that the picture fills in part.
+    double squares = 0;
+    for (int i = 0; i < 100 * 60; ++i) {
+        const Color a = image.At(i % 100, i / 100);
+        const GXColor b = picture.At(270 + i % 100, 210 + i / 100);
+        squares += std::pow(a.r - b.r, 2) + std::pow(a.g - b.g, 2) + std::pow(a.b - b.b, 2);
+    }
+    EXPECT_GE(10 * std::log10(255.0 * 255 * 3 * 100 * 60 / squares), 30);
+    EXPECT_TRUE(IsNearRgb(picture.At(269, 239), {0, 0, 0}) && IsNearRgb(picture.At(370, 270), {0, 0, 0}));
+}
+
 TEST_F(Movies, APictureLargerThanTheScreenIsCentredAndCropped)
 {
     Image wide(704, 16, Color::Red);
@@ -222,7 +242,7 @@ TEST_F(Movies, ADamagedMovieEndsWithAMessageAndGivesEverythingBack)
         {16, {0, 0}, "it has no frames, or an impossible frame rate"},
         {53, {2}, "it has a component that is neither pictures nor sound"},
         {71, {48}, "a picture is damaged"},
-        {71, {33}, "its pictures have a size that cannot be drawn"},
+        {70, {4, 1}, "its pictures have a size that cannot be drawn"},
         {95, {0}, "it lacks the sound track that was asked for"},
         {kFirstFrame + 9, {1}, "a frame is smaller than its contents"},
         {kFirstFrame + 16, {0}, "a picture is damaged"},
@@ -296,6 +316,9 @@ TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
 
     const disc::Bytes silent = Counting(2).Write();
     const disc::Bytes sounding = Counting(2).SetSound(Tone(440, 1, 9000), Tone(440, 1, 9000)).Write();
+    // 100 x 60: Y in 13 x 15 tiles of 8 x 4, more than its area of 6000; U and V of 50 x 30 in 7 x 8.
+    const disc::Bytes odd = Movie().AddPicture(Image(100, 60, Color::Red)).Write();
+    constexpr size_t kOddPictures = 3 * (104 * 60 + 2 * 56 * 32);
     const struct {
         const disc::Bytes& file;
         bool inMemory;
@@ -304,6 +327,7 @@ TEST_F(Movies, TheEngineNeedsItsBuffersAndTheDecodersWorkArea)
         {silent, false, 10 * align(word(silent, 8)) + kPictures + kWorkArea},
         {silent, true, align(word(silent, 28)) + kPictures + kWorkArea},
         {sounding, false, 10 * align(word(sounding, 8)) + kPictures + 6 * align(4 * word(sounding, 12)) + kWorkArea},
+        {odd, false, 10 * align(word(odd, 8)) + kOddPictures + kWorkArea},
     };
     ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
     for (const auto& c : cases) {

@@ -19,6 +19,20 @@ std::array<uint8_t, 4> BigEndian(uint32_t word)
 
 }  // namespace
 
+void CDataBuffer::Reset()
+{
+    m_block = {};
+    m_block = {g_App->GetMainHeap(), kGrowth};
+    m_size = 0;
+    m_whole = static_cast<bool>(m_block);
+}
+
+void CDataBuffer::SetWritePos(uint32_t position)
+{
+    if (position <= m_block.size())
+        m_size = position;
+}
+
 void CDataBuffer::WriteFloat(float value)
 {
     WriteWord(DataTag::Float, std::bit_cast<uint32_t>(value));
@@ -54,12 +68,6 @@ void CDataBuffer::WriteRawString(std::string_view text)
 {
     WriteRawInteger(text.size());
     WriteRawData({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-}
-
-void CDataBuffer::PatchRawInteger(uint32_t position, uint32_t value)
-{
-    if (m_whole)
-        std::ranges::copy(BigEndian(value), m_block.data() + position);
 }
 
 void CDataBuffer::WriteWord(DataTag tag, uint32_t word)

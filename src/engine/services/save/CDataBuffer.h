@@ -9,9 +9,13 @@
 /// The byte in front of each value of save data.
 enum class DataTag : uint8_t { Integer = 1, Bool = 2, Enum = 3, Float = 4, String = 5, Object = 8, Color = 9 };
 
-/// Writes big-endian values, tagged or raw, into a block of the main heap that grows as needed.
+/// Writes big-endian values, tagged or raw, into a block of the main heap that grows as needed. A new buffer has no
+/// block.
 class CDataBuffer {
 public:
+    /// Lets go of the block and starts again, empty, in a new one of 1024 bytes.
+    void Reset();
+
     void WriteInteger(int32_t value) { WriteWord(DataTag::Integer, value); }
     void WriteEnum(int32_t value) { WriteWord(DataTag::Enum, value); }
     void WriteFloat(float value);
@@ -26,10 +30,13 @@ public:
     /// The length and the characters.
     void WriteRawString(std::string_view text);
 
-    /// Fills in a raw integer that was written before its value was known.
-    void PatchRawInteger(uint32_t position, uint32_t value);
-
+    /// The length of what has been written.
     uint32_t GetWritePos() const { return m_size; }
+
+    /// Moves to where the next write is to land, so as to write over what is there, or back to the end. It never grows
+    /// the block: a place beyond its end is refused, for a write there would land outside it.
+    void SetWritePos(uint32_t position);
+
     std::span<const uint8_t> GetDataBuffer() const { return {m_block.data(), m_size}; }
 
     /// False once something could not be written for lack of memory.

@@ -9,6 +9,8 @@
 #include "platform/util/String.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <utility>
 
 /// A file in system memory, and what the dialogs call its contents.
@@ -63,7 +65,7 @@ void GLoadSaveMan::destroy()
 {
     Service().Shutdown();
     m_frontEnd.payload = {};
-    m_saveData.ClearPersistentData();
+    m_saveData.Destroy();
 
     m_state = State::Idle;
     m_waiting.reset();
@@ -97,10 +99,16 @@ void GLoadSaveMan::ForgetScriptsOf(const GSceneRoot& root)
     }
 }
 
-void GLoadSaveMan::AddStatusMessage(float seconds, std::string_view text)
+void GLoadSaveMan::AddStatusMessage(float seconds, const char* format, ...)
 {
     constexpr float kOpaque = 255.0f;
+    constexpr size_t kFormattedSize = 2048;
 
+    char text[kFormattedSize];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
     String::Copy(m_status, text);
     m_statusAlpha = kOpaque;
     m_statusTime = seconds;
@@ -234,7 +242,7 @@ void GLoadSaveMan::StartOperation(Operation operation, const File& file)
 
 void GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
 {
-    const CDataBuffer data = m_saveData.MakeSaveData(only);
+    const CDataBuffer& data = m_saveData.MakeSaveData(only);
     if (!data.IsWhole() || !m_frontEnd.ResizePayload(data.GetWritePos())) {
         m_state = State::Idle;
         return ReportResult(MC_RESULT::SaveFailed);

@@ -97,13 +97,18 @@ public:
     void SetState(LoadSaveState state) { m_state = state; }
 
     /// A line about the latest event, to be shown for so many seconds, at first opaque. Nothing shows it to the player,
-    /// nor fades it.
-    void AddStatusMessage(float seconds, std::string_view text);
+    /// nor fades it. Formatted as by printf, and cut to 127 characters.
+    [[gnu::format(printf, 3, 4)]] void AddStatusMessage(float seconds, const char* format, ...);
     const char* GetStatusMessage() const { return m_status; }
     float GetStatusAlpha() const { return m_statusAlpha; }
     float GetStatusTime() const { return m_statusTime; }
 
     const ZRMemoryCard& GetFrontEnd() const { return m_frontEnd; }
+
+    /// The buffer that save data is made in and loaded data is read from, and that the debug console's requests use.
+    /// Null until something has needed it; the manager owns it.
+    CDataBuffer* GetDataBuffer() const { return m_saveData.GetDataBuffer(); }
+    void SetDataBuffer(std::unique_ptr<CDataBuffer> buffer) { m_saveData.SetDataBuffer(std::move(buffer)); }
 
     // For the front end.
     void ReportResult(MC_RESULT result) const;

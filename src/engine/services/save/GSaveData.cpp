@@ -53,11 +53,20 @@ void WriteHeader(CDataBuffer& out)
     out.WriteRawInteger(0);  // where the persistent blocks start
 }
 
-void WriteObject(CDataBuffer& out, GObject& object, AttributeChoice choice)
+void WriteObject(CDataBuffer& out, GObject& object, AttributeChoice choice, int32_t count)
 {
     out.WriteString(object.GetName());
-    out.WriteInteger(CountAttributes(object, choice));
+    out.WriteInteger(count);
     WriteAttributes(out, object, choice);
+}
+
+/// Writes a raw integer over the one at that place.
+void Overwrite(CDataBuffer& out, uint32_t position, uint32_t value)
+{
+    const uint32_t end = out.GetWritePos();
+    out.SetWritePos(position);
+    out.WriteRawInteger(value);
+    out.SetWritePos(end);
 }
 
 void WriteScope(CDataBuffer& out, GSceneRoot& root, const GObject* only)
@@ -66,32 +75,8 @@ void WriteScope(CDataBuffer& out, GSceneRoot& root, const GObject* only)
     out.WriteInteger(only ? only->GetRoot() == &root : root.GetObjectList().GetCount());
     for (GObject& object : root.GetObjectList()) {
         if (!only || only == &object)
-            WriteObject(out, object, AttributeChoice::Saved);
+            WriteObject(out, object, AttributeChoice::Saved, CountAttributes(object, AttributeChoice::Saved));
     }
-}
-
-CDataBuffer MakePersistentData()
-{
-    CDataBuffer out;
-    out.WriteRawInteger(0);  // the length
-    out.WriteString(gSceneMan.getActiveSceneName());
-    const uint32_t countField = out.GetWritePos();
-    out.WriteRawInteger(0);
-
-    uint32_t count = 0;
-    for (GSceneRoot* root : g_scopes) {
-        for (GObject& object : root->GetObjectList()) {
-            if (CountAttributes(object, AttributeChoice::Persistent) == 0)
-                continue;
-            out.WriteString(root->GetName());
-            WriteObject(out, object, AttributeChoice::Persistent);
-            ++count;
-        }
-    }
-    out.PatchRawInteger(0, out.GetWritePos());
-    out.PatchRawInteger(countField, count);
-    out.WriteRawInteger(0);  // padding
-    return out;
 }
 
 // Reading
@@ -132,20 +117,30 @@ PersistentBlock ReadBlock(ByteReader& file)
     return block;
 }
 
+uint32_t ReadBlocksStart(ByteReader& in)
+{
+    in.Seek(kBlocksStartField);
+    return in.U32();
+}
+
+/// From where the header says they start.
+std::vector<PersistentBlock> ReadBlocks(ByteReader& in)
+{
+    // A save without blocks has no count either, but its file may be padded with zeros.
+    std::vector<PersistentBlock> blocks(in.Remaining() >= sizeof(uint32_t) ? in.Count(sizeof(uint32_t)) : 0);
+    for (PersistentBlock& block : blocks)
+        block = ReadBlock(in);
+    return blocks;
+}
+
 SaveContents ReadSave(ByteReader& in)
 {
     SaveContents save{in.FixedString(kSceneNameSize), {}, {}};
-    in.Seek(kBlocksStartField);
-    const uint32_t blocksStart = in.U32();
+    const uint32_t blocksStart = ReadBlocksStart(in);
     while (in.Ok() && in.Position() < blocksStart)
         save.scopes.push_back(ReadScope(in));
     in.Require(in.Position() == blocksStart, "its objects do not end where its header says");
-
-    // A save without blocks has no count either, but its file may be padded with zeros.
-    if (in.Remaining() >= sizeof(uint32_t))
-        save.blocks.resize(in.Count(sizeof(uint32_t)));
-    for (PersistentBlock& block : save.blocks)
-        block = ReadBlock(in);
+    save.blocks = ReadBlocks(in);
     return save;
 }
 
@@ -178,17 +173,22 @@ void GSaveData::UpdatePersistentData()
         renew = true;
         return true;
     });
-    if (renew)
-        Keep(MakePersistentData());
+    if (!renew)
+        return;
+    CDataBuffer block;
+    block.Reset();
+    MakePersistentData(block);
+    Keep(std::move(block));
 }
 
-CDataBuffer GSaveData::MakeSaveData(const GObject* only) const
+const CDataBuffer& GSaveData::MakeSaveData(const GObject* only)
 {
-    CDataBuffer out;
+    CDataBuffer& out = TakeDataBuffer();
+    out.Reset();
     WriteHeader(out);
     for (GSceneRoot* root : g_scopes)
         WriteScope(out, *root, only);
-    out.PatchRawInteger(kBlocksStartField, out.GetWritePos());
+    Overwrite(out, kBlocksStartField, out.GetWritePos());
 
     if (!m_blocks.IsEmpty())
         out.WriteRawInteger(m_blocks.GetCount());
@@ -199,12 +199,49 @@ CDataBuffer GSaveData::MakeSaveData(const GObject* only) const
     return out;
 }
 
+int32_t GSaveData::GetPersistentAttribCount(GObject& object)
+{
+    return CountAttributes(object, AttributeChoice::Persistent);
+}
+
+void GSaveData::MakePersistentData(CDataBuffer& out)
+{
+    out.WriteRawInteger(0);  // the length
+    out.WriteString(gSceneMan.getActiveSceneName());
+    const uint32_t countField = out.GetWritePos();
+    out.WriteRawInteger(0);
+
+    uint32_t count = 0;
+    for (GSceneRoot* root : g_scopes) {
+        for (GObject& object : root->GetObjectList()) {
+            const int32_t attributes = GetPersistentAttribCount(object);
+            if (attributes == 0)
+                continue;
+            out.WriteString(root->GetName());
+            WriteObject(out, object, AttributeChoice::Persistent, attributes);
+            ++count;
+        }
+    }
+    Overwrite(out, 0, out.GetWritePos());
+    Overwrite(out, countField, count);
+    // The padding is written, not stepped over, so that the block has room for it.
+    out.WriteRawInteger(0);
+}
+
 bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std::string_view fileName)
 {
     if (!keepScene)
         ClearPersistentData();
 
-    ByteReader in(data);
+    CDataBuffer& loaded = TakeDataBuffer();
+    loaded.Reset();
+    loaded.WriteRawData(data);
+    if (!loaded.IsWhole()) {
+        ReportBadSave(fileName, "does not fit in memory");
+        return false;
+    }
+
+    ByteReader in(loaded.GetDataBuffer());
     const SaveContents save = ReadSave(in);
     if (!in.Require(keepScene || gSceneMan.findScene(save.scene) >= 0, "it names no scene of this game")) {
         ReportBadSave(fileName, in.Error());
@@ -215,8 +252,19 @@ bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std
         GChangeScene(save.scene);
     if (const Outcome outcome = Apply(save.scopes); keepScene || outcome != Outcome::Applied)
         return outcome != Outcome::NoSuchRoot;
+    return ParsePersistentData();
+}
 
-    const auto blocks = std::span(save.blocks).first(std::min<size_t>(save.blocks.size(), kMaxBlocks));
+bool GSaveData::ParsePersistentData()
+{
+    ByteReader in(TakeDataBuffer().GetDataBuffer());
+    in.Seek(ReadBlocksStart(in));
+    const std::vector<PersistentBlock> read = ReadBlocks(in);
+    ClearPersistentData();
+    if (!in.Ok())
+        return false;
+
+    const auto blocks = std::span(read).first(std::min<size_t>(read.size(), kMaxBlocks));
     for (const PersistentBlock& block : blocks) {
         CDataBuffer copy;
         copy.WriteRawData(block.bytes);
@@ -231,6 +279,19 @@ void GSaveData::ClearPersistentData()
     for (CDataBuffer& block : m_blocks)
         block = {};
     m_blocks.Clear();
+}
+
+void GSaveData::Destroy()
+{
+    ClearPersistentData();
+    m_dataBuffer.reset();
+}
+
+CDataBuffer& GSaveData::TakeDataBuffer()
+{
+    if (!m_dataBuffer)
+        m_dataBuffer = std::make_unique<CDataBuffer>();
+    return *m_dataBuffer;
 }
 
 void GSaveData::Keep(CDataBuffer block)

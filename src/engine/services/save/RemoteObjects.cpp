@@ -19,6 +19,13 @@ GObject* FindObject(const char* rootName, const char* objectName)
     return nullptr;
 }
 
+CDataBuffer& SaveDataBuffer()
+{
+    if (!gLoadSaveMan.GetDataBuffer())
+        gLoadSaveMan.SetDataBuffer(std::make_unique<CDataBuffer>());
+    return *gLoadSaveMan.GetDataBuffer();
+}
+
 }  // namespace
 
 bool GLoadSaveMan::RemoteObjectRequest(char* reply, const char* rootName, const char* objectName)
@@ -28,7 +35,8 @@ bool GLoadSaveMan::RemoteObjectRequest(char* reply, const char* rootName, const 
     if (!object)
         return false;
 
-    CDataBuffer message;
+    CDataBuffer& message = SaveDataBuffer();
+    message.Reset();
     message.WriteRawInteger(CountAttributes(*object, AttributeChoice::Saved));
     WriteAttributes(message, *object, AttributeChoice::Saved);
     if (message.IsWhole() && message.GetWritePos() <= kObjectMessageSize)
@@ -42,7 +50,10 @@ bool GLoadSaveMan::RemoteObjectApply(char* message, const char* rootName, const 
     if (!object)
         return false;
 
-    ByteReader in(message, kObjectMessageSize);
+    CDataBuffer& copy = SaveDataBuffer();
+    copy.Reset();
+    copy.WriteRawData({reinterpret_cast<const uint8_t*>(message), kObjectMessageSize});
+    ByteReader in(copy.GetDataBuffer());
     if (const SavedAttributes attributes = ReadAttributes(in); in.Ok())
         ApplyAttributes(attributes, *object);
     return true;

@@ -101,9 +101,11 @@ void Apply(const SavedAttribute& attribute, GObject& object)
 {
     switch (attribute.tag) {
     case DataTag::Integer:
-    case DataTag::Bool:
-    case DataTag::Enum:
         return object.SetAttrib(attribute.name, static_cast<int32_t>(attribute.bits));
+    case DataTag::Bool:
+        return object.SetAttrib_Bool(attribute.name, static_cast<int32_t>(attribute.bits));
+    case DataTag::Enum:
+        return object.SetAttrib_Enum(attribute.name, static_cast<int32_t>(attribute.bits));
     case DataTag::Float:
         return object.SetAttrib(attribute.name, std::bit_cast<float>(attribute.bits));
     case DataTag::String:

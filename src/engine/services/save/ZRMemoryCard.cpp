@@ -191,7 +191,7 @@ bool ZRMemoryCard::CheckStatus()
     const Ending* ending = std::ranges::find(kEndings, Service().GetResult(), &Ending::result);
     if (Service().GetOperation() != Operation::Finished || ending == std::end(kEndings))
         return false;
-    m_manager.AddStatusMessage(GLoadSaveMan::kStatusSeconds, ending->status);
+    m_manager.AddStatusMessage(GLoadSaveMan::kStatusSeconds, "%s", ending->status);
     m_manager.ReportResult(ending->result);
     return true;
 }

@@ -86,11 +86,9 @@ bool THPFile::ReadComponents()
 
 bool THPFile::IsPlayable()
 {
-    // The half-size planes have to be made of whole tiles too.
-    const auto isSide = [](uint32_t side, uint32_t unit) {
-        return side > 0 && side <= kLargestSide && side % unit == 0;
-    };
-    if (!isSide(m_video.width, 16) || !isSide(m_video.height, 8))
+    // The pictures are drawn as textures, whose sides have 1 to 1024 texels.
+    const auto isSide = [](uint32_t side) { return side > 0 && side <= kLargestSide; };
+    if (!isSide(m_video.width) || !isSide(m_video.height))
         return Fail("its pictures have a size that cannot be drawn");
     if (m_header.frameCount == 0 || !(m_header.frameRate >= kLowestRate && m_header.frameRate <= kHighestRate))
         return Fail("it has no frames, or an impossible frame rate");

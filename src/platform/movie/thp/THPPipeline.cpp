@@ -1,6 +1,9 @@
 #include "platform/movie/thp/THPPipeline.h"
 
+#include "host/graphics/GXTexture.h"
 #include "platform/util/Align.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -27,9 +30,15 @@ size_t THPBuffers::Carve(const THPFile& file, bool inMemory, uint8_t* block)
     for (THPReadBuffer& read : reads)
         read = {.memory = take(inMemory ? 0 : header.largestFrame)};
 
-    const size_t area = size_t{file.Video().width} * file.Video().height;
+    // A plane is made of whole tiles, which hold more than its area when a side is not a multiple of theirs: the
+    // area alone would have the decoder write the last tiles of one plane over the next, and the texture read them.
+    const THPVideoInfo& video = file.Video();
+    const size_t area = size_t{video.width} * video.height;
+    const size_t y = std::max<size_t>(area, GXGetTexBufferSize(video.width, video.height, GXTexFormat::I8));
+    const size_t uv =
+        std::max<size_t>(area / 4, GXGetTexBufferSize(video.width / 2, video.height / 2, GXTexFormat::I8));
     for (THPTextureSet& set : textures)
-        set = {.planes = {take(area).data(), take(area / 4).data(), take(area / 4).data()}};
+        set = {.planes = {take(y).data(), take(uv).data(), take(uv).data()}};
 
     using host::StereoSample;
     for (THPAudioBuffer& sound : sounds) {

@@ -134,7 +134,9 @@ TEST_F(LoadSaveMan, EachStatusLineIsOpaqueForItsTimeAndHasAtMost127Characters)
 {
     world.Execute("IO_SAVE_CHECKPOINT");
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Autosaving...");
-    gLoadSaveMan.AddStatusMessage(1.5f, std::string(200, 'x'));
+    gLoadSaveMan.AddStatusMessage(2.0f, "%d of %s", 3, "FE");
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "3 of FE");
+    gLoadSaveMan.AddStatusMessage(1.5f, "%s", std::string(200, 'x').c_str());
     EXPECT_EQ(std::strlen(gLoadSaveMan.GetStatusMessage()), 127u);
     EXPECT_EQ(gLoadSaveMan.GetStatusTime(), 1.5f);
 

@@ -54,9 +54,9 @@ struct SaveData : testing::Test {
         opt.RegisterAttribute("nobody", nullptr, GVariant::Field(nobody));
     }
 
-    Bytes Make(const GObject* only) const
+    Bytes Make(const GObject* only)
     {
-        const CDataBuffer buffer = saves.MakeSaveData(only);
+        const CDataBuffer& buffer = saves.MakeSaveData(only);
         return {buffer.GetDataBuffer().begin(), buffer.GetDataBuffer().end()};
     }
 
@@ -176,6 +176,29 @@ TEST_F(SaveData, KeepsOnePersistentBlockFromSceneToScene)
     EXPECT_EQ(savedBlocks(), blocks(9));
 }
 
+TEST_F(SaveData, PersistentDataIsTakenFromTheLoadedDataWhenAskedFor)
+{
+    const auto block = [](std::string_view scene, int hits) {
+        const Bytes entry = Join({Text("G_Start"), Text("Opt"), Int(1), Text("hits"), Int(hits)});
+        const Bytes name = Text(scene);
+        const auto length = static_cast<uint32_t>(4 + name.size() + 4 + entry.size());
+        return ByteWriter().U32(length + 4).U32(length).Raw(name).U32(1).Raw(entry).U32(0).Data();
+    };
+    opt.GetAttribute("hits")->flags |= kAttributePersistent;
+    opt.GetAttribute("nobody")->flags |= kAttributePersistent;
+    EXPECT_EQ(GSaveData::GetPersistentAttribCount(opt), 1) << "a reference to nothing is not written";
+
+    const Bytes blocks = Join({ByteWriter().U32(2).Data(), block("Stage", 4), block("FE", 5)});
+    const Bytes data = Save("Stage", Join({Text("G_Start"), Int(0)}), blocks);
+    ASSERT_TRUE(saves.ParseLoadData(data, true, "SETTINGS"));
+    EXPECT_EQ(opt.GetAttributeVal_Int("hits"), 7) << "a settings load keeps to the objects";
+
+    EXPECT_TRUE(saves.ParsePersistentData());
+    EXPECT_EQ(opt.GetAttributeVal_Int("hits"), 5) << "the active scene's block";
+    const Bytes all = Make(nullptr);
+    EXPECT_EQ(Bytes(all.end() - blocks.size(), all.end()), blocks);
+}
+
 TEST_F(SaveData, ASceneLoadLetsGoOfThePersistentBlocksWhateverItFinds)
 {
     const auto holdsBlocks = [this] {
@@ -199,8 +222,12 @@ TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
 {
     std::vector<char> message(GLoadSaveMan::kObjectMessageSize);
     const Bytes expected = ByteWriter().U32(8).Raw(Values()).Data();
+    gLoadSaveMan.SetDataBuffer(std::make_unique<CDataBuffer>());
+    const CDataBuffer* const buffer = gLoadSaveMan.GetDataBuffer();
     EXPECT_TRUE(GLoadSaveMan::RemoteObjectRequest(message.data(), "g_start", "OPT"));
     EXPECT_EQ(Bytes(message.begin(), message.begin() + expected.size()), expected);
+    EXPECT_EQ(gLoadSaveMan.GetDataBuffer(), buffer) << "the reply is made in the save-data buffer";
+    EXPECT_EQ(Bytes(buffer->GetDataBuffer().begin(), buffer->GetDataBuffer().end()), expected);
 
     ink = 0;
     EXPECT_FALSE(GLoadSaveMan::RemoteObjectApply(message.data(), "World_FE", "Opt"));
