@@ -27,6 +27,11 @@ bool ZRRenderTarget::DestroyContext(_RenderTargetContext* context)
     return true;
 }
 
+void ZRRenderTarget::ClearTexture(_RenderTargetContext* context)
+{
+    m_hal->ClearTexture(*context);
+}
+
 _RenderTargetContext* ZRRenderTarget::GetCurrentContext() const
 {
     return m_hal->GetCurrentContext();

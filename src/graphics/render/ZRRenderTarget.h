@@ -22,6 +22,9 @@ public:
     /// If it was current, none is.
     bool DestroyContext(_RenderTargetContext* context);
 
+    /// Sets a texture target's texels to zero, without drawing: the frame buffer keeps its picture.
+    void ClearTexture(_RenderTargetContext* context);
+
     /// Setting one answers the previous one. Either may be null.
     _RenderTargetContext* GetCurrentContext() const;
     _RenderTargetContext* SetCurrentContext(_RenderTargetContext* context);

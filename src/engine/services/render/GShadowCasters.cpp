@@ -11,7 +11,6 @@
 #include "platform/util/math/Math.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -53,11 +52,8 @@ void Enclose(BBox& bounds, const BBox& box, const Matrix4& placement)
 /// before this one drew, and would take that picture for the map.
 void ClearMap(ShadowMap& map)
 {
-    if (std::exchange(map.blank, true))
-        return;
-    constexpr int32_t kBitsPerTexel = 32;
-    const std::vector<uint8_t> nothing(size_t{kMapWidth} * kMapHeight * kBitsPerTexel / 8);
-    map.texture->CopyDataToTexture(nothing.data(), 0, kMapWidth, kMapHeight, kBitsPerTexel);
+    if (!std::exchange(map.blank, true))
+        g_App->renderTarget->ClearTexture(&map.target);
 }
 
 }  // namespace

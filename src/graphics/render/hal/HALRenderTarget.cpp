@@ -4,10 +4,12 @@
 #include "graphics/render/hal/HALRender.h"
 #include "graphics/texture/HALTexture.h"
 #include "host/graphics/GXPixels.h"
+#include "host/os/OSMemory.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/Saturate.h"
 #include "platform/util/math/Math.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -44,9 +46,14 @@ bool MakeProjection(_RenderTargetContext& target)
     return false;
 }
 
+uint32_t TextureBufferSize(const _RenderTargetContext& target)
+{
+    return GXGetTexBufferSize(Pixels(target.width), Pixels(target.height), GXTexFormat::RGBA8);
+}
+
 void AllocateTextureBuffer(_RenderTargetContext& target)
 {
-    const uint32_t size = GXGetTexBufferSize(Pixels(target.width), Pixels(target.height), GXTexFormat::RGBA8);
+    const uint32_t size = TextureBufferSize(target);
     target.textureBuffer = static_cast<uint8_t*>(g_App->secondHeap->InternalMallocAligned(size, kAlign32));
     if (!target.textureBuffer)
         return;
@@ -95,6 +102,15 @@ void HALRenderTarget::DestroyContext(_RenderTargetContext& context)
     if (m_current == &context)
         m_current = nullptr;
     g_App->secondHeap->Free(std::exchange(context.textureBuffer, nullptr));
+}
+
+void HALRenderTarget::ClearTexture(_RenderTargetContext& context)
+{
+    if (!context.textureBuffer)
+        return;
+    const uint32_t size = TextureBufferSize(context);
+    std::memset(context.textureBuffer, 0, size);
+    DCStoreRange(context.textureBuffer, size);
 }
 
 _RenderTargetContext* HALRenderTarget::SetCurrentContext(_RenderTargetContext* context)

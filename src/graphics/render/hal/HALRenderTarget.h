@@ -8,6 +8,9 @@ public:
     bool CreateContext(_RenderTargetContext& context, const RenderTargetSettings& settings);
     void DestroyContext(_RenderTargetContext& context);
 
+    /// Sets a texture target's texels to zero in memory, leaving the frame buffer as it is.
+    void ClearTexture(_RenderTargetContext& context);
+
     _RenderTargetContext* GetCurrentContext() const { return m_current; }
     _RenderTargetContext* SetCurrentContext(_RenderTargetContext* context);
 
