@@ -1,10 +1,12 @@
 #include "tests/support/Playthrough.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -107,6 +109,32 @@ TEST(StartAndStop, AFailedShotOrRecordingEndsTheRunAndLeavesTheOldFileAsItWas)
                     testing::UnorderedElementsAre("old.png", "old.wav", "script.txt", "stdout.txt", "stderr.txt"))
             << c.script;
     }
+}
+
+TEST(StartAndStop, APipeThatNobodyReadsEndsTheRunAtOnceAndOneThatIsReadIsWritten)
+{
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"1 record pipe\n9 power", "cannot record to pipe: Broken pipe"},
+        {"1 shot pipe\n9 power", "cannot write the picture \"pipe\""},
+    };
+    for (const auto& c : cases) {
+        const Playthrough game;
+        ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
+        ExpectRefusal(game.Play(c.script), c.message);
+    }
+
+    const Playthrough game;
+    ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = game.folder.ReadText("pipe"); });
+    const Playthrough::Result result = game.Play("1 shot pipe\n2 power");
+    reader.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(read.starts_with("\x89PNG\r\n\x1a\n")) << read.size();
 }
 
 TEST(StartAndStop, RefusesABadSetting)
