@@ -1,6 +1,7 @@
 #include "host/storage/NAND.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/Settings.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/ConsolePath.h"
@@ -86,8 +87,8 @@ int32_t Checked(int returned)
 void ReportRefusal(int error)
 {
     if (!std::exchange(TheMemory().refusalReported, true))
-        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n", host::CurrentSettings().saveFolder.c_str(),
-                 std::strerror(error));
+        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n",
+                 host::Echo(host::CurrentSettings().saveFolder).c_str(), std::strerror(error));
 }
 
 /// The result of failing to make a file or a folder, which the player hears of when the place is to blame.
