@@ -12,6 +12,7 @@
 #include "platform/core/ZRTimer.h"
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/Playthrough.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/XServer.h"
 
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -365,6 +367,47 @@ TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
     }
     ASSERT_GT(changes, 10);
     EXPECT_EQ(blends, 0);
+}
+
+/// The whole program in a window of its own, on the X server of the test, with whatever happens while it runs.
+Playthrough::Result PlayInAWindow(const std::function<void()>& meanwhile)
+{
+    Playthrough game;
+    game.environment = {{"CORNERBEAT_SCRIPT", ""}, {"SDL_AUDIODRIVER", "dummy"}};
+    std::thread happening(meanwhile);
+    Playthrough::Result result = game.Play("");
+    happening.join();
+    return result;
+}
+
+// Both when the window shows pictures from shared memory and when it shows OpenGL's.
+constexpr bool kSharesMemory[] = {true, false};
+
+TEST(RealWindow, AWindowDestroyedUnderTheGameTurnsTheConsoleOff)
+{
+    for (const bool sharesMemory : kSharesMemory) {
+        for (const char* moment : {"", "sleep 2"}) {
+            XServer server(kScreen, sharesMemory);
+            const Playthrough::Result result =
+                PlayInAWindow([&] { EXPECT_TRUE(XServer::OnWindow(std::string(moment) + " windowclose %1")); });
+            EXPECT_EQ(result.status, 0) << sharesMemory << moment;
+            EXPECT_EQ(result.errors, "") << sharesMemory << moment;
+        }
+    }
+}
+
+TEST(RealWindow, AnXServerThatGoesEndsTheGameWithOneLine)
+{
+    for (const bool sharesMemory : kSharesMemory) {
+        XServer server(kScreen, sharesMemory);
+        const std::string display = std::getenv("DISPLAY");
+        const Playthrough::Result result = PlayInAWindow([&] {
+            EXPECT_TRUE(XServer::OnWindow("sleep 1"));
+            server.Kill();
+        });
+        EXPECT_EQ(result.status, 1) << sharesMemory;
+        EXPECT_EQ(result.errors, "cornerbeat: the display \"" + display + "\" has gone\n") << sharesMemory;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace host {
+
+/// What the game makes of the X server's word that a request failed, from the start of SDL's video to its end.
+///
+/// The game's window destroyed under it is the window closed: that presses the power button once, and whatever the
+/// server says afterwards of the window, or of what was drawn in it, is passed over. Other failures go on to the
+/// handler that was there before. Losing the server ends the program at once with one line and status 1, for Xlib
+/// cannot go on without it and would end the program in the middle of a call.
+void WatchXServer();
+
+/// The window that is the game's, once it has one, and its connection to the server.
+void WatchXWindow(Display* display, ::Window window);
+
+/// The window is to be destroyed by the game itself: its going presses nothing any more.
+void LetXWindowGo();
+
+/// Waits until the server has answered every request of the window's connection so far. SDL takes the watch's
+/// handler away before it closes the connection, which is when the last answers would otherwise come in.
+void HearXServerOut();
+
+/// Whether the game's window has been destroyed under it.
+bool IsXWindowGone();
+
+/// Puts back the handlers that were there before.
+void StopWatchingXServer();
+
+}  // namespace host
