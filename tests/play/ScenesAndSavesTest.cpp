@@ -214,22 +214,31 @@ private:
     bool m_mounted = false;
 };
 
-TEST_F(GameThatSaves, AFolderTooFullForTheNewSaveIsNamedOnceAndKeepsTheOld)
+TEST_F(GameThatSaves, AFolderTooFullForASaveIsNamedOnceAndKeepsTheOld)
 {
-    const SmallFolder saves(game.folder.Path("saves"));
-    if (!saves.Mounted())
-        GTEST_SKIP() << "cannot mount a file system";
-    const std::string script = "4.5 tap Escape\n5 tap Return\n9 power\n";
-    ASSERT_TRUE(Play(script));
-    const std::vector<uint8_t> old = game.folder.Read("saves/GAMEDATA");
+    const std::string script = "3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n";
+    const std::string full =
+        "cornerbeat: cannot write saves in \"" + game.folder.Path("saves") + "\": No space left on device\n";
+    for (const bool withOldSave : {false, true}) {
+        const SmallFolder saves(game.folder.Path("saves"));
+        if (!saves.Mounted())
+            GTEST_SKIP() << "cannot mount a file system";
+        std::vector<uint8_t> old;
+        if (withOldSave) {
+            ASSERT_EQ(game.Play(script).errors, "");
+            old = game.folder.Read("saves/GAMEDATA");
+        }
 
-    // The old save leaves room enough for the new one, but only once it has made way for it.
-    saves.Fill();
-    const Playthrough::Result result = game.Play("3 tap Return\n" + script);
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.errors,
-              "cornerbeat: cannot write saves in \"" + game.folder.Path("saves") + "\": No space left on device\n");
-    EXPECT_EQ(game.folder.Read("saves/GAMEDATA"), old);
+        // An old save leaves room enough for the new one, but only once it has made way for it.
+        saves.Fill();
+        const Playthrough::Result result = game.Play(script);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, full) << withOldSave;
+        if (withOldSave)
+            EXPECT_EQ(game.folder.Read("saves/GAMEDATA"), old);
+        else
+            EXPECT_FALSE(std::filesystem::exists(game.folder.Path("saves/GAMEDATA")));
+    }
 }
 
 TEST_F(OwnGame, RunsOnWithoutItsTexts)

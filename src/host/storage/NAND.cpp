@@ -419,6 +419,8 @@ int32_t NANDCheck(uint32_t blocks, uint32_t files, uint32_t* answer)
               (files > free.home.files ? NAND_CHECK_HOME_FILES : 0) |
               (blocks > free.system.blocks ? NAND_CHECK_SYSTEM_BLOCKS : 0) |
               (files > free.system.files ? NAND_CHECK_SYSTEM_FILES : 0);
+    if (*answer & (NAND_CHECK_SYSTEM_BLOCKS | NAND_CHECK_SYSTEM_FILES))
+        ReportRefusal(ENOSPC);
     return result;
 }
 
