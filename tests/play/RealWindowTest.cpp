@@ -383,13 +383,24 @@ Playthrough::Result PlayInAWindow(const std::function<void()>& meanwhile)
 // Both when the window shows pictures from shared memory and when it shows OpenGL's.
 constexpr bool kSharesMemory[] = {true, false};
 
+/// Destroys the game's window as soon as it is there, which is often before the game has begun to draw in it.
+void CloseAtOnce()
+{
+    while (std::system("xdotool search --name Cornerbeat windowclose %1 2>/dev/null") != 0)
+        continue;
+}
+
 TEST(RealWindow, AWindowDestroyedUnderTheGameTurnsTheConsoleOff)
 {
     for (const bool sharesMemory : kSharesMemory) {
-        for (const char* moment : {"", "sleep 2"}) {
+        for (const char* moment : {"at once", "", "sleep 2"}) {
             XServer server(kScreen, sharesMemory);
-            const Playthrough::Result result =
-                PlayInAWindow([&] { EXPECT_TRUE(XServer::OnWindow(std::string(moment) + " windowclose %1")); });
+            const Playthrough::Result result = PlayInAWindow([&] {
+                if (moment == std::string_view("at once"))
+                    CloseAtOnce();
+                else
+                    EXPECT_TRUE(XServer::OnWindow(std::string(moment) + " windowclose %1"));
+            });
             EXPECT_EQ(result.status, 0) << sharesMemory << moment;
             EXPECT_EQ(result.errors, "") << sharesMemory << moment;
         }

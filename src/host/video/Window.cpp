@@ -83,6 +83,7 @@ void CloseWindow()
 {
     g_fromMemory.reset();
     KeepLibrariesLoaded();
+    IsXWindowThere();  // so that what the server says later of a window that has gone is known for a consequence
     LetXWindowGo();
     if (g_context)
         SDL_GL_DeleteContext(g_context);
@@ -178,8 +179,9 @@ void CreateWindowAndContext(const Settings& settings)
     g_window =
         SDL_CreateWindow("Cornerbeat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     WatchWindow();
+    SettleXErrors();
     g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
-    if (!g_context && IsXWindowGone())
+    if (!g_context && !IsXWindowThere())
         End(Ending::Cause::PowerOff);  // closed before it was ever drawn in
     if (!g_context)
         Fail("OpenGL 3.3 is not available (%s): install your graphics card's driver, or Mesa's", SDL_GetError());
@@ -309,6 +311,7 @@ bool ShowsPicturesFromMemory()
 
 void SwapWindow()
 {
+    SettleXErrors();
     if (IsXWindowGone()) {
         g_fromMemory.reset();
     } else if (g_fromMemory) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace host {
@@ -18,6 +19,8 @@ struct Watch {
     ::Window window = 0;
     bool gone = false;
     bool letGo = false;
+    std::optional<XErrorEvent> held;  ///< Until the server says whether the window is there.
+    Display* heldDisplay = nullptr;
 } g_watch;
 
 /// Xlib calls this outside its own lock, and makes no request of the server while it runs: nor may this.
@@ -30,6 +33,16 @@ int NoteError(Display* display, XErrorEvent* error)
     g_watch.gone = g_watch.gone || windowGone;
     if (g_watch.gone)
         return 0;
+    // The window can be destroyed before SDL has made it whole and told us of it, and what was made with it, such as
+    // a driver's graphics context, can fail before the server says a word of the window itself. So the first other
+    // failure waits for the server's word on the window, and is the previous handler's only if it is still there.
+    if (!g_watch.letGo) {
+        if (!g_watch.held) {
+            g_watch.held = *error;
+            g_watch.heldDisplay = display;
+        }
+        return 0;
+    }
     return g_watch.previousErrorHandler(display, error);
 }
 
@@ -72,6 +85,23 @@ void HearXServerOut()
 bool IsXWindowGone()
 {
     return g_watch.gone;
+}
+
+bool IsXWindowThere()
+{
+    XWindowAttributes attributes;
+    if (g_watch.display && !g_watch.gone)
+        XGetWindowAttributes(g_watch.display, g_watch.window, &attributes);
+    if (std::optional<XErrorEvent> held = std::exchange(g_watch.held, std::nullopt); held && !g_watch.gone)
+        // The previous handler of SDL's, or Xlib's own, ends the program.
+        g_watch.previousErrorHandler(g_watch.heldDisplay, &*held);
+    return !g_watch.gone;
+}
+
+void SettleXErrors()
+{
+    if (g_watch.held)
+        IsXWindowThere();
 }
 
 void StopWatchingXServer()
