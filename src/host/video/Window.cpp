@@ -89,7 +89,6 @@ void CloseWindow()
         SDL_GL_DeleteContext(g_context);
     if (g_window)
         SDL_DestroyWindow(g_window);
-    HearXServerOut();
     g_context = nullptr;
     g_window = nullptr;
     g_swaps = 0;
@@ -137,6 +136,10 @@ void StartVideoDriver(bool unattended)
         // Trying anyway would only add the Wayland library's own complaint to ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
     }
+    // Before SDL's video starts, so that SDL passes on to the watch what it does not take itself, and puts the watch
+    // back when it ends, before the last answers come.
+    if (!unattended)
+        WatchXServer();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started && unattended)
         Fail("cannot draw off the screen (%s): install Mesa's EGL driver", SDL_GetError());
@@ -146,8 +149,6 @@ void StartVideoDriver(bool unattended)
     const bool fellBack = (driver == "offscreen" || driver == "dummy") && !driverAskedFor && !unattended;
     if (!started || fellBack)
         Fail("there is no display: start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended");
-    if (driver == "x11")
-        WatchXServer();
 }
 
 /// Tells the X server's watch which window is the game's, if it is an X window.

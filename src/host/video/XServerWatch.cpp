@@ -76,12 +76,6 @@ void LetXWindowGo()
     g_watch.letGo = true;
 }
 
-void HearXServerOut()
-{
-    if (g_watch.display)
-        XSync(g_watch.display, False);
-}
-
 bool IsXWindowGone()
 {
     return g_watch.gone;

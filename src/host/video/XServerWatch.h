@@ -4,7 +4,8 @@
 
 namespace host {
 
-/// What the game makes of the X server's word that a request failed, from the start of SDL's video to its end.
+/// What the game makes of the X server's word that a request failed, from before SDL's video starts to after it ends.
+/// SDL passes on to it what SDL does not take itself.
 ///
 /// The game's window destroyed under it is the window closed: that presses the power button once, and whatever the
 /// server says afterwards of the window, or of what was drawn in it, is passed over. Other failures go on to the
@@ -17,10 +18,6 @@ void WatchXWindow(Display* display, ::Window window);
 
 /// The window is to be destroyed by the game itself: its going presses nothing any more.
 void LetXWindowGo();
-
-/// Waits until the server has answered every request of the window's connection so far. SDL takes the watch's
-/// handler away before it closes the connection, which is when the last answers would otherwise come in.
-void HearXServerOut();
 
 /// Whether the game's window has been destroyed under it, as far as the server has said.
 bool IsXWindowGone();
