@@ -4,6 +4,7 @@
 #include "engine/services/scene/GSceneMan.h"
 #include "engine/services/text/GStringDatabase.h"
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/Settings.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/Device.h"
@@ -16,28 +17,18 @@ namespace {
 constexpr const char* kSceneFolder = "DATA_WII/scenes";
 constexpr const char* kSceneTable = "SceneDB.smf";
 
-/// A name from the disc, in a form that cannot steer the terminal.
-std::string Printable(std::string name)
-{
-    for (char& c : name) {
-        if (static_cast<unsigned char>(c) < ' ' || c == '\x7F')
-            c = '?';
-    }
-    return name;
-}
-
 /// The name of a file, as the disc has it.
 std::string DiscPath(const char* folder, const std::string& name)
 {
     char path[kMaxPath];
     ZRFileIO::CreatePath(path, nullptr, folder, name.c_str());
-    return Printable(path);
+    return host::Echo(path);
 }
 
 [[noreturn]] void RefuseDisc(const std::string& what, const char* reason)
 {
-    host::Fail("the disc in \"%s\" cannot start: %s %s", host::CurrentSettings().discFolder.c_str(), what.c_str(),
-               reason);
+    host::Fail("the disc in \"%s\" cannot start: %s %s", host::Echo(host::CurrentSettings().discFolder).c_str(),
+               what.c_str(), reason);
 }
 
 void RefuseWithout(const char* folder, const std::string& name)
@@ -71,7 +62,7 @@ void RefuseDiscWithoutStartScene(bool tableRead)
         RefuseDisc(DiscPath(kSceneFolder, kSceneTable), "cannot be read");
     const std::string start = gSceneMan.getStartScene();
     if (gSceneMan.findScene(start) < 0)
-        RefuseDisc("its start scene \"" + Printable(start) + '"', "is not in the scene table");
+        RefuseDisc("its start scene \"" + host::Echo(start) + '"', "is not in the scene table");
     RefuseWithout(kSceneFolder, start + ".scn");
     RefuseWithout(kDataFolder, ScriptFile(GWorldScriptOf(start)));
 }

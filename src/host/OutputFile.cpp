@@ -16,6 +16,30 @@ bool IsFileOrNothing(const std::string& path)
     return lstat(path.c_str(), &status) < 0 ? errno == ENOENT : S_ISREG(status.st_mode);
 }
 
+/// Opens a pipe or a device for writing. One that nobody reads is a failure at once rather than a wait for a reader
+/// that may never come; once open it is written as any file, waiting whenever it is full.
+std::FILE* OpenDirectly(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (descriptor < 0) {
+        struct stat status;
+        // Said as a write to a reader that has gone would be.
+        if (errno == ENXIO && stat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode))
+            errno = EPIPE;
+        return nullptr;
+    }
+    std::FILE* stream = nullptr;
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags >= 0 && fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        stream = fdopen(descriptor, "wb");
+    if (!stream) {
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+    }
+    return stream;
+}
+
 /// The permissions that a new file gets.
 mode_t NewFileMode()
 {
@@ -29,7 +53,7 @@ mode_t NewFileMode()
 OutputFile::OutputFile(std::string path) : m_path(std::move(path))
 {
     if (!IsFileOrNothing(m_path)) {
-        m_stream = std::fopen(m_path.c_str(), "wb");
+        m_stream = OpenDirectly(m_path);
         return;
     }
 

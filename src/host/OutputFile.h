@@ -7,7 +7,8 @@ namespace host {
 
 /// A file that the host writes for whoever runs it, such as a picture or a recording. It is written beside the file
 /// of its name and takes that one's place only when it is whole, so that a failure leaves the old file as it was. A
-/// name that holds neither a file nor nothing, such as a device or a pipe, is written to directly.
+/// name that holds neither a file nor nothing, such as a device or a pipe, is written to directly; a pipe that nobody
+/// reads fails to open, with EPIPE.
 class OutputFile {
 public:
     /// Check the file before use: it is false when it cannot be made, with the reason in errno.

@@ -1,6 +1,7 @@
 #include "host/Script.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/audio/Recorder.h"
 #include "host/graphics/Picture.h"
 #include "host/os/Interrupt.h"
@@ -90,8 +91,7 @@ struct Place {
 
     [[noreturn]] void Reject(std::string_view word, const char* reason, const char* detail = "") const
     {
-        Fail("%.*s:%d: \"%.*s\" %s%s", static_cast<int>(script.size()), script.data(), line,
-             static_cast<int>(word.size()), word.data(), reason, detail);
+        Fail("%s:%d: \"%s\" %s%s", Echo(script).c_str(), line, Echo(word).c_str(), reason, detail);
     }
 };
 
@@ -152,7 +152,7 @@ void StartScript(std::string_view name, std::string_view text, uint32_t linesRun
     for (Place place{name, 1}; !text.empty(); ++place.line) {
         std::string_view line = TakeUntil(text, "\n");
         if (line.find('\0') != std::string_view::npos)
-            Fail("%.*s:%d: holds a NUL byte", static_cast<int>(name.size()), name.data(), place.line);
+            Fail("%s:%d: holds a NUL byte", Echo(name).c_str(), place.line);
         line = Trim(TakeUntil(line, "#"));
         if (line.empty())
             continue;

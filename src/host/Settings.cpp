@@ -1,6 +1,7 @@
 #include "host/Settings.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/os/Clock.h"
 
 #include <strings.h>
@@ -56,7 +57,7 @@ Value Choose(const char* variable, std::span<const Choice<Value>> choices)
             return choice.value;
         valid.append(valid.empty() ? "" : ", ").append(choice.name);
     }
-    Fail("%s is \"%s\", but must be one of: %s", variable, text.c_str(), valid.c_str());
+    Fail("%s is \"%s\", but must be one of: %s", variable, Echo(text).c_str(), valid.c_str());
 }
 
 /// The locale is not ours alone, so a language that the console lacks is no error: it gives English.
@@ -95,7 +96,7 @@ std::string DiscFolder(const std::string& named)
 {
     std::string folder = named.empty() ? (ProgramPath().parent_path() / "disc").string() : named;
     if (!HoldsDisc(folder)) {
-        Fail("there is no disc in \"%s\": %s", folder.c_str(),
+        Fail("there is no disc in \"%s\": %s", Echo(folder).c_str(),
              named.empty() ? "./play builds the sample disc" : "-path takes the folder that holds DATA_WII");
     }
     return folder;
@@ -127,7 +128,7 @@ std::string ReadScript(const std::string& path)
     std::error_code error;
     std::ifstream file(path, std::ios::binary);
     if (!file || fs::is_directory(path, error))
-        Fail("CORNERBEAT_SCRIPT is \"%s\", which is not a file that can be read", path.c_str());
+        Fail("CORNERBEAT_SCRIPT is \"%s\", which is not a file that can be read", Echo(path).c_str());
 
     // The file may be endless.
     std::string text;
@@ -135,7 +136,7 @@ std::string ReadScript(const std::string& path)
     while (text.size() <= kLongestScript && file.read(block, sizeof block).gcount() > 0)
         text.append(block, static_cast<size_t>(file.gcount()));
     if (text.size() > kLongestScript)
-        Fail("CORNERBEAT_SCRIPT is \"%s\", which is longer than a script may be (%zu MiB)", path.c_str(),
+        Fail("CORNERBEAT_SCRIPT is \"%s\", which is longer than a script may be (%zu MiB)", Echo(path).c_str(),
              kLongestScript >> 20);
     return text;
 }
@@ -165,7 +166,7 @@ Restart InheritedRestart()
     if (!TakeNumber(text, restart.resetCode, UINT32_MAX) || !TakeNumber(text, restart.uptime, kLongestUptime) ||
         !TakeNumber(text, restart.scriptLinesRun, UINT32_MAX) || !text.empty()) {
         Fail("%s is \"%s\", but must be a reset code, at most %" PRId64 " ticks of uptime and a count of script lines",
-             kRestartVariable, variable.c_str(), kLongestUptime);
+             kRestartVariable, Echo(variable).c_str(), kLongestUptime);
     }
     return restart;
 }

@@ -13,6 +13,7 @@
 #include "tests/play/SampleGame.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/PinnedCores.h"
+#include "tests/support/Playthrough.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/XServer.h"
 
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -368,6 +370,58 @@ TEST(RealWindow, AStretchedPictureKeepsItsPixelsWhole)
     }
     ASSERT_GT(changes, 10);
     EXPECT_EQ(blends, 0);
+}
+
+/// The whole program in a window of its own, on the X server of the test, with whatever happens while it runs.
+Playthrough::Result PlayInAWindow(const std::function<void()>& meanwhile)
+{
+    Playthrough game;
+    game.environment = {{"CORNERBEAT_SCRIPT", ""}, {"SDL_AUDIODRIVER", "dummy"}};
+    std::thread happening(meanwhile);
+    Playthrough::Result result = game.Play("");
+    happening.join();
+    return result;
+}
+
+// Both when the window shows pictures from shared memory and when it shows OpenGL's.
+constexpr bool kSharesMemory[] = {true, false};
+
+/// Destroys the game's window as soon as it is there, which is often before the game has begun to draw in it.
+void CloseAtOnce()
+{
+    while (std::system("xdotool search --name Cornerbeat windowclose %1 2>/dev/null") != 0)
+        continue;
+}
+
+TEST(RealWindow, AWindowDestroyedUnderTheGameTurnsTheConsoleOff)
+{
+    for (const bool sharesMemory : kSharesMemory) {
+        for (const char* moment : {"at once", "", "sleep 2"}) {
+            XServer server(kScreen, sharesMemory);
+            const Playthrough::Result result = PlayInAWindow([&] {
+                if (moment == std::string_view("at once"))
+                    CloseAtOnce();
+                else
+                    EXPECT_TRUE(XServer::OnWindow(std::string(moment) + " windowclose %1"));
+            });
+            EXPECT_EQ(result.status, 0) << sharesMemory << moment;
+            EXPECT_EQ(result.errors, "") << sharesMemory << moment;
+        }
+    }
+}
+
+TEST(RealWindow, AnXServerThatGoesEndsTheGameWithOneLine)
+{
+    for (const bool sharesMemory : kSharesMemory) {
+        XServer server(kScreen, sharesMemory);
+        const std::string display = std::getenv("DISPLAY");
+        const Playthrough::Result result = PlayInAWindow([&] {
+            EXPECT_TRUE(XServer::OnWindow("sleep 1"));
+            server.Kill();
+        });
+        EXPECT_EQ(result.status, 1) << sharesMemory;
+        EXPECT_EQ(result.errors, "cornerbeat: the display \"" + display + "\" has gone\n") << sharesMemory;
+    }
 }
 
 }  // namespace

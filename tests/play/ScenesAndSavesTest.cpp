@@ -2,6 +2,7 @@
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -179,6 +180,65 @@ TEST_F(GameThatSaves, AFolderThatTakesNoSavesIsNamedOnce)
     EXPECT_EQ(result.status, 0);
     EXPECT_THAT(result.errors, testing::StartsWith("cornerbeat: cannot write saves in \"" + game.folder.Path("saves")));
     EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+}
+
+/// A small file system of its own at `folder`, for as long as this lasts. It needs the right to mount one.
+class SmallFolder {
+public:
+    explicit SmallFolder(const std::string& folder) : m_folder(folder)
+    {
+        std::filesystem::create_directories(folder);
+        m_mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    SmallFolder(const SmallFolder&) = delete;
+    SmallFolder& operator=(const SmallFolder&) = delete;
+    ~SmallFolder()
+    {
+        if (m_mounted)
+            umount2(m_folder.c_str(), MNT_DETACH);
+    }
+
+    bool Mounted() const { return m_mounted; }
+
+    /// Takes what room is left with a file of its own.
+    void Fill() const
+    {
+        std::ofstream filler(m_folder + "/FILLER", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), std::ssize(block)).flush())
+            continue;
+    }
+
+private:
+    std::string m_folder;
+    bool m_mounted = false;
+};
+
+TEST_F(GameThatSaves, AFolderTooFullForASaveIsNamedOnceAndKeepsTheOld)
+{
+    const std::string script = "3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n";
+    const std::string full =
+        "cornerbeat: cannot write saves in \"" + game.folder.Path("saves") + "\": No space left on device\n";
+    for (const bool withOldSave : {false, true}) {
+        const SmallFolder saves(game.folder.Path("saves"));
+        if (!saves.Mounted())
+            GTEST_SKIP() << "cannot mount a file system";
+        std::vector<uint8_t> old;
+        if (withOldSave) {
+            ASSERT_EQ(game.Play(script).errors, "");
+            old = game.folder.Read("saves/GAMEDATA");
+        }
+
+        // An old save leaves room enough for the new one, but only once it has made way for it.
+        saves.Fill();
+        const Playthrough::Result result = game.Play(script);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.errors, full) << withOldSave;
+        if (withOldSave)
+            EXPECT_EQ(game.folder.Read("saves/GAMEDATA"), old);
+        else
+            EXPECT_FALSE(std::filesystem::exists(game.folder.Path("saves/GAMEDATA")));
+    }
 }
 
 TEST_F(OwnGame, RunsOnWithoutItsTexts)

@@ -1,10 +1,12 @@
 #include "tests/support/Playthrough.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -67,15 +69,20 @@ TEST(StartAndStop, RefusesABadScriptLine)
     using namespace std::string_literals;
     const struct {
         std::string script;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"1 reset\n2 dance\n", "script.txt:2: \"dance\" is not one of the commands"},
         {"1 reset\n2 shot a\0.png\n"s, "script.txt:2: holds a NUL byte"},
         {"1 reset # \0\n"s, "script.txt:1: holds a NUL byte"},
+        // What would end the line or steer the terminal is shown escaped, and a long word by its ends.
+        {"1 reset\n2 da\x1b[2Jnce\v\n", "script.txt:2: \"da\\x1B[2Jnce\\x0B\" is not one of the commands"},
+        {"1\x1b]0;title\x07 reset\n", "script.txt:1: \"1\\x1B]0;title\\x07\" is not a time in seconds"},
+        {std::string(100000, '1') + " power\n",
+         "script.txt:1: \"" + std::string(80, '1') + "..." + std::string(80, '1') + "\" is not a time in seconds"},
     };
     for (const auto& c : cases) {
         const Playthrough game;
-        ExpectRefusal(game.Play(c.script), c.message);
+        ExpectRefusal(game.Play(c.script), c.message.c_str());
         EXPECT_FALSE(game.folder.Has("a")) << c.message;
     }
 }
@@ -109,6 +116,32 @@ TEST(StartAndStop, AFailedShotOrRecordingEndsTheRunAndLeavesTheOldFileAsItWas)
     }
 }
 
+TEST(StartAndStop, APipeThatNobodyReadsEndsTheRunAtOnceAndOneThatIsReadIsWritten)
+{
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"1 record pipe\n9 power", "cannot record to pipe: Broken pipe"},
+        {"1 shot pipe\n9 power", "cannot write the picture \"pipe\""},
+    };
+    for (const auto& c : cases) {
+        const Playthrough game;
+        ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
+        ExpectRefusal(game.Play(c.script), c.message);
+    }
+
+    const Playthrough game;
+    ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] { read = game.folder.ReadText("pipe"); });
+    const Playthrough::Result result = game.Play("1 shot pipe\n2 power");
+    reader.join();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+    EXPECT_TRUE(read.starts_with("\x89PNG\r\n\x1a\n")) << read.size();
+}
+
 TEST(StartAndStop, RefusesABadSetting)
 {
     const struct {
@@ -129,6 +162,11 @@ TEST(StartAndStop, RefusesABadSetting)
         {"CORNERBEAT_RESTART", "0 0 4294967296", "must be a reset code"},
         {"CORNERBEAT_RESTART", "0 0", "must be a reset code"},
         {"CORNERBEAT_RESTART", "0 0 0 0", "must be a reset code"},
+        {"CORNERBEAT_TV", "pal\nsecam\r\x1b[2J", "CORNERBEAT_TV is \"pal\\x0Asecam\\x0D\\x1B[2J\", but"},
+        {"CORNERBEAT_ASPECT", "\"4:3\" \\ \xc3\xa9\xc2\x9b\xff",
+         "is \"\\\"4:3\\\" \\\\ \xc3\xa9\\xC2\\x9B\\xFF\", but"},
+        {"CORNERBEAT_RESTART", "0 0 0\n1", "CORNERBEAT_RESTART is \"0 0 0\\x0A1\", but"},
+        {"CORNERBEAT_SCRIPT", "no\nsuch.txt", "CORNERBEAT_SCRIPT is \"no\\x0Asuch.txt\", which is not"},
     };
     for (const auto& c : cases) {
         Playthrough game;

@@ -26,7 +26,7 @@ void Stop(int process)
 
 }  // namespace
 
-XServer::XServer(host::Size screen)
+XServer::XServer(host::Size screen, bool sharesMemory)
 {
     const std::string geometry = std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     int ends[2];
@@ -34,8 +34,9 @@ XServer::XServer(host::Size screen)
         throw std::runtime_error("cannot start a process");
     if (m_process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const char* sharing = sharesMemory ? "+extension" : "-extension";
         execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ends[1]).c_str(), "-screen", "0", geometry.c_str(),
-               "-fbdir", m_folder.Path().c_str(), "-nocursor", "-noreset", nullptr);
+               "-fbdir", m_folder.Path().c_str(), "-nocursor", "-noreset", sharing, "MIT-SHM", nullptr);
         std::_Exit(EXIT_FAILURE);
     }
 
@@ -83,6 +84,15 @@ void XServer::StartWindowManager()
             throw std::runtime_error("cannot start openbox");
         std::this_thread::sleep_for(10ms);
     }
+}
+
+void XServer::Kill()
+{
+    if (m_process <= 0)
+        return;
+    kill(m_process, SIGKILL);
+    waitpid(m_process, nullptr, 0);
+    m_process = 0;
 }
 
 bool XServer::OnWindow(const std::string& command)

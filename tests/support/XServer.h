@@ -10,7 +10,8 @@
 /// and of the programs that it starts.
 class XServer {
 public:
-    explicit XServer(host::Size screen = {1280, 1024});
+    /// One that does not share memory leaves a program no way to show its pictures but OpenGL's.
+    explicit XServer(host::Size screen = {1280, 1024}, bool sharesMemory = true);
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
     ~XServer();
@@ -25,6 +26,9 @@ public:
     static std::optional<host::Rect> WindowGeometry();
 
     host::Picture ReadScreen() const;
+
+    /// Ends the server at once, as if it had crashed.
+    void Kill();
 
 private:
     const TempFolder m_folder;

@@ -1,6 +1,7 @@
 #include "host/audio/Recorder.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/OutputFile.h"
 #include "host/audio/SoundOutput.h"
 
@@ -43,7 +44,7 @@ struct Recording {
 /// Drops what was recorded, for ending the session skips every destructor.
 [[noreturn]] void FailToRecord(OutputFile&& file, int error)
 {
-    const std::string path = file.Path();
+    const std::string path = Echo(file.Path());
     OutputFile{std::move(file)};
     Fail("cannot record to %s: %s", path.c_str(), std::strerror(error));
 }
@@ -72,7 +73,7 @@ std::string FinishRecording()
         return {};
     PadTo(SoundPosition());
     Recording recording = std::exchange(g_recording, {});
-    const std::string failure = "cannot record to " + recording.file->Path() + ": ";
+    const std::string failure = "cannot record to " + Echo(recording.file->Path()) + ": ";
     if (recording.error != 0)
         return failure + std::strerror(recording.error);
 

@@ -1,6 +1,7 @@
 #include "host/graphics/Picture.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/OutputFile.h"
 #include "host/graphics/pipeline/Pipeline.h"
 #include "host/video/VI.h"
@@ -50,7 +51,7 @@ bool WritePng(const Picture& picture, const std::string& path)
 void TakeShot(std::string_view path)
 {
     if (!WriteShot(std::string(path)))
-        Fail("cannot write the picture \"%.*s\"", static_cast<int>(path.size()), path.data());
+        Fail("cannot write the picture \"%s\"", Echo(path).c_str());
 }
 
 }  // namespace host

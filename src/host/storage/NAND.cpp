@@ -1,6 +1,7 @@
 #include "host/storage/NAND.h"
 
 #include "host/Device.h"
+#include "host/Echo.h"
 #include "host/Settings.h"
 #include "host/os/OSSystem.h"
 #include "host/storage/ConsolePath.h"
@@ -86,11 +87,12 @@ int32_t Checked(int returned)
 void ReportRefusal(int error)
 {
     if (!std::exchange(TheMemory().refusalReported, true))
-        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n", host::CurrentSettings().saveFolder.c_str(),
-                 std::strerror(error));
+        OSReport("cornerbeat: cannot write saves in \"%s\": %s\n",
+                 host::Echo(host::CurrentSettings().saveFolder).c_str(), std::strerror(error));
 }
 
-/// The result of failing to make a file or a folder, which the player hears of when the place is to blame.
+/// The result of failing to make or to write a file or a folder, which the player hears of when the place is to blame,
+/// as it is when it takes no files or has no room for them.
 int32_t Refused(int error)
 {
     if (error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT)
@@ -169,7 +171,7 @@ int32_t OpenDraft(const fs::path& place, NANDFileInfo& info, bool asCopy)
     std::error_code error;
     if (asCopy && !fs::copy_file(place, draft, fs::copy_options::overwrite_existing, error))
         NANDDiscard(&info);
-    return ResultOf(error.value());
+    return error ? Refused(error.value()) : NAND_RESULT_OK;
 }
 
 int32_t Commit(NANDFileInfo& info)
@@ -177,7 +179,7 @@ int32_t Commit(NANDFileInfo& info)
     if (info.writeResult != NAND_RESULT_OK)
         return info.writeResult;
     if (fsync(info.descriptor) < 0 || rename(info.draftPath.c_str(), info.path.c_str()) < 0)
-        return ResultOf(errno);
+        return Refused(errno);
     info.draftPath.clear();
     return SyncFolderOf(info.path);
 }
@@ -189,7 +191,7 @@ int32_t WriteAll(int descriptor, const uint8_t* data, uint32_t length)
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return ResultOf(errno);
+            return Refused(errno);
         data += written;
         length -= static_cast<uint32_t>(written);
     }
@@ -417,6 +419,8 @@ int32_t NANDCheck(uint32_t blocks, uint32_t files, uint32_t* answer)
               (files > free.home.files ? NAND_CHECK_HOME_FILES : 0) |
               (blocks > free.system.blocks ? NAND_CHECK_SYSTEM_BLOCKS : 0) |
               (files > free.system.files ? NAND_CHECK_SYSTEM_FILES : 0);
+    if (*answer & (NAND_CHECK_SYSTEM_BLOCKS | NAND_CHECK_SYSTEM_FILES))
+        ReportRefusal(ENOSPC);
     return result;
 }
 

@@ -1,9 +1,11 @@
 #include "host/video/Window.h"
 
 #include "host/Device.h"
+#include "host/Session.h"
 #include "host/Settings.h"
 #include "host/os/UsableCores.h"
 #include "host/video/WindowImage.h"
+#include "host/video/XServerWatch.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -81,6 +83,8 @@ void CloseWindow()
 {
     g_fromMemory.reset();
     KeepLibrariesLoaded();
+    IsXWindowThere();  // so that what the server says later of a window that has gone is known for a consequence
+    LetXWindowGo();
     if (g_context)
         SDL_GL_DeleteContext(g_context);
     if (g_window)
@@ -90,6 +94,7 @@ void CloseWindow()
     g_swaps = 0;
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopWatchingXServer();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
@@ -130,6 +135,10 @@ void StartVideoDriver(bool unattended)
         // Trying anyway would only add the Wayland library's own complaint to ours.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kDriversWithoutWayland);
     }
+    // Before SDL's video starts, so that SDL passes on to the watch what it does not take itself, and puts the watch
+    // back when it ends, before the last answers come.
+    if (!unattended)
+        WatchXServer();
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!started && unattended)
         Fail("cannot draw off the screen (%s): install Mesa's EGL driver", SDL_GetError());
@@ -140,6 +149,9 @@ void StartVideoDriver(bool unattended)
     if (!started || fellBack)
         Fail("there is no display: start the game from a desktop, or set CORNERBEAT_SCRIPT to run it unattended");
 }
+
+/// Tells the X server's watch which window is the game's, if it is an X window.
+void WatchWindow();
 
 /// As large as the desktop has room for, up to kOpeningHeight.
 Size OpeningSize(bool widescreen)
@@ -166,7 +178,11 @@ void CreateWindowAndContext(const Settings& settings)
                            (settings.fullscreen && !settings.unattended ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     g_window =
         SDL_CreateWindow("Cornerbeat", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
+    WatchWindow();
+    SettleXErrors();
     g_context = g_window ? SDL_GL_CreateContext(g_window) : nullptr;
+    if (!g_context && !IsXWindowThere())
+        End(Ending::Cause::PowerOff);  // closed before it was ever drawn in
     if (!g_context)
         Fail("OpenGL 3.3 is not available (%s): install your graphics card's driver, or Mesa's", SDL_GetError());
 
@@ -187,11 +203,17 @@ std::optional<SDL_SysWMinfo> X11Window()
     return info;
 }
 
-/// What the X server has made of the window. Null if it is not an X window.
+void WatchWindow()
+{
+    if (const std::optional<SDL_SysWMinfo> info = X11Window())
+        WatchXWindow(info->info.x11.display, info->info.x11.window);
+}
+
+/// What the X server has made of the window. Null if it is not an X window, or no longer one.
 std::optional<Size> X11WindowSize()
 {
     const std::optional<SDL_SysWMinfo> info = X11Window();
-    return info ? XWindowSize(info->info.x11.display, info->info.x11.window) : std::nullopt;
+    return info && !IsXWindowGone() ? XWindowSize(info->info.x11.display, info->info.x11.window) : std::nullopt;
 }
 
 std::unique_ptr<WindowImage> OpenWindowImage()
@@ -200,6 +222,8 @@ std::unique_ptr<WindowImage> OpenWindowImage()
     return info ? WindowImage::Open(info->info.x11.display, info->info.x11.window) : nullptr;
 }
 #else
+void WatchWindow() {}
+
 std::optional<Size> X11WindowSize()
 {
     return std::nullopt;
@@ -271,7 +295,7 @@ Rect PicturePixels()
 bool ShowPicturesFromMemory(PictureReader read)
 {
     g_fromMemory.reset();
-    if (!read || !HasWindow())
+    if (!read || !HasWindow() || IsXWindowGone())
         return false;
     std::unique_ptr<WindowImage> image = OpenWindowImage();
     if (!image)
@@ -287,7 +311,10 @@ bool ShowsPicturesFromMemory()
 
 void SwapWindow()
 {
-    if (g_fromMemory) {
+    SettleXErrors();
+    if (IsXWindowGone()) {
+        g_fromMemory.reset();
+    } else if (g_fromMemory) {
         FromMemory& shown = *g_fromMemory;
         const Size size = shown.read(shown.pixels);
         // Should the server stop sharing memory, the next picture goes through OpenGL's back buffer again.
