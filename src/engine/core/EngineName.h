@@ -40,10 +40,16 @@ constexpr uint32_t FoldedNameHash(std::string_view name)
     return h + (h << 15);
 }
 
-/// The hash of the upper-cased name, which every name table uses but the action registry's.
+/// The hash of the upper-cased name, which every name table uses but the action registry's and the scripts'.
 constexpr uint32_t EngineNameHash(std::string_view name)
 {
     return FoldedNameHash<FoldNameCase>(name);
+}
+
+/// The hash of the lower-cased name, for the action registry and the script managers.
+constexpr uint32_t RegistryNameHash(std::string_view name)
+{
+    return FoldedNameHash<LowerNameCase>(name);
 }
 
 /// Whether the terminated name `stored` is `name`, case aside.

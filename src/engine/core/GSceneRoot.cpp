@@ -274,12 +274,16 @@ GInterpolator* GSceneRoot::GetInterpolator() const
 
 char* GSceneRoot::AllocateString(std::string_view text)
 {
-    auto* copy = static_cast<char*>(m_strings.MakeRoom() ? m_hooks.allocate(text.size() + 1) : nullptr);
-    if (copy) {
-        copy[text.copy(copy, text.size())] = '\0';
-        m_strings.Append(copy);
+    char** place = GetSceneString();
+    if (!place)
+        return nullptr;
+    auto* copy = static_cast<char*>(m_hooks.allocate(text.size() + 1));
+    if (!copy) {
+        m_strings.Remove(nullptr);
+        return nullptr;
     }
-    return copy;
+    copy[text.copy(copy, text.size())] = '\0';
+    return *place = copy;
 }
 
 void GSceneRoot::DestroyString(char* text)
@@ -287,6 +291,11 @@ void GSceneRoot::DestroyString(char* text)
     m_strings.Remove(text);
     if (text)
         m_hooks.release(text);
+}
+
+char** GSceneRoot::GetSceneString()
+{
+    return m_strings.Append(nullptr);
 }
 
 void GSceneRoot::RegisterSibling(GSceneRoot& other)
@@ -321,8 +330,10 @@ void GSceneRoot::ResetDelete()
     if (m_scripts)
         m_scripts->ResetDelete();
 
-    for (char* text : m_strings)
-        m_hooks.release(text);
+    for (char* text : m_strings) {
+        if (text)
+            m_hooks.release(text);
+    }
     m_strings.Clear();
 }
 

@@ -105,6 +105,11 @@ public:
     char* AllocateString(std::string_view text);
     void DestroyString(char* text);
 
+    /// A new place in the root's list of strings, null at first, for a buffer from the root's allocate hook that the
+    /// root then owns as it owns its copies. Null when the list cannot grow. Fill it at once: the list moves as it
+    /// grows.
+    char** GetSceneString();
+
     // The other scopes
 
     void RegisterSibling(GSceneRoot& other);

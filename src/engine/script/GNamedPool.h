@@ -10,8 +10,8 @@ class GSceneRoot;
 
 /// Up to N scripts or sequences of one scene root, under unique names that ignore case. They never move.
 ///
-/// Its name table has no slots until ResetCreate, and finds nothing until then.
-template <class Asset, int32_t N>
+/// Its name table has no slots until ResetCreate, and finds nothing until then. `Hash` places the names in it.
+template <class Asset, int32_t N, uint32_t (*Hash)(std::string_view) = EngineNameHash>
 class GNamedPool {
 public:
     explicit GNamedPool(GSceneRoot& root) : m_root(root) {}
@@ -52,6 +52,9 @@ public:
 
     Asset* Find(std::string_view name) const { return m_names.getData(name); }
 
+    /// Where the name stands in the name table; -1 when no asset has it.
+    int32_t SlotOf(std::string_view name) const { return m_names.SlotOf(name); }
+
     void DeleteAll()
     {
         for (Asset& asset : m_assets)
@@ -66,5 +69,5 @@ public:
 private:
     GSceneRoot& m_root;
     CFixedList_Static<Asset, N> m_assets;
-    CHashTable_Dynamic<Asset*> m_names;
+    CHashTable_Dynamic<Asset*, Hash> m_names;
 };

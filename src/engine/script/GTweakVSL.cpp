@@ -53,7 +53,7 @@ const GVSLCommand* GTweakVSL::GetCommand(std::string_view name) const
 
 int32_t GTweakVSL::HomeSlot(std::string_view name)
 {
-    return static_cast<int32_t>(FoldedNameHash<LowerNameCase>(name) & (kMaxCommands - 1));
+    return static_cast<int32_t>(RegistryNameHash(name) & (kMaxCommands - 1));
 }
 
 bool GTweakVSL::AddActiveTimeLine(const GTimeline_VSL& timeline, GObject* my, GObject* other)

@@ -39,6 +39,10 @@ public:
     /// The script of that name, case aside.
     GScript* GetScript(std::string_view name) const { return m_scripts.Find(name); }
 
+    /// Where the name stands in the script-name table of 1024 slots, which the registry's hash of the name picks
+    /// (its low ten bits), probing on to the next slot; -1 when no script has it.
+    int32_t GetNameSlot(std::string_view name) const { return m_scripts.SlotOf(name); }
+
     /// Rewrites a name that a script has: Fire_z1 becomes Fire1_z1, then Fire2_z1; Door becomes Do1or.
     void MakeNameUnique(char (&name)[kEngineNameSize]) const { m_scripts.MakeNameUnique(name); }
 
@@ -50,6 +54,6 @@ public:
     auto end() { return m_scripts.end(); }
 
 private:
-    GNamedPool<GScript, kMaxScripts> m_scripts;
+    GNamedPool<GScript, kMaxScripts, RegistryNameHash> m_scripts;
     GTweakVSL* m_registry = nullptr;
 };

@@ -5,9 +5,21 @@
 #include "platform/core/ZRMemory.h"
 #include "tests/engine/core/ProbeSet.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <vector>
 
 namespace {
+
+std::vector<void*> g_released;
+
+void ReleaseAndRecord(void* memory)
+{
+    g_released.push_back(memory);
+    Free_Helper(memory);
+}
+
+constexpr AllocHooks kRecordingHooks{Malloc_Helper, Realloc_Helper, ReleaseAndRecord};
 
 class SceneRoots : public testing::Test {
 protected:
@@ -267,6 +279,21 @@ TEST_F(SceneRoots, AResetCutsEveryLinkIntoTheScopeAndLeavesTheOthersAlone)
     EXPECT_EQ(keeper.GetBehavior("onLoad")->script, global.GetScript("ours"));
     EXPECT_EQ(spawned.GetBehavior("onUnld")->script, nullptr);
     EXPECT_EQ(spawned.GetParent(), nullptr);
+}
+
+TEST_F(SceneRoots, ABufferPutInAStringPlaceIsFreedWithTheRootsCopies)
+{
+    g_released.clear();
+    GSceneRoot root(GScope::Spawnable, "Strings", kRecordingHooks);
+    char** place = root.GetSceneString();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(*place, nullptr);
+    char* const buffer = *place = static_cast<char*>(kRecordingHooks.allocate(kEngineNameSize));
+    ASSERT_NE(root.GetSceneString(), nullptr) << "left empty";
+    char* const copy = root.AllocateString("copied");
+
+    root.ResetDelete();
+    EXPECT_THAT(g_released, testing::UnorderedElementsAre(buffer, copy));
 }
 
 }  // namespace

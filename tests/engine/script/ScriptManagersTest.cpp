@@ -56,6 +56,24 @@ TEST(ScriptManagers, AManagerRenamesOnlyWhatIsTakenAndHandsOnItsRegistry)
     EXPECT_EQ(fire->CreateTimeline(true), nullptr) << "an unread script has no room for blocks";
 }
 
+TEST(ScriptManagers, ScriptNamesStandWhereTheRegistrysHashOfTheirLowerCasePutsThem)
+{
+    TestEngine engine;
+    GTweakVSL_Manager& scripts = *g_pWorldRoot->GetScriptManager();
+    // "a" is 97 lower-cased: 97, 99425, 98928 through the loop, then 890352 and 0xD9442, whose low ten bits are 66.
+    // "Door" and "LampFX" share slot 795, so the later one takes the next. (Upper-cased: 1008, 33 and 868.)
+    const struct {
+        const char* name;
+        int32_t slot;
+    } cases[] = {{"a", 66}, {"IF_MY", 166}, {"Door", 795}, {"LampFX", 796}};
+    for (const auto& c : cases)
+        scripts.CreateScript(c.name);
+    for (const auto& c : cases)
+        EXPECT_EQ(scripts.GetNameSlot(c.name), c.slot) << c.name;
+    EXPECT_EQ(scripts.GetNameSlot("lampfx"), 796);
+    EXPECT_EQ(scripts.GetNameSlot("Lamp"), -1);
+}
+
 TEST(ScriptManagers, WhatAnUnloadStartsGoesWithItsScopeAndTheRestPlaysOn)
 {
     Scene global("G_Start");

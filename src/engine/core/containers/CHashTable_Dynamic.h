@@ -11,8 +11,9 @@
 
 /// Finds values by name, without regard to case. Open addressing; it grows only when its owner calls Create again.
 ///
-/// A key is not copied: it has to stay in place, unchanged, while its entry is in the table.
-template <class T>
+/// A key is not copied: it has to stay in place, unchanged, while its entry is in the table. `Hash` picks a name's
+/// home slot.
+template <class T, uint32_t (*Hash)(std::string_view) = EngineNameHash>
 class CHashTable_Dynamic {
     static_assert(std::is_trivially_copyable_v<T>);
 
@@ -94,6 +95,13 @@ public:
         }
     }
 
+    /// Where the name stands; -1 when it is not there.
+    int32_t SlotOf(std::string_view name) const
+    {
+        const Slot* slot = Find(name);
+        return slot ? static_cast<int32_t>(slot - m_slots) : -1;
+    }
+
     int32_t GetCount() const { return static_cast<int32_t>(m_count); }
     int32_t GetSize() const { return static_cast<int32_t>(m_size); }
 
@@ -103,7 +111,7 @@ private:
         const char* key = nullptr;  ///< Null while the slot is empty.
     };
 
-    uint32_t Home(std::string_view name) const { return EngineNameHash(name) & (m_size - 1); }
+    uint32_t Home(std::string_view name) const { return Hash(name) & (m_size - 1); }
     uint32_t Next(uint32_t index) const { return (index + 1) & (m_size - 1); }
 
     Slot* Find(std::string_view name) const

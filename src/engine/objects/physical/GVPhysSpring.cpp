@@ -34,12 +34,24 @@ void GVPhysSpring_Update(GObject& object, GDataSet& set, float dt, SEngineTime, 
     GFn_VPhysSpring(object, set).Update(dt);
 }
 
+/// The chain is seen only through the child that it carries.
+bool GVPhysSpring_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
+int32_t GVPhysSpring_GetPriority()
+{
+    return GFn_VPhysSpring::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GVPhysSpring::m_callbacks = {
     .Register = GVPhysSpring_Register,
     .Update = GVPhysSpring_Update,
-    .GetPriority = GFn_VPhysSpring::GetPriority,
+    .Render = GVPhysSpring_Render,
+    .GetPriority = GVPhysSpring_GetPriority,
 };
 
 void GFn_VPhysSpring::Register()

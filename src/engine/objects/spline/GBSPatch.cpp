@@ -45,11 +45,17 @@ void GBSPatch_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& 
 }
 
 template <class View>
+int32_t GBSPatch_GetPriority()
+{
+    return View::m_iPriority;
+}
+
+template <class View>
 constexpr GDataSetCallbacks kPatchCallbacks = {
     .Register = GBSPatch_Register<View>,
     .Update = GBSPatch_Update<View>,
     .Render = GBSPatch_Render<View>,
-    .GetPriority = View::GetPriority,
+    .GetPriority = GBSPatch_GetPriority<View>,
     .HandleCustomTag = GBSPatch_HandleCustomTag<View>,
 };
 
@@ -143,32 +149,26 @@ void GFn_BSPatch2D::Register()
 void GFn_BSPatch2D::Update()
 {
     GBSPatch2D& surface = Data();
-    if (TakeChanged(surface.textureIndex))
+    if (TakeChanged(surface.textureIndex)) {
         setTexture(surface.textureName);
-    if (TakeChanged(surface.divisionsIndex))
-        CreateMesh(surface, IMeshKind::Gui);
-
-    // Draw reads these afresh anyway.
+        surface.dirty = true;
+    }
     for (const GAttributeIndex index :
          {surface.colorIndex, surface.alphaIndex, surface.polledIndex[0], surface.polledIndex[1]})
-        TakeChanged(index);
+        surface.dirty |= TakeChanged(index);
+    if (TakeChanged(surface.divisionsIndex)) {
+        CreateMesh(surface, IMeshKind::Gui);
+        surface.dirty = true;
+    }
 }
 
 bool GFn_BSPatch2D::Draw(IRenderingList& list) const
 {
-    GBSPatch2D& surface = Data();
     const GFn_2DTransform transform(Object());
-    if (!list.IsFirstList() || surface.alpha == 0.0f || !transform)
+    if (!list.IsFirstList() || GetAlpha() == 0.0f || !transform)
         return false;
-
-    const Color color = ColorOf(surface);
-    const auto vertexAt = [&](const Vector2& along) {
-        const Vector3 position = surface.patch.PositionAt(along);
-        return IVertex{.position = position, .texCoords = CalculateUV(position, along), .color = color};
-    };
-    const Matrix3 world = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
-    return Tessellate(surface.mesh, surface.divisions, kWithPCU, vertexAt) &&
-           list.AddRenderingObject_Patch2D(surface.mesh, world, surface.texture, surface.priority);
+    return list.AddRenderingObject_Patch2D(*this, nullptr,
+                                           transform.GetOrientation_Final(GSpace::World, GScale::Apply));
 }
 
 void GFn_BSPatch2D::setTexture(const char* name)
@@ -179,19 +179,24 @@ void GFn_BSPatch2D::setTexture(const char* name)
         String::Copy(surface.textureName, name);
 }
 
-Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& along) const
+Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& min, const Vector2& max,
+                                   GBSPatch2D::Projection mode) const
 {
     const GBSPatch2D& surface = Data();
-    Vector2 inFrame = along;
-    if (surface.projection != GBSPatch2D::Projection::Stretched) {
+    Vector2 inFrame;
+    if (mode == GBSPatch2D::Projection::Stretched) {
+        inFrame = {(position.x - min.x) / (max.x - min.x), (position.y - min.y) / (max.y - min.y)};
+    } else {
+        // Without a texture its size is 0, which would fill the mesh with infinities.
         const auto flat = [](float place, int32_t texels, float offset) {
             const auto size = static_cast<float>(std::max(texels, 1));
             return (place + size * (0.5f + offset)) / size;
         };
-        inFrame = {flat(position.x, surface.texture.GetWidth(), surface.textureOffset.x),
-                   flat(position.y, surface.texture.GetHeight(), surface.textureOffset.y)};
+        inFrame = {flat(position.x, GetTextureWidth(), surface.textureOffset.x),
+                   flat(position.y, GetTextureHeight(), surface.textureOffset.y)};
     }
 
+    // A frame wider than the sheet leaves a row of one frame, where the integer part of its reciprocal is 0.
     const auto [width, height] = surface.frameSize;
     const int32_t perRow = std::max(Saturate(1.0f / width), 1);
     const int32_t column = surface.frame % perRow;

@@ -17,6 +17,7 @@ struct GPatchSurface : GRecord {
     int32_t divisions = 3;
     float alpha = 1.0f;
     char textureName[32] = {};
+    bool dirty = true;  ///< The mesh is out of date.
 
     GAttributeIndex colorIndex;
     GAttributeIndex divisionsIndex;
@@ -28,12 +29,12 @@ struct GPatchSurface : GRecord {
 struct GBSPatch : GPatchSurface {
     static constexpr const char* m_cSetName = "BSplinePatch";
     static const GDataSetCallbacks m_callbacks;
-
-    bool dirty = true;  ///< The mesh is out of date.
 };
 
 /// A surface of the interface that shows a frame of a sprite sheet: "pclr2D", "divs2D", "palph2D", "ptex2D".
-/// Its mesh is built anew whenever it is drawn, which is how a change of frame shows.
+///
+/// It stays dirty once registered, so its mesh is built anew whenever it is drawn: that is how a change of frame,
+/// which marks nothing, shows.
 struct GBSPatch2D : GPatchSurface {
     static constexpr const char* m_cSetName = "BSplinePatch2D";
     static const GDataSetCallbacks m_callbacks;
@@ -75,6 +76,26 @@ public:
     /// Without such a texture the patch has none.
     void setTexture(const char* name);
 
-    /// The texture coordinates of a point of the patch that lies at `position` and has the parameters `along`.
-    Vector2 CalculateUV(const Vector3& position, const Vector2& along) const;
+    /// The texture coordinates, in the current frame of the sheet, of a point at `position`. With `mode` 0 they
+    /// stretch the frame over the rectangle from `min` to `max`; with another the texture lies flat, a texel to a
+    /// unit, centred on the origin and moved by the texture offsets, and `min` and `max` are not used.
+    Vector2 CalculateUV(const Vector3& position, const Vector2& min, const Vector2& max,
+                        GBSPatch2D::Projection mode) const;
+
+    // What the rendering list reads.
+
+    const GSplinePatch& GetPatch() const { return Data().patch; }
+    IMesh* GetMesh() const { return &Data().mesh; }
+    int32_t GetNumDivs() const { return Data().divisions; }
+    /// In the interface: "pprior", and not the type's priority.
+    int32_t GetPriority() const { return Data().priority; }
+    GBSPatch2D::Projection GetProjectionMode() const { return Data().projection; }
+    uint32_t GetColor() const { return Data().color; }
+    float GetAlpha() const { return Data().alpha; }
+    bool IsDirty() const { return Data().dirty; }
+    int32_t GetTextureID() const { return Data().texture.getID(); }
+    int32_t GetTextureSetID() const { return Data().texture.getSetID(); }
+    /// In texels; 0 without a texture.
+    int32_t GetTextureWidth() const { return Data().texture.GetWidth(); }
+    int32_t GetTextureHeight() const { return Data().texture.GetHeight(); }
 };

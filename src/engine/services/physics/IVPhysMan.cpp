@@ -17,7 +17,11 @@ void IVPhysMan::ApplyContactForces(IVPhysObject& body) const
 {
     body.ForEachConstraint([&body](SVPhysConstraint& constraint, int32_t) {
         if (constraint.feedbackScale > 0.0f) {
-            body.applyFeedback(constraint, constraint.previousContact * constraint.feedbackScale);
+            const Vector3 force = constraint.previousContact * constraint.feedbackScale;
+            if (constraint.kind == SVPhysConstraint::Kind::Stick)
+                body.applyStickFeedback(constraint, force);
+            else
+                body.applyAnchorFeedback(constraint, force);
             constraint.previousContact = std::exchange(constraint.contact, Vector3::ZERO);
         }
     });

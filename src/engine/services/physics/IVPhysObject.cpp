@@ -197,13 +197,18 @@ void IVPhysObject::applyAnchorConstraint(SVPhysConstraint& anchor)
         Write(*particle, &SVPhysValue::next, anchor.point);
 }
 
-void IVPhysObject::applyFeedback(SVPhysConstraint& constraint, const Vector3& force)
+void IVPhysObject::applyStickFeedback(SVPhysConstraint& stick, const Vector3& force)
 {
-    const bool isStick = constraint.kind == Kind::Stick;
-    constraint.active = FindParticle(constraint.a) && (!isStick || FindParticle(constraint.b));
-    if (!constraint.active)
+    stick.active = FindParticle(stick.a) && FindParticle(stick.b);
+    if (!stick.active)
         return;
-    ApplyAcceleration(constraint.a, force);
-    if (isStick)
-        ApplyAcceleration(constraint.b, -force);
+    ApplyAcceleration(stick.a, force);
+    ApplyAcceleration(stick.b, -force);
+}
+
+void IVPhysObject::applyAnchorFeedback(SVPhysConstraint& anchor, const Vector3& force)
+{
+    anchor.active = FindParticle(anchor.a) != nullptr;
+    if (anchor.active)
+        ApplyAcceleration(anchor.a, force);
 }

@@ -125,7 +125,9 @@ private:
 
     void applyStickConstraint(SVPhysConstraint& stick);
     void applyAnchorConstraint(SVPhysConstraint& anchor);
-    void applyFeedback(SVPhysConstraint& constraint, const Vector3& force);
+    /// Push a stick's ends apart, or an anchored particle away, by a contact force.
+    void applyStickFeedback(SVPhysConstraint& stick, const Vector3& force);
+    void applyAnchorFeedback(SVPhysConstraint& anchor, const Vector3& force);
 
     SteppedArray<SVPhysParticle> m_particles;
     SteppedArray<SVPhysConstraint> m_constraints;

@@ -1,6 +1,7 @@
 #include "engine/services/render/IRenderingList.h"
 
 #include "engine/core/transform/GTransform.h"
+#include "engine/objects/spline/GBSPatch.h"
 #include "engine/objects/view/GLight.h"
 #include "engine/services/render/GSplinePatch.h"
 #include "engine/services/render/IMesh.h"
@@ -173,13 +174,32 @@ bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matri
     return true;
 }
 
-bool IRenderingList::AddRenderingObject_Patch2D(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
-                                                int32_t priority)
+bool IRenderingList::AddRenderingObject_Patch2D(const GFn_BSPatch2D& patch, const GLine*, const Matrix3& matrix)
 {
-    if (m_inUse)
-        g_guiMan.AddMesh(*mesh.getMeshInfo(), mesh.getNumberOfVertices() / 3, matrix, priority, texture.Get(),
-                         GGuiMan::Blend::Alpha);
-    return m_inUse;
+    const int32_t divisions = patch.GetNumDivs();
+    if (!m_inUse || divisions <= 0)
+        return false;
+
+    IMesh& mesh = *patch.GetMesh();
+    if (patch.IsDirty()) {
+        Color color = Color::FromPacked(patch.GetColor());
+        color.a = static_cast<uint8_t>(Saturate(255.0f * patch.GetAlpha()));
+        const GBSPatch2D::Projection mode = patch.GetProjectionMode();
+        const GSplinePatch& surface = patch.GetPatch();
+        const auto vertexAt = [&](const Vector2& along) {
+            const Vector3 position = surface.PositionAt(along);
+            const Vector2 uv = mode == GBSPatch2D::Projection::Stretched
+                                   ? patch.CalculateUV({along.x, along.y, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, mode)
+                                   : patch.CalculateUV(position, {}, {}, mode);
+            return IVertex{.position = position, .texCoords = uv, .color = color};
+        };
+        if (!Tessellate(mesh, divisions, kWithPCU, vertexAt))
+            return false;
+        mesh.useLocalLight(true);
+    }
+    g_guiMan.AddMesh(*mesh.getMeshInfo(), mesh.getNumberOfVertices() / 3, matrix, patch.GetPriority(),
+                     patch.Data().texture.Get(), GGuiMan::Blend::Alpha);
+    return true;
 }
 
 bool IRenderingList::AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,

@@ -4,7 +4,9 @@
 #include "engine/services/render/GRenderMan.h"
 #include "engine/services/render/IRenderTarget.h"
 
+class GFn_BSPatch2D;
 class GFn_Light;
+struct GLine;
 class GFn_Transform;
 class IMesh;
 struct GSplinePatch;
@@ -81,8 +83,10 @@ public:
     /// A dynamic mesh of the kind Gui. It is additive if the render state on top of the stack has a source blend of
     /// kOne.
     bool AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture, int32_t priority);
-    /// The same, but blended by its alpha whatever the render state.
-    bool AddRenderingObject_Patch2D(IMesh& mesh, const Matrix3& matrix, const ITexture& texture, int32_t priority);
+    /// Fills the patch's mesh first, if it is dirty, and then draws it like a 2D mesh, but blended by its alpha
+    /// whatever the render state. The flag is left as it is. The line is not used. False for a patch without cells,
+    /// built or not.
+    bool AddRenderingObject_Patch2D(const GFn_BSPatch2D& patch, const GLine* line, const Matrix3& matrix);
     /// False for an empty text.
     bool AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,
                                  const ITextStyle& style);

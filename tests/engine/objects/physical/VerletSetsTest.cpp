@@ -197,6 +197,21 @@ TEST(SpringChain, DanglesBelowItsObjectAndFollowsIt)
     EXPECT_LT((PoseOf("lamp").Position() - Vector3(6, -24, 0)).Length(), 0.1f);
 }
 
+TEST(SpringChain, DrawsNothingOfItsOwnAndCountsAsDrawn)
+{
+    CardStage stage;
+    stage.scene.Add("hook").At(0, 0, 0).With("VPhysSpring");
+    stage.Show();
+    ASSERT_TRUE(GVPhysSpring::m_callbacks.Render);
+    IRenderingList& list = stage.StartList();
+    const GFn_VPhysSpring spring(stage.Obj("hook"));
+    for (const bool roomPass : {false, true})
+        EXPECT_TRUE(GVPhysSpring::m_callbacks.Render(stage.Obj("hook"), spring.DataSet(), list,
+                                                     GFn_Camera(stage.Obj("camera")).Data().frustum, 0, roomPass));
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+}
+
 TEST(SpringChain, IsRebuiltWithAsManyDanglesAsThereIsRoomFor)
 {
     Scene scene("World_Test");

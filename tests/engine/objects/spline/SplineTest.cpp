@@ -446,18 +446,58 @@ TEST(Patches, DrawInTheWorldAndOnTheInterface)
     EXPECT_TRUE(IsNearRgb(picture.At(320 + 65, 264), {0, 0, 0}));
     EXPECT_TRUE(IsNearRgb(picture.At(100, 100), {255, 0, 0}));
 
+    // A change of frame marks nothing: the flag stays set from the start, so every draw builds the mesh again.
+    const GFn_BSPatch2D flag(stage.Obj("flag"));
     stage.Obj("flag").SetAttrib("spcrfrm", 2);
     stage.Obj("sail").SetAttrib("divs", 1 << 30);
     picture = stage.Shoot();
     EXPECT_TRUE(IsNearRgb(picture.At(100, 100), {0, 0, 255}));
     EXPECT_TRUE(IsNearRgb(picture.At(320 + 50, 264 + 20), {0, 0, 0}));
+    EXPECT_TRUE(flag.IsDirty());
 
-    const GFn_BSPatch2D flag(stage.Obj("flag"));
+    // Only a dirty patch is built again: a clean one is drawn as it was.
+    flag.Data().dirty = false;
+    stage.Obj("flag").SetAttrib("spcrfrm", 3);
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(100, 100), {0, 0, 255}));
+    stage.Obj("flag").SetAttrib("pprior", 2);
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(100, 100), {255, 255, 0}));
+
+    // Frame 2 of a sheet whose frames are twice its width and half its height: row 2, and one frame to a row.
     flag.Data().frameSize.x = 2;
-    EXPECT_EQ(flag.CalculateUV({}, {0.25f, 0}), Vector2(0.5f, 1));
-    flag.Data().projection = GBSPatch2D::Projection{1};
+    flag.Data().frame = 2;
+    const auto stretched = GBSPatch2D::Projection::Stretched;
+    EXPECT_EQ(flag.CalculateUV({0.25f, 0, 0}, {0, 0}, {1, 1}, stretched), Vector2(0.5f, 1));
+    EXPECT_EQ(flag.CalculateUV({3, 5, 0}, {1, 1}, {5, 9}, stretched), Vector2(1, 1.25f));
     flag.Data().textureOffset = {0.25f, 0};
-    EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {}), Vector2(2, 1));
+    EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {9, 9}, {9, 9}, GBSPatch2D::Projection{1}), Vector2(2, 1));
+}
+
+TEST(Patches, AnInterfacePatchAnswersFromItsRecord)
+{
+    Scene scene("World_Test");
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"divs2D", 2}, {"pprior", 7}, {"palph2D", 0.5f}});
+    TestScene game(scene);
+    const GFn_BSPatch2D flag(game.Obj("flag"));
+
+    EXPECT_EQ(flag.GetPatch().points[0], Vector(-32, 32, 0, 1));
+    EXPECT_EQ(flag.GetPatch().points[15], Vector(32, -32, 0, 1));
+    EXPECT_EQ(flag.GetMesh(), &flag.Data().mesh);
+    EXPECT_EQ(flag.GetNumDivs(), 2);
+    EXPECT_EQ(flag.GetPriority(), 7);
+    EXPECT_EQ(GBSPatch2D::m_callbacks.GetPriority(), 1) << "the type's own";
+    EXPECT_EQ(flag.GetProjectionMode(), GBSPatch2D::Projection::Stretched);
+    EXPECT_EQ(flag.GetColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(flag.GetAlpha(), 0.5f);
+    EXPECT_TRUE(flag.IsDirty());
+    EXPECT_EQ(flag.GetTextureID(), -1);
+    EXPECT_EQ(flag.GetTextureSetID(), -1);
+    EXPECT_EQ(flag.GetTextureWidth(), 0);
+    EXPECT_EQ(flag.GetTextureHeight(), 0);
+
+    flag.Data().dirty = false;
+    game.Obj("flag").SetAttrib("pprojec", 1);
+    game.Step();
+    EXPECT_TRUE(flag.IsDirty()) << "a change of projection";
 }
 
 TEST(Patches, AnInterfacePatchGoesOnlyIntoTheFramesFirstList)

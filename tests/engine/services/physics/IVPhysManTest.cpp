@@ -183,4 +183,25 @@ TEST_F(Verlet, AContactForceIsFedBackOneStepLater)
     }
 }
 
+TEST_F(Verlet, AnAnchorFeedsItsContactForceIntoItsOwnParticleAndBreaksWithoutIt)
+{
+    AddAt(0);
+    AddAt(4);
+    SVPhysConstraint& anchor = *body.GetConstraintPtr(body.CreateConstraint(0, Vector3{0, 0, 0}));
+    anchor.contact = {0, 6, 0};
+    anchor.feedbackScale = 0.5f;
+    for (const float lift : {0, 3, 0}) {
+        verlet.ApplyContactForces(body);
+        verlet.Integrate(body, 1);
+        EXPECT_THAT(*body.GetParticleNextPosition(0), IsAt(0, lift, 0));
+        EXPECT_THAT(*body.GetParticleNextPosition(1), IsAt(4, 0, 0));
+    }
+
+    anchor.contact = {0, 6, 0};
+    verlet.ApplyContactForces(body);
+    body.RemoveParticle(0);
+    verlet.ApplyContactForces(body);
+    EXPECT_FALSE(anchor.active);
+}
+
 }  // namespace
