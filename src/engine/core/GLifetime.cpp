@@ -6,11 +6,17 @@
 #include "engine/script/GTweakVSL.h"
 #include "engine/services/audio/IAudioMan.h"
 
-void GOnObjectRemoved(GObject& object)
+// The timelines forget the object whatever its root: one may run on a spawned object, and would go on with a freed one.
+void GStopActingOn(const GSceneRoot& root, GObject& object)
 {
-    g_interpolator.StopInterpolations(object.GetRoot(), &object);
+    g_interpolator.StopInterpolations(&root, &object);
     g_actionRegistry.FixTimelineObjects(object);
     g_IAudioMan.StopAudioForObject(object);
+}
+
+void GOnObjectRemoved(GObject& object)
+{
+    GStopActingOn(*object.GetRoot(), object);
     if (g_pPaused_Exception == &object)
         g_pPaused_Exception = nullptr;
 }

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 class GObject;
+class GSceneRoot;
 
 /// A span of addresses. The memory may be gone already, so they are kept as numbers.
 struct GMemoryRange {
@@ -68,6 +69,9 @@ GRelocation GTrackMove(List& list, Grow grow)
     grow();
     return {before, list.GetMaxCount() > 0 ? list.GetAt(0) : nullptr};
 }
+
+/// Stops the interpolations that `root` runs on the object and the sounds that follow it, and the timelines forget it.
+void GStopActingOn(const GSceneRoot& root, GObject& object);
 
 /// The object is about to leave its root. It is still whole.
 void GOnObjectRemoved(GObject& object);

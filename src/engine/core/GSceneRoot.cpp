@@ -116,9 +116,14 @@ void GSceneRoot::MakeNameUnique(char (&name)[kEngineNameSize]) const
 
 void GSceneRoot::RemoveObject(GObject* object, GOrphans orphans, GSlotLists lists)
 {
-    const int32_t slot = m_objects.FindIndex(object);
-    if (slot < 0)
+    if (!object)
         return;
+    const int32_t slot = m_objects.FindIndex(object);
+    if (slot < 0) {
+        // Taking apart an object of another root would leave its slot in use and its name indexed there.
+        GStopActingOn(*this, *object);
+        return;
+    }
 
     GOnObjectRemoved(*object);
     for (GObject* child : object->m_children) {
@@ -137,6 +142,8 @@ void GSceneRoot::RemoveObject(GObject* object, GOrphans orphans, GSlotLists list
     m_objects.RemoveAt(slot);
 }
 
+// A second entry, or one that a removal at once left behind, would remove whatever object takes the slot next. An
+// object of another root would be taken apart while its own root still held its slot and its name.
 void GSceneRoot::RemoveObject_Deferred(GObject& object)
 {
     if (!object.m_queued && m_objects.FindIndex(&object) >= 0)

@@ -56,7 +56,8 @@ public:
     /// A new object without a parent, in the lowest free slot; null when all are taken. The name is made unique.
     GObject* CreateNewObject(std::string_view name = "object", GSlotLists lists = GSlotLists::Release);
 
-    /// Removes an object of this root at once. Its "onUnld" does not run.
+    /// Removes an object of this root at once. Its "onUnld" does not run. An object of another root stays, but this
+    /// root's interpolations of it, the timelines' links to it and the sounds that follow it stop.
     void RemoveObject(GObject* object, GOrphans orphans, GSlotLists lists);
 
     /// Queues an object and its subtree for removal in Update. Asking twice is harmless.

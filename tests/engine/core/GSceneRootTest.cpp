@@ -1,6 +1,7 @@
 #include "engine/core/GSceneRoot.h"
 
 #include "engine/core/transform/GTransform.h"
+#include "engine/script/GInterpolator.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRMemory.h"
 #include "tests/engine/core/ProbeSet.h"
@@ -181,6 +182,25 @@ TEST_F(SceneRoots, NothingPointsAtARemovedObjectOrAtItsSuccessor)
     EXPECT_EQ(watcher.GetParent(), world.GetRootObject());
     EXPECT_EQ(g_pPaused_Exception, nullptr);
     EXPECT_TRUE(g_bPaused);
+}
+
+TEST_F(SceneRoots, AnObjectOfAnotherRootIsNotRemovedButWhatThisRootRunsOnItStops)
+{
+    GObject& stranger = engine.Add("stranger");
+    GInterpolator::Owner bySpawnable(spawnable);
+    bySpawnable.object = &stranger;
+    float spawnableValue = 0.0f;
+    float worldValue = 0.0f;
+    g_interpolator.Interpolate(&spawnableValue, 1.0f, 2.0f, bySpawnable);
+    g_interpolator.Interpolate(&worldValue, 1.0f, 2.0f, GInterpolator::Owner(stranger));
+    const int32_t running = g_interpolator.GetCount();
+
+    for (const GSlotLists lists : {GSlotLists::Release, GSlotLists::Keep})
+        spawnable.RemoveObject(&stranger, GOrphans::Remove, lists);
+    EXPECT_EQ(g_interpolator.GetCount(), running - 1);
+    EXPECT_EQ(world.GetObj("stranger"), &stranger);
+    EXPECT_EQ(stranger.GetRoot(), &world);
+    EXPECT_TRUE(stranger.HasAttribute("objActv"));
 }
 
 TEST_F(SceneRoots, AQueuedObjectIsRemovedOnceAndInTheSameFrame)

@@ -134,17 +134,18 @@ public:
     /// way in which this quicksort shuffles equal keys must stay as it is.
     void q_sort_dec(int32_t left, int32_t right)
     {
-        // The halves are independent, so the longer one can be a loop, which keeps the stack shallow.
-        while (left < right) {
-            const int32_t place = Partition(left, right);
-            if (place - left < right - place) {
-                q_sort_dec(left, place - 1);
-                left = place + 1;
-            } else {
-                q_sort_dec(place + 1, right);
-                right = place - 1;
-            }
-        }
+        Sort(
+            left, right, [](const Element& e, const Element& pivot) { return e.key <= pivot.key; },
+            [](const Element& e, const Element& pivot) { return e.key >= pivot.key; });
+    }
+
+    /// Sorts the nodes `left` to `right`, all in use, so that none is below (`<`) one before it. The same quicksort
+    /// as q_sort_dec, which settles the order of equal elements.
+    void q_sort_inc(int32_t left, int32_t right)
+    {
+        Sort(
+            left, right, [](const Element& e, const Element& pivot) { return !(e < pivot); },
+            [](const Element& e, const Element& pivot) { return !(pivot < e); });
     }
 
     auto begin() { return Iterator<CNodeList, Element&>{this, NextInUse(-1)}; }
@@ -177,17 +178,36 @@ protected:
         return index;
     }
 
+    /// `staysRight(e, pivot)` and `staysLeft(e, pivot)` tell whether an element may stay on the pivot's far side and
+    /// on its near side.
+    template <class StaysRight, class StaysLeft>
+    void Sort(int32_t left, int32_t right, StaysRight staysRight, StaysLeft staysLeft)
+    {
+        // The halves are independent, so the longer one can be a loop, which keeps the stack shallow.
+        while (left < right) {
+            const int32_t place = Partition(left, right, staysRight, staysLeft);
+            if (place - left < right - place) {
+                Sort(left, place - 1, staysRight, staysLeft);
+                left = place + 1;
+            } else {
+                Sort(place + 1, right, staysRight, staysLeft);
+                right = place - 1;
+            }
+        }
+    }
+
     /// Lifts out the first node as the pivot, fills the hole from either end in turn, and gives the pivot's place.
-    int32_t Partition(int32_t left, int32_t right)
+    template <class StaysRight, class StaysLeft>
+    int32_t Partition(int32_t left, int32_t right, StaysRight staysRight, StaysLeft staysLeft)
     {
         const auto put = [this](int32_t index, const SNode& node) { (m_nodes[index] = node).Repoint(); };
         const SNode pivot = m_nodes[left];
         while (left < right) {
-            while (left < right && m_nodes[right].element.key <= pivot.element.key)
+            while (left < right && staysRight(m_nodes[right].element, pivot.element))
                 --right;
             if (left != right)
                 put(left++, m_nodes[right]);
-            while (left < right && m_nodes[left].element.key >= pivot.element.key)
+            while (left < right && staysLeft(m_nodes[left].element, pivot.element))
                 ++left;
             if (left != right)
                 put(right--, m_nodes[left]);

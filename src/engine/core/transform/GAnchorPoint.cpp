@@ -33,13 +33,18 @@ bool GAnchorPoint_Render(GObject& object, GDataSet& set, IRenderingList& list, c
     return true;
 }
 
+int32_t GAnchorPoint_GetPriority()
+{
+    return GFn_AnchorPoint::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GAnchorPoint::m_callbacks = {
     .Register = GAnchorPoint_Register,
     .Update = GAnchorPoint_Update,
     .Render = GAnchorPoint_Render,
-    .GetPriority = GFn_AnchorPoint::GetPriority,
+    .GetPriority = GAnchorPoint_GetPriority,
 };
 
 void GFn_AnchorPoint::Register()

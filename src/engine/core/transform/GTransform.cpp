@@ -23,6 +23,11 @@ void GTransform_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
     GFn_Transform(object, set).Update();
 }
 
+int32_t GTransform_GetPriority()
+{
+    return GFn_Transform::GetPriority();
+}
+
 void GTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
 {
     GFn_Transform(object, set).HandleCustomTag(tag);
@@ -33,7 +38,7 @@ void GTransform_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag
 const GDataSetCallbacks GTransform::m_callbacks = {
     .Register = GTransform_Register,
     .Update = GTransform_Update,
-    .GetPriority = GFn_Transform::GetPriority,
+    .GetPriority = GTransform_GetPriority,
     .HandleCustomTag = GTransform_HandleCustomTag,
 };
 

@@ -14,20 +14,36 @@ namespace {
 constexpr int32_t kMaxCameras = 150;
 constexpr int32_t kScenePass = 0;
 
+bool RendersIntoTexture(const GCamera& camera)
+{
+    return camera.target.GetRenderTexture().IsValid();
+}
+
+int32_t PriorityOf(const GCamera& camera)
+{
+    const GFn_2DTransform window(camera.owner);
+    return window ? window.getPriority() : 0;
+}
+
 struct GCameraPtr {
-    int64_t key = 0;  ///< The greatest draws first.
     GCamera* camera = nullptr;
     bool fullScreen = false;
+
+    /// Cameras that draw into a texture come first, then the lower "2DPri".
+    friend bool operator<(const GCameraPtr& a, const GCameraPtr& b)
+    {
+        const bool textureA = RendersIntoTexture(*a.camera);
+        if (textureA != RendersIntoTexture(*b.camera))
+            return textureA;
+        return PriorityOf(*a.camera) < PriorityOf(*b.camera);
+    }
 };
 
 using Cameras = CFixedList_Static<GCameraPtr, kMaxCameras>;
 
 GCameraPtr Describe(GCamera& camera)
 {
-    constexpr int64_t kAheadOfEveryPriority = int64_t{1} << 32;
-    const GFn_2DTransform window(camera.owner);
-    const int64_t head = camera.target.GetRenderTexture().IsValid() ? kAheadOfEveryPriority : 0;
-    return {head - (window ? window.getPriority() : 0), &camera, !window && camera.buffer == GCameraBuffer::Screen};
+    return {&camera, !GFn_2DTransform(camera.owner) && camera.buffer == GCameraBuffer::Screen};
 }
 
 /// Answers how many of them fill the screen.
@@ -44,6 +60,9 @@ int32_t GatherCameras(Cameras& cameras)
 }
 
 /// The sky keeps its distance: it is seen, and culled, as if the camera stood at its origin.
+///
+/// It is culled through a moved copy of the camera's frustum. Moving the camera's own planes there and back would
+/// round, and while the game is paused no update builds them again: they would creep a little in every frame.
 void AddSky(GObject& sky, IRenderingList& list, const GFrustum& frustum)
 {
     const GFn_Transform transform(sky);
@@ -84,11 +103,11 @@ void GUpdateRenderGame()
 {
     GDiscardFrame();
 
-    Cameras cameras;
-    int32_t fullScreenLeft = GatherCameras(cameras);
-    // How this very sort shuffles equal keys decides which of several full-screen cameras a scene is seen through.
-    cameras.q_sort_dec(0, cameras.GetCount() - 1);
-    for (const GCameraPtr& entry : cameras) {
+    Cameras sortedPtrs;
+    int32_t fullScreenLeft = GatherCameras(sortedPtrs);
+    // How this very sort shuffles equal cameras decides which of several full-screen ones a scene is seen through.
+    sortedPtrs.q_sort_inc(0, sortedPtrs.GetCount() - 1);
+    for (const GCameraPtr& entry : sortedPtrs) {
         if (!entry.fullScreen || --fullScreenLeft == 0)
             GAddRenderingObjects(*entry.camera);
     }

@@ -172,6 +172,26 @@ TEST(CFixedList, SortsByDecreasingKeyAndShufflesTiesInItsOwnWay)
     EXPECT_EQ(reference, list.GetAt(3));
 }
 
+// The pivot is the first node, and each scan passes over what equals it.
+TEST(CFixedList, SortsIncreasingWithTheSameQuicksort)
+{
+    struct Item {
+        int rank;
+        char name;
+        bool operator<(const Item& other) const { return rank < other.rank; }
+    };
+    CFixedList<Item> list;
+    list.Init(kLibraryHooks);
+    for (const Item item : {Item{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}})
+        list.Append(item);
+
+    list.q_sort_inc(0, 4);
+    std::string order;
+    for (const Item& item : list)
+        order += item.name;
+    EXPECT_EQ(order, "ebdca");
+}
+
 #ifdef CORNERBEAT_SANITIZE
 TEST(CFixedListDeathTest, TheSanitizerCatchesTheUseOfAFreedNode)
 {

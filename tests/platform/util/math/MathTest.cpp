@@ -118,6 +118,20 @@ TEST(Matrix3, InvertsAndMultipliesInPlace)
     EXPECT_EQ(m, Matrix3::MIDENTITY);
 }
 
+// The adjugate's terms are negated differences, so the inverse of the identity holds five negative zeros.
+TEST(Matrix3, TheInverseOfTheIdentityHasTheSignsOfItsTerms)
+{
+    Matrix3 m = Matrix3::MIDENTITY;
+    ASSERT_TRUE(m.Invert());
+    const bool negative[3][3] = {{false, true, false}, {true, false, true}, {false, true, false}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            EXPECT_EQ(m[row][column], row == column ? 1.0f : 0.0f) << row << column;
+            EXPECT_EQ(std::signbit(m[row][column]), negative[row][column]) << row << column;
+        }
+    }
+}
+
 TEST(Quaternion, TurnsRowVectorsAndBlendsAlongTheShorterArc)
 {
     const Quaternion aboutZ = Quaternion::FromAxisAngle({0, 0, 2}, Math::HalfPi);
