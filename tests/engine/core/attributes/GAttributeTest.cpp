@@ -15,7 +15,7 @@ protected:
     std::set<std::string> TakeChanged()
     {
         std::set<std::string> changed;
-        for (GAttribute& attribute : object.GetAttributes()) {
+        for (GAttribute& attribute : object.GetAttribList()) {
             if (attribute.TakeChanged())
                 changed.insert(attribute.name);
         }
@@ -30,7 +30,7 @@ protected:
 TEST_F(Attributes, TheTypeCodeFollowsFromTheField)
 {
     std::map<std::string, int> codes;
-    for (const GAttribute& attribute : object.GetAttributes())
+    for (const GAttribute& attribute : object.GetAttribList())
         codes[attribute.name] = static_cast<int>(attribute.GetType());
 
     const std::map<std::string, int> expected = {
@@ -167,7 +167,7 @@ TEST_F(Attributes, CopyFromAnotherObjectByValue)
     from.target = &source;
     source.SetAttrib("label", "copied");
 
-    for (const GAttribute& attribute : source.GetAttributes())
+    for (const GAttribute& attribute : source.GetAttribList())
         object.SetAttrib(attribute.name, attribute);
     from.level = 0.0f;
 
