@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -145,6 +147,29 @@ TEST_F(Attributes, AnEqualNumberOrTextIsNoChangeButAnEqualColourOrObjectIs)
     object.SetAttrib_Color("tint", 0x11223344);
     object.SetAttrib("target", static_cast<GObject*>(nullptr));
     EXPECT_EQ(TakeChanged(), (std::set<std::string>{"tint", "target"}));
+}
+
+TEST_F(Attributes, AFloatIsComparedAsAFloatWhateverKindOfNumberItIsWrittenTo)
+{
+    constexpr int32_t kNaN = 0x7fc00000;
+    constexpr int32_t kMinusZero = INT32_MIN;
+    object.RegisterAttribute("zero", nullptr, GVariant::Int(0));
+    object.RegisterAttribute("nan", nullptr, GVariant::Enum(kNaN));
+    object.SetAttrib("count", int32_t{0});
+    TakeChanged();
+
+    for (const char* name : {"zero", "count"})
+        object.SetAttrib(name, -0.0f);
+    object.SetAttrib("nan", std::bit_cast<float>(kNaN));
+    EXPECT_EQ(TakeChanged(), std::set<std::string>{"nan"});
+    EXPECT_EQ(object.GetAttributeVal_Int("zero"), kMinusZero);
+    EXPECT_EQ(probe.count, kMinusZero);
+
+    // A sequence's float goes the same way.
+    *object.GetAttribute("zero") = GVariant::Float(0.0f);
+    *object.GetAttribute("nan") = GVariant::Float(std::bit_cast<float>(kNaN));
+    EXPECT_EQ(TakeChanged(), std::set<std::string>{"nan"});
+    EXPECT_EQ(object.GetAttributeVal_Int("zero"), 0);
 }
 
 TEST_F(Attributes, ALongTextIsCutAlsoThroughASharedSet)
