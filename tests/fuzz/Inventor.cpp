@@ -61,7 +61,7 @@ const std::vector<Members>& MembersByType()
         for (const SetType& type : SetTypes()) {
             GObject& object = TestEngine::Add(type.name, {static_cast<GSetType>(type.id)});
             Members& members = found.emplace_back();
-            for (const GAttribute& attribute : object.GetAttributes())
+            for (const GAttribute& attribute : object.GetAttribList())
                 members.attributes.emplace_back(attribute.name, LetterOf(attribute));
             for (const GBehavior& behavior : object.GetBehaviors())
                 members.behaviors.emplace_back(behavior.name);

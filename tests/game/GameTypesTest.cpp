@@ -53,7 +53,7 @@ TEST(GameTypes, BringTheirAttributesToObjectsOfEveryScope)
         for (const auto& [type, expected] : types) {
             GObject& object = game.Add("object", {type}, root->GetRootObject());
             std::string names;
-            for (const GAttribute& attribute : object.GetAttributes()) {
+            for (const GAttribute& attribute : object.GetAttribList()) {
                 if (std::string_view(attribute.setName) != GObject::m_cGlobalObj_SetName)
                     names.append(attribute.name).append(" ");
             }

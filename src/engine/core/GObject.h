@@ -120,7 +120,7 @@ public:
     GAttribute* GetAttribute(std::string_view name) const;
     GAttributeIndex GetAttribute_Lookup(std::string_view name) const;
     GAttribute& GetAttribute(GAttributeIndex index) { return *m_attributes.GetAt(static_cast<int32_t>(index)); }
-    CFixedList<GAttribute, 8>& GetAttributes() { return m_attributes; }
+    CFixedList<GAttribute, 8>& GetAttribList() { return m_attributes; }
 
     // A missing attribute reads as kAbsentFloat, kAbsentInt or null, and ignores writes. See GAttribute for the rest.
     float GetAttributeVal_Float(std::string_view name) const;

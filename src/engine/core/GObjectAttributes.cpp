@@ -15,6 +15,9 @@ void IndexByName(List& members, Table& names)
 }
 
 /// Adds `member` under the significant part of `name`, unless that is taken. A full list first calls `resize`.
+///
+/// A longer name is refused too when its first characters are taken: two members stored under one name would be saved
+/// under it twice, and loading the save would give the first one the second one's value.
 template <class List, class Table, class Member, class Resize>
 bool AddNamed(List& members, Table& names, std::string_view name, Member member, Resize resize)
 {

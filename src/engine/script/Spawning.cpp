@@ -9,7 +9,7 @@ void CopySetsAndAttributes(GObject& original, GObject& copy)
 {
     for (const GDataSet& set : original.GetDataSets())
         copy.AddDataSet(set.type);
-    for (const GAttribute& attribute : original.GetAttributes()) {
+    for (const GAttribute& attribute : original.GetAttribList()) {
         if (!attribute.setName)
             copy.RegisterAttribute(attribute.name, nullptr, attribute.value);
         copy.SetAttrib(attribute.name, attribute);

@@ -35,7 +35,7 @@ TEST(Objects, StartWithTheirBuiltInMembersInOrder)
                                                                  {"objPrnt", GAttributeType::ObjectField},
                                                                  {"objSky", GAttributeType::BoolField}};
     int32_t position = 0;
-    for (const GAttribute& attribute : object.GetAttributes()) {
+    for (const GAttribute& attribute : object.GetAttribList()) {
         EXPECT_STREQ(attribute.name, attributes[position].first);
         EXPECT_EQ(attribute.value.GetType(), attributes[position++].second) << attribute.name;
         EXPECT_STREQ(attribute.setName, "ObjectProps");

@@ -172,7 +172,7 @@ protected:
 
     void Interpolate(GObject& object)
     {
-        for (GAttribute& attribute : object.GetAttributes()) {
+        for (GAttribute& attribute : object.GetAttribList()) {
             if (attribute.GetKind() == GAttributeType::Float && Below(4) == 0)
                 g_interpolator.Interpolate(attribute, std::bit_cast<int32_t>(3.0f), 0.5f);
         }
@@ -226,7 +226,7 @@ protected:
             ASSERT_EQ(GObjectRef(child)->GetParent(true), &object);
         for (GDataSet& set : object.GetDataSets())
             ASSERT_EQ(static_cast<GRecord*>(set.Resolve().data)->owner, set.Resolve().owner);
-        for (GAttribute& attribute : object.GetAttributes())
+        for (GAttribute& attribute : object.GetAttribList())
             ASSERT_EQ(object.GetAttributeVal_Int(attribute.name), attribute.GetInt());
     }
 

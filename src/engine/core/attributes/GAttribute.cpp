@@ -11,14 +11,12 @@ void GAttribute::SetInt(int32_t number)
 
 void GAttribute::SetFloat(float number)
 {
-    const auto bits = std::bit_cast<int32_t>(number);
-    if (GetKind() != GAttributeType::Float) {
-        SetInt(bits);
+    // Whatever the number's kind, the old bits are compared as a float: 0 and -0 are equal, a NaN is always new.
+    if (!value.IsNumber())
         return;
-    }
     if (GetFloat() != number)
         flags |= kAttributeChanged;
-    value.StoreBits(bits);
+    value.StoreBits(std::bit_cast<int32_t>(number));
 }
 
 void GAttribute::SetText(std::string_view text)

@@ -24,7 +24,8 @@ enum class GAttributeIndex : int32_t { None = -1 };
 
 /// A named value of an object: how scene files, scripts, sequences and saves reach state without knowing its type.
 ///
-/// A setter that is given a value of the wrong kind (see GVariant) does nothing.
+/// A setter writes only where a value of its kind lives (see GVariant). Written over the address that a text, colour,
+/// object or sequence attribute holds, a number would leave it pointing anywhere, so such a call does nothing.
 struct GAttribute {
     GAttributeType GetType() const { return value.GetType(); }
     GAttributeType GetKind() const { return value.GetKind(); }
@@ -42,7 +43,8 @@ struct GAttribute {
     void SetText(std::string_view text);
 
     // These always raise it.
-    void SetColor(uint32_t rgba);  ///< Also for a colour of four floats.
+    /// Also for a colour of four floats. Any other number takes the packed 32 bits: four floats would run past it.
+    void SetColor(uint32_t rgba);
     void SetVector(const Vector& color);
     void SetObject(GObject* object);  ///< Setting "objPrnt" moves the owner under the object.
     void SetSequence(GSequence* sequence);

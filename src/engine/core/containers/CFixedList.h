@@ -130,8 +130,9 @@ public:
         return -1;
     }
 
-    /// Sorts the nodes `left` to `right`, all in use, by decreasing `T::key`. Scenes are drawn in this order, so the
-    /// way in which this quicksort shuffles equal keys must stay as it is.
+    /// Sorts the nodes in use from `left` to `right` by decreasing `T::key`. Scenes are drawn in this order, so the
+    /// way in which this quicksort shuffles equal keys must stay as it is. A free node moves only as a pivot, which
+    /// then sorts by the key that its last user left.
     void q_sort_dec(int32_t left, int32_t right)
     {
         Sort(
@@ -139,7 +140,7 @@ public:
             [](const Element& e, const Element& pivot) { return e.key >= pivot.key; });
     }
 
-    /// Sorts the nodes `left` to `right`, all in use, so that none is below (`<`) one before it. The same quicksort
+    /// Sorts the nodes in use from `left` to `right` so that none is below (`<`) one before it. The same quicksort
     /// as q_sort_dec, which settles the order of equal elements.
     void q_sort_inc(int32_t left, int32_t right)
     {
@@ -200,14 +201,17 @@ protected:
     template <class StaysRight, class StaysLeft>
     int32_t Partition(int32_t left, int32_t right, StaysRight staysRight, StaysLeft staysLeft)
     {
-        const auto put = [this](int32_t index, const SNode& node) { (m_nodes[index] = node).Repoint(); };
-        const SNode pivot = m_nodes[left];
+        const auto put = [this](int32_t index, const SNode& node) { m_nodes[index].CopyFrom(node); };
+        const SNode pivot = SNode::Copy(m_nodes[left]);
+        const auto stays = [this, &pivot](int32_t index, auto inPlace) {
+            return m_nodes[index].free || inPlace(m_nodes[index].element, pivot.element);
+        };
         while (left < right) {
-            while (left < right && staysRight(m_nodes[right].element, pivot.element))
+            while (left < right && stays(right, staysRight))
                 --right;
             if (left != right)
                 put(left++, m_nodes[right]);
-            while (left < right && staysLeft(m_nodes[left].element, pivot.element))
+            while (left < right && stays(left, staysLeft))
                 ++left;
             if (left != right)
                 put(right--, m_nodes[left]);
@@ -226,7 +230,8 @@ template <class T>
 struct SStaticNode {
     void Take() { free = false; }
     void Release() { free = true; }
-    void Repoint() {}
+    static SStaticNode Copy(const SStaticNode& node) { return node; }
+    void CopyFrom(const SStaticNode& other) { *this = other; }
 
     T element{};
     bool free = true;
@@ -271,6 +276,28 @@ struct SHeapNode {
     {
         if (!free && backReference)
             *backReference = &element;
+    }
+
+    /// A copy of a node, free or not, with what its element holds.
+    static SHeapNode Copy(const SHeapNode& node)
+    {
+        Unpoison(&node.element, sizeof node.element);
+        SHeapNode copy = node;
+        if (node.free)
+            Poison(&node.element, sizeof node.element);
+        return copy;
+    }
+
+    /// Takes over another node and repoints the reference that it carries. A free node's reference is left alone: the
+    /// pointer that it names may be gone.
+    void CopyFrom(const SHeapNode& other)
+    {
+        Unpoison(&element, sizeof element);
+        *this = other;
+        if (free)
+            Poison(&element, sizeof element);
+        else
+            Repoint();
     }
 
     T element;
@@ -334,7 +361,8 @@ public:
     /// Adds a copy of `value`, making room for it first. Null if there is no memory.
     T* Append(T value) { return MakeRoom() ? new (this->Add()) T(value) : nullptr; }
 
-    /// Add for a list without gaps: takes the node after the last one in use.
+    /// Add for a list without gaps: takes the node after the last one in use. That is the node at the count while
+    /// there are no gaps; in a list with one, the node at the count may be in use, and taking it would overwrite it.
     T* Add_NoFrag(int32_t& index)
     {
         index = m_end;

@@ -124,14 +124,14 @@ void Apply(const SavedAttribute& attribute, GObject& object)
 int32_t CountAttributes(GObject& object, AttributeChoice choice)
 {
     int32_t count = 0;
-    for (const GAttribute& attribute : object.GetAttributes())
+    for (const GAttribute& attribute : object.GetAttribList())
         count += TagOf(attribute, choice).has_value();
     return count;
 }
 
 void WriteAttributes(CDataBuffer& out, GObject& object, AttributeChoice choice)
 {
-    for (const GAttribute& attribute : object.GetAttributes()) {
+    for (const GAttribute& attribute : object.GetAttribList()) {
         if (const std::optional<DataTag> tag = TagOf(attribute, choice)) {
             out.WriteString(attribute.name);
             WriteValue(out, *tag, attribute);

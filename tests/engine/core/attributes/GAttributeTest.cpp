@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -15,7 +17,7 @@ protected:
     std::set<std::string> TakeChanged()
     {
         std::set<std::string> changed;
-        for (GAttribute& attribute : object.GetAttributes()) {
+        for (GAttribute& attribute : object.GetAttribList()) {
             if (attribute.TakeChanged())
                 changed.insert(attribute.name);
         }
@@ -30,7 +32,7 @@ protected:
 TEST_F(Attributes, TheTypeCodeFollowsFromTheField)
 {
     std::map<std::string, int> codes;
-    for (const GAttribute& attribute : object.GetAttributes())
+    for (const GAttribute& attribute : object.GetAttribList())
         codes[attribute.name] = static_cast<int>(attribute.GetType());
 
     const std::map<std::string, int> expected = {
@@ -147,6 +149,29 @@ TEST_F(Attributes, AnEqualNumberOrTextIsNoChangeButAnEqualColourOrObjectIs)
     EXPECT_EQ(TakeChanged(), (std::set<std::string>{"tint", "target"}));
 }
 
+TEST_F(Attributes, AFloatIsComparedAsAFloatWhateverKindOfNumberItIsWrittenTo)
+{
+    constexpr int32_t kNaN = 0x7fc00000;
+    constexpr int32_t kMinusZero = INT32_MIN;
+    object.RegisterAttribute("zero", nullptr, GVariant::Int(0));
+    object.RegisterAttribute("nan", nullptr, GVariant::Enum(kNaN));
+    object.SetAttrib("count", int32_t{0});
+    TakeChanged();
+
+    for (const char* name : {"zero", "count"})
+        object.SetAttrib(name, -0.0f);
+    object.SetAttrib("nan", std::bit_cast<float>(kNaN));
+    EXPECT_EQ(TakeChanged(), std::set<std::string>{"nan"});
+    EXPECT_EQ(object.GetAttributeVal_Int("zero"), kMinusZero);
+    EXPECT_EQ(probe.count, kMinusZero);
+
+    // A sequence's float goes the same way.
+    *object.GetAttribute("zero") = GVariant::Float(0.0f);
+    *object.GetAttribute("nan") = GVariant::Float(std::bit_cast<float>(kNaN));
+    EXPECT_EQ(TakeChanged(), std::set<std::string>{"nan"});
+    EXPECT_EQ(object.GetAttributeVal_Int("zero"), 0);
+}
+
 TEST_F(Attributes, ALongTextIsCutAlsoThroughASharedSet)
 {
     GObject& sharer = engine.Add("sharer");
@@ -167,7 +192,7 @@ TEST_F(Attributes, CopyFromAnotherObjectByValue)
     from.target = &source;
     source.SetAttrib("label", "copied");
 
-    for (const GAttribute& attribute : source.GetAttributes())
+    for (const GAttribute& attribute : source.GetAttribList())
         object.SetAttrib(attribute.name, attribute);
     from.level = 0.0f;
 

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -147,8 +149,16 @@ TEST(CFixedList, AddWithoutGapsTakesTheNextNodeUntilTheListIsFull)
     EXPECT_THAT(Contents(list), ElementsAre(20, 21, 22));
 
     ASSERT_TRUE(list.Create(2 * list.GetMaxCount()));
-    EXPECT_NE(list.Add_NoFrag(index), nullptr);
+    int64_t* fourth = list.Add_NoFrag(index);
+    ASSERT_NE(fourth, nullptr);
     EXPECT_EQ(index, 3);
+    *fourth = 23;
+
+    // Where a removal left a gap, the node at the count is still in use.
+    list.RemoveAt(0);
+    *list.Add_NoFrag(index) = 24;
+    EXPECT_EQ(index, 4);
+    EXPECT_THAT(Contents(list), ElementsAre(21, 22, 23, 24));
 }
 
 TEST(CFixedList, SortsByDecreasingKeyAndShufflesTiesInItsOwnWay)
@@ -190,6 +200,39 @@ TEST(CFixedList, SortsIncreasingWithTheSameQuicksort)
     for (const Item& item : list)
         order += item.name;
     EXPECT_EQ(order, "ebdca");
+}
+
+TEST(CFixedList, ASortStepsOverFreeNodesAndMovesThemOnlyAsItsPivot)
+{
+    struct Item {
+        float key;
+        char name;
+    };
+    const struct {
+        std::vector<Item> items;
+        int32_t freed;
+        const char* order;
+        int32_t freeAfter;
+    } cases[] = {
+        {{{1, 'a'}, {9, 'x'}, {5, 'b'}}, 1, "ba", 1},  // a free node with a high key stays behind
+        {{{9, 'x'}, {1, 'a'}, {5, 'b'}}, 0, "ba", 0},  // a free pivot sorts nothing past it
+    };
+    for (const auto& c : cases) {
+        CFixedList<Item> list;
+        list.Init(kLibraryHooks);
+        for (const Item& item : c.items)
+            list.Append(item);
+        list.RemoveAt(c.freed);
+
+        list.q_sort_dec(0, 2);
+        std::string order;
+        for (const Item& item : list)
+            order += item.name;
+        EXPECT_EQ(order, c.order);
+        int32_t index;
+        list.Add(index);
+        EXPECT_EQ(index, c.freeAfter) << c.order;
+    }
 }
 
 #ifdef CORNERBEAT_SANITIZE

@@ -53,7 +53,7 @@ std::string TakeChanges()
 {
     std::ostringstream out;
     for (const char* object : {"me", "you"}) {
-        for (GAttribute& attribute : TestScene::Obj(object).GetAttributes()) {
+        for (GAttribute& attribute : TestScene::Obj(object).GetAttribList()) {
             if (attribute.TakeChanged())
                 Print(out << object << '.' << attribute.name << '=', attribute);
         }

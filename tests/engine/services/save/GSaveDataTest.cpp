@@ -41,7 +41,7 @@ Bytes Save(std::string_view scene, const Bytes& scopes, const Bytes& blocks = {}
 struct SaveData : testing::Test {
     SaveData()
     {
-        for (GAttribute& attribute : opt.GetAttributes())
+        for (GAttribute& attribute : opt.GetAttribList())
             attribute.flags |= kAttributeNotSaved;
         opt.RegisterAttribute("hits", nullptr, GVariant::Int(7));
         opt.RegisterAttribute("on", nullptr, GVariant::Bool(5));
@@ -238,7 +238,7 @@ TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
     EXPECT_EQ(message[3], 0);
 
     // An object with nothing to tell answers an empty message, which changes nothing.
-    for (GAttribute& attribute : pal->GetAttributes())
+    for (GAttribute& attribute : pal->GetAttribList())
         attribute.flags |= kAttributeNotSaved;
     message.assign(message.size(), '\x7F');
     EXPECT_TRUE(GLoadSaveMan::RemoteObjectRequest(message.data(), "world_fe", "pal"));
