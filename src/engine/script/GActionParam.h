@@ -65,6 +65,16 @@ public:
         return bits ? std::optional{*bits} : std::nullopt;
     }
 
+    /// The bits of a number, where the roles none, MY and OTHER are the numbers 0, 1 and 2. A named object, a text, a
+    /// sequence or a script is an address, which is no number.
+    std::optional<int32_t> GetNumber() const
+    {
+        const auto* selector = Get<GObjectSelector>();
+        if (selector && selector->GetKind() != GObjectSelector::Kind::Named)
+            return static_cast<int32_t>(selector->GetKind());
+        return GetBits();
+    }
+
     /// An object parameter, or one of the numbers 0, 1 and 2, which select none, MY and OTHER.
     std::optional<GObjectSelector> GetSelector() const
     {

@@ -14,13 +14,18 @@ namespace {
 
 constexpr float kFullTurn = 360.0f;
 
-/// Into -360 up to, but not including, 360. An angle that is not finite counts as 0.
+/// Into -360 up to, but not including, 360, a turn at a time.
 float WrapDegrees(float angle)
 {
-    if (!std::isfinite(angle))
+    // Where a turn is below half the angle's precision, taking it off changes nothing and the loop would never end.
+    // Such an angle, an infinite one among them, has lost its direction: it counts as 0.
+    if (angle - kFullTurn == angle)
         return 0.0f;
-    const float rest = std::fmod(angle, kFullTurn);
-    return rest == 0.0f && angle < 0.0f ? -kFullTurn : rest;
+    while (angle >= kFullTurn)
+        angle -= kFullTurn;
+    while (angle < -kFullTurn)
+        angle += kFullTurn;
+    return angle;
 }
 
 float Blend(float start, float end, float progress)

@@ -72,8 +72,9 @@ TEST(Interpolator, AnglesAreWrappedAndTryOnlyTheTurnDownwards)
     const struct {
         float from, to, halfway, end;
     } cases[] = {
-        {10, 350, 0, -10},   {350, 10, 180, 10},    {725, 375, 10, 15},     {-720, -300, -330, -300},
-        {360, 180, 90, 180}, {INFINITY, NAN, 0, 0}, {0x1p100f, 20, 18, 20},  // 2^100 leaves 16
+        {10, 350, 0, -10},     {350, 10, 180, 10},     {725, 375, 10, 15},     {-720, -300, -330, -300},
+        {360, 180, 90, 180},   {INFINITY, 20, 10, 20}, {0x1p100f, 20, 10, 20},  // a turn is lost in these two
+        {2e8f, 170, 169, 170},                                                  // each turn taken off is rounded
     };
     TestEngine engine;
     GObject& object = engine.Add("dial", {GSetType::Transform});
@@ -89,6 +90,11 @@ TEST(Interpolator, AnglesAreWrappedAndTryOnlyTheTurnDownwards)
         g_interpolator.Update(1.0f);
         EXPECT_EQ(angle.GetFloat(), c.end) << c.from;
     }
+
+    angle.SetFloat(NAN);
+    g_interpolator.Interpolate(angle, std::bit_cast<int32_t>(10.0f), 2.0f);
+    g_interpolator.Update(1.0f);
+    EXPECT_TRUE(std::isnan(angle.GetFloat())) << "what is no number stays so";
 }
 
 TEST(Interpolator, OwnersDecideWhatIsPausedAndWhatIsStopped)

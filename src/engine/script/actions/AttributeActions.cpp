@@ -45,27 +45,28 @@ void SetToNumber(GAttribute& target, int32_t bits, float seconds)
         MoveTo(target, bits, seconds);
 }
 
-/// A literal of the wrong kind changes nothing.
+/// A literal that would stand for an address of the wrong kind is not taken, but still counts as a change.
 void SetToLiteral(GAttribute& target, const GActionCall& call, GObject* other)
 {
     const GActionParam& value = call.Param(kValue);
     switch (target.GetKind()) {
     case GAttributeType::Text:
-        if (value.Get<char*>() && target.value.StoreText(call.Text(kValue)))
-            target.flags |= kAttributeChanged;
+        if (value.Get<char*>())
+            target.value.StoreText(call.Text(kValue));
         break;
     case GAttributeType::Object:
         if (const auto selector = value.GetSelector())
             target.SetObject(selector->Resolve(call.My(), other));
         break;
     case GAttributeType::Sequence:
-        if (value.Get<GSequence*>() || value.GetBits() == 0)
+        if (value.Get<GSequence*>() || value.GetNumber() == 0)
             target.SetSequence(call.Sequence(kValue));
         break;
     default:
-        if (const auto bits = value.GetBits())
-            SetToNumber(target, *bits, call.Float(kSeconds));
+        if (const auto bits = value.GetNumber())
+            return SetToNumber(target, *bits, call.Float(kSeconds));
     }
+    target.flags |= kAttributeChanged;
 }
 
 /// A source of the wrong kind leaves the value alone, but still counts as a change.
@@ -81,6 +82,8 @@ void SetToAttribute(GAttribute& target, const GAttribute& source, float seconds)
 /// `other` is what a value of OTHER stands for.
 bool Set(GAttribute* target, const GActionCall& call, GObject* other)
 {
+    if (!call.Has(kValue))
+        return true;
     if (target && !call.Param(kValue).IsReference())
         SetToLiteral(*target, call, other);
     else if (const GAttribute* source = target ? call.Source(kValue) : nullptr)
@@ -99,11 +102,11 @@ int32_t Sum(const GAttribute& target, Sign sign, int32_t amount)
 /// A negative time makes the amount of a float a rate a second, for scripts that run in every frame.
 bool AddLiteral(GAttribute* target, Sign sign, const GActionCall& call, float seconds)
 {
-    std::optional<int32_t> amount = call.Param(kValue).GetBits();
+    std::optional<int32_t> amount = call.Param(kValue).GetNumber();
     if (!target || !amount || !IsSummable(*target))
         return true;
     if (seconds < 0.0f && IsFloat(*target))
-        amount = std::bit_cast<int32_t>(call.Float(kValue) * g_App->frameStep);
+        amount = std::bit_cast<int32_t>(std::bit_cast<float>(*amount) * g_App->frameStep);
     MoveTo(*target, Sum(*target, sign, *amount), seconds > 0.0f ? seconds : 0.0f);
     return true;
 }

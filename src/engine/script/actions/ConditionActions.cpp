@@ -23,14 +23,11 @@ bool CompareObjects(const GObject* left, const GActionCall& call)
     return call.Param(kComparand).GetSelector() && left == call.Object(kComparand);
 }
 
-/// The number that the comparand holds. The roles none, MY and OTHER are 0, 1 and 2; a named object, a text or a
-/// sequence is an address, which is no number.
+/// The number that the comparand holds, given outright or as an attribute.
 std::optional<int32_t> ComparandBits(const GActionCall& call)
 {
-    const auto* selector = call.Param(kComparand).Get<GObjectSelector>();
-    if (selector && selector->GetKind() != GObjectSelector::Kind::Named)
-        return static_cast<int32_t>(selector->GetKind());
-    return call.Bits(kComparand);
+    const GAttribute* source = call.Source(kComparand);
+    return source ? source->value.GetBits() : call.Param(kComparand).GetNumber();
 }
 
 /// The comparand's bits are read as the type of the attribute. Of the objects, only one in a field is compared.

@@ -10,8 +10,6 @@
 #include "platform/input/ZRInputManager.h"
 #include "platform/ui/ZRUI.h"
 
-#include <algorithm>
-
 namespace {
 
 enum class Motors : int32_t { Left, Right, Both };
@@ -34,10 +32,32 @@ uint32_t PadOf(const GActionCall& call)
 
 /// Button.
 template <auto Query>
-bool action_If_Button(const GActionCall& call)
+bool IsButton(const GActionCall& call)
 {
     const uint32_t button = call.Int(0);
     return button < g_actionButtonMap.size() && (Input().*Query)(kFirstPad, g_actionButtonMap[button], nullptr);
+}
+
+bool action_If_Button_Released(const GActionCall& call)
+{
+    return IsButton<&ZRInput::GetReleased>(call);
+}
+
+/// Only in the frame in which it goes down.
+bool action_If_Button_Pressed(const GActionCall& call)
+{
+    return IsButton<&ZRInput::GetEdge>(call);
+}
+
+/// The same question as action_If_Button_Pressed.
+bool action_If_Button_Pressed_Repeat(const GActionCall& call)
+{
+    return IsButton<&ZRInput::GetEdge>(call);
+}
+
+bool action_If_Button_Held(const GActionCall& call)
+{
+    return IsButton<&ZRInput::GetPressed>(call);
 }
 
 /// Button.
@@ -118,10 +138,10 @@ bool action_PadEnableDisconnectScreen(const GActionCall& call)
     return true;
 }
 
-/// The number of the last pad that is in use.
+/// The number of the last pad that is in use. The manager takes no more pads than there are.
 bool action_PadCountAllowed(const GActionCall& call)
 {
-    g_App->inputManager->SetNumberJoypadsInUse(std::clamp<int32_t>(call.Int(0), -1, kPadCount - 1) + 1);
+    g_App->inputManager->SetNumberJoypadsInUse(static_cast<uint32_t>(call.Int(0)) + 1);
     return true;
 }
 
@@ -149,10 +169,10 @@ bool action_WiiEnableHomeMenu(const GActionCall& call)
 }
 
 constexpr GVSLCommand kActions[] = {
-    {"IF_BUTTON_RELEASED", action_If_Button<&ZRInput::GetReleased>},
-    {"IF_BUTTON_PRESSED", action_If_Button<&ZRInput::GetEdge>},
-    {"IF_BUTTON_PRESSED_REPEAT", action_If_Button<&ZRInput::GetEdge>},
-    {"IF_BUTTON_HELD", action_If_Button<&ZRInput::GetPressed>},
+    {"IF_BUTTON_RELEASED", action_If_Button_Released},
+    {"IF_BUTTON_PRESSED", action_If_Button_Pressed},
+    {"IF_BUTTON_PRESSED_REPEAT", action_If_Button_Pressed_Repeat},
+    {"IF_BUTTON_HELD", action_If_Button_Held},
     {"START_BUTTON_POLL", action_Start_Button_Poll},
     {"CHECK_BUTTON_POLL", action_Check_Button_Poll},
     {"TOGGLE_INPUT_ONOFF", action_ToggleInputOnOff},

@@ -24,10 +24,10 @@ bool action_IO_Load(const GActionCall&)
     return true;
 }
 
-/// The object to save; none means all of them.
+/// The object to save; none means all of them. The request is a quiet one.
 bool action_IO_Save_Settings(const GActionCall& call)
 {
-    gLoadSaveMan.SaveSettings(call.Object(0));
+    gLoadSaveMan.SaveSettings(call.Object(0), true);
     return true;
 }
 

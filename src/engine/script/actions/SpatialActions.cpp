@@ -62,7 +62,9 @@ bool action_Teleport_Object(const GActionCall& call)
     return true;
 }
 
-/// Object, and its new position and angles, which take effect in its next update.
+/// Object, and its new position and angles, which take effect in its next update. Its volumes start their sweeps again
+/// in that update: from the place that it leaves they would sweep the whole way, and whatever lies between would stop
+/// them, so that the object never arrived.
 bool action_Teleport_Object2(const GActionCall& call)
 {
     GObject* object = call.Object(0);

@@ -150,6 +150,7 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
         AddStatusMessage(kStatusSeconds, "Autosaving...");
         return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
     case State::SaveSettings:
+        Service().skipLoadConfirmation = m_quiet;
         return SaveObjects(File::Settings(), request.object);
     case State::SaveBuffer:
         Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());

@@ -70,8 +70,11 @@ public:
     /// Lets the player choose among those saves.
     void Load() { Request({LoadSaveState::LoadDialog}); }
 
-    /// Saves one object or, for null, all of them.
-    void SaveSettings(GObject* object) { Request({LoadSaveState::SaveSettings, false, object, object != nullptr}); }
+    /// Saves one object or, for null, all of them. `quiet` is left for a later scene load to go by, as is every flag.
+    void SaveSettings(GObject* object, bool quiet)
+    {
+        Request({LoadSaveState::SaveSettings, quiet, object, object != nullptr});
+    }
     void LoadSettings(bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
 
     /// The custom buffer, byte for byte.

@@ -126,6 +126,10 @@ TEST_F(InputActions, DriveRumbleAndTheControllersSettings)
     EXPECT_FALSE(input.pollAnalog || input.alertChecksEnabled);
     Run(Do("PAD_COUNT_ALLOWED", 9));
     EXPECT_EQ(input.GetNumberJoypadsInUse(), 4u);
+    Run(Do("PAD_COUNT_ALLOWED", -1));
+    EXPECT_EQ(input.GetNumberJoypadsInUse(), 0u);
+    Run(Do("PAD_COUNT_ALLOWED", -5));
+    EXPECT_EQ(input.GetNumberJoypadsInUse(), 4u) << "the manager's own limit, for a count that wraps";
 }
 
 TEST_F(InputActions, AControllerNumberOutsideThePadsIsLeftAlone)

@@ -111,7 +111,9 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
     EXPECT_THAT(Run("load settings"), ElementsAre(Pair(State::LoadSettings, HeaderNoFile)));
 
     SetBoth(2);
+    g_App->memCard->skipLoadConfirmation = false;
     world.Execute("save settings");
+    EXPECT_TRUE(g_App->memCard->skipLoadConfirmation) << "a settings save is a quiet request";
     world.Live(10);
     SetBoth(3);
     EXPECT_THAT(Run("load settings"),
