@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -59,6 +60,25 @@ TEST(StartAndStop, RefusesAFolderWithoutADisc)
         Playthrough game;
         game.arguments = {"-path", folder};
         ExpectRefusal(game.Play("1 power"), "there is no disc in");
+    }
+}
+
+TEST(StartAndStop, RefusesADamagedSceneTableInOneLine)
+{
+    Playthrough game;
+    const std::filesystem::path table = game.folder.Path("disc/DATA_WII/SCENES/SCENEDB.SMF");
+    std::filesystem::copy(SampleDiscFolder(), game.folder.Path("disc"), std::filesystem::copy_options::recursive);
+    game.arguments = {"-path", "disc"};
+
+    // Its count of scenes is at offset 4, and their names follow from offset 40.
+    for (const uintmax_t size : {std::filesystem::file_size(table) / 2, uintmax_t{32}}) {
+        std::filesystem::resize_file(table, size);
+        const Playthrough::Result result = game.Play("3 tap Return\n5 power");
+        EXPECT_EQ(result.status, 1) << size;
+        EXPECT_EQ(result.errors,
+                  "cornerbeat: the disc in \"disc\" cannot start: DATA_WII/SCENES/SCENEDB.SMF is damaged: "
+                  "a count is larger than the file allows\n")
+            << size;
     }
 }
 
