@@ -82,6 +82,28 @@ TEST(StartAndStop, RefusesADamagedSceneTableInOneLine)
     }
 }
 
+TEST(StartAndStop, RefusesAnAddressSpaceTooSmallToDrawIn)
+{
+#ifdef CORNERBEAT_SANITIZE
+    GTEST_SKIP() << "the sanitizers reserve more address space than any such limit leaves";
+#endif
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/nvidiactl"))
+        GTEST_SKIP() << "a graphics card may draw, and its driver's needs are not known";
+
+    constexpr uint64_t kMiB = 1 << 20;
+    Playthrough game;
+    game.environment["LP_NUM_THREADS"] = "2";  // 384 MiB and 128 MiB for each thread
+    game.addressSpaceLimit = 600 * kMiB;
+    ExpectRefusal(game.Play("1 power"), "ulimit -v leaves 600 MiB of address space, and drawing on the processor with "
+                                        "2 threads takes 640: raise the limit, or set LP_NUM_THREADS to fewer threads");
+
+    // Seen to need about 790 MiB.
+    game.addressSpaceLimit = 1024 * kMiB;
+    const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n8 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
+}
+
 TEST(StartAndStop, RefusesABadScriptLine)
 {
     using namespace std::string_literals;

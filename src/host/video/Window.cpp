@@ -8,12 +8,16 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -40,6 +44,14 @@ constexpr Size kLeastSize{160, 120};
 
 constexpr const char* kRendererThreads = "LP_NUM_THREADS";
 constexpr unsigned kMostRendererThreads = 4;
+constexpr unsigned kMostSoftwareThreads = 32;  // the software renderer starts no more, whatever it is asked for
+
+// The address space that a run takes when it draws on the processor, a little less than the least in which it was seen
+// to run: without the renderer's threads, and for each of them. Each comes with a second thread, and the allocator
+// reserves 64 MiB for each of the two, unless the number of its arenas is limited; their stacks are the margin.
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+constexpr uint64_t kAddressSpaceWithoutThreads = 384 * kMiB;
+constexpr uint64_t kAddressSpaceForAThread = 128 * kMiB;
 
 /// Those of SDL's drivers that can show a window, but for Wayland's.
 constexpr const char* kDriversWithoutWayland = "x11,kmsdrm";
@@ -114,6 +126,58 @@ bool CanReachWayland()
     return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/');
 }
 
+/// Without a graphics card to reach, Mesa's software renderer draws.
+bool MustDrawOnTheProcessor()
+{
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+/// As many as the software renderer starts: what LP_NUM_THREADS asks for, or one for each processor that the game may
+/// run on, and none when that is only one.
+unsigned SoftwareRendererThreads()
+{
+    if (const char* asked = std::getenv(kRendererThreads)) {
+        char* end = nullptr;
+        const long number = std::strtol(asked, &end, 0);
+        if (end != asked)
+            return number < 0 || number > kMostSoftwareThreads ? kMostSoftwareThreads : static_cast<unsigned>(number);
+    }
+    cpu_set_t processors;
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
+    return count > 1 ? std::min(static_cast<unsigned>(count), kMostSoftwareThreads) : 0;
+}
+
+/// Whoever limits the allocator's arenas makes threads take far less address space.
+bool AllocatorArenasAreLimited()
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return std::getenv("MALLOC_ARENA_MAX") ||
+           (tunables && std::string_view(tunables).find("arena_max") != std::string_view::npos);
+}
+
+/// The software renderer does not survive running out of address space while it makes the context, so a limit that
+/// it would run into stops the session before.
+void RefuseTooLittleAddressSpace()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !MustDrawOnTheProcessor())
+        return;
+    const unsigned threads = SoftwareRendererThreads();
+    const uint64_t need =
+        kAddressSpaceWithoutThreads + (AllocatorArenasAreLimited() ? 0 : threads * kAddressSpaceForAThread);
+    if (limit.rlim_cur >= need)
+        return;
+    const auto have = static_cast<unsigned long long>(limit.rlim_cur / kMiB);
+    const auto needed = static_cast<unsigned long long>(need / kMiB);
+    if (threads == 0)
+        Fail("ulimit -v leaves %llu MiB of address space, and drawing on the processor takes %llu: raise the limit",
+             have, needed);
+    Fail("ulimit -v leaves %llu MiB of address space, and drawing on the processor with %u threads takes %llu: raise "
+         "the limit, or set %s to fewer threads",
+         have, threads, needed, kRendererThreads);
+}
+
 void StartVideoDriver(bool unattended)
 {
     // Mesa's software renderer starts a thread for every core, and the threads of a frame wait on one another: beyond
@@ -122,6 +186,7 @@ void StartVideoDriver(bool unattended)
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
         setenv(kRendererThreads, std::to_string(std::min(cores, kMostRendererThreads)).c_str(), 0);
     }
+    RefuseTooLittleAddressSpace();
     const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
