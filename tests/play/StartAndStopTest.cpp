@@ -82,7 +82,7 @@ TEST(StartAndStop, RefusesADamagedSceneTableInOneLine)
     }
 }
 
-TEST(StartAndStop, RefusesAnAddressSpaceTooSmallToDrawIn)
+TEST(StartAndStop, DrawsInALimitedAddressSpaceOrRefusesItInOneLine)
 {
 #ifdef CORNERBEAT_SANITIZE
     GTEST_SKIP() << "the sanitizers reserve more address space than any such limit leaves";
@@ -92,13 +92,13 @@ TEST(StartAndStop, RefusesAnAddressSpaceTooSmallToDrawIn)
 
     constexpr uint64_t kMiB = 1 << 20;
     Playthrough game;
-    game.environment["LP_NUM_THREADS"] = "2";  // 384 MiB and 128 MiB for each thread
-    game.addressSpaceLimit = 600 * kMiB;
-    ExpectRefusal(game.Play("1 power"), "ulimit -v leaves 600 MiB of address space, and drawing on the processor with "
-                                        "2 threads takes 640: raise the limit, or set LP_NUM_THREADS to fewer threads");
+    game.environment["LP_NUM_THREADS"] = "2";  // 352 MiB and 16 MiB for each thread
+    game.addressSpaceLimit = 300 * kMiB;
+    ExpectRefusal(game.Play("1 power"), "ulimit -v leaves 300 MiB of address space, and drawing on the processor with "
+                                        "2 threads takes 384: raise the limit, or set LP_NUM_THREADS to fewer threads");
 
-    // Seen to need about 790 MiB.
-    game.addressSpaceLimit = 1024 * kMiB;
+    // Seen to need about 420 MiB; when each thread that allocated reserved 64 MiB of its own, it took about 780.
+    game.addressSpaceLimit = 600 * kMiB;
     const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n8 power\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");

@@ -8,6 +8,7 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 
@@ -46,12 +47,12 @@ constexpr const char* kRendererThreads = "LP_NUM_THREADS";
 constexpr unsigned kMostRendererThreads = 4;
 constexpr unsigned kMostSoftwareThreads = 32;  // the software renderer starts no more, whatever it is asked for
 
-// The address space that a run takes when it draws on the processor, a little less than the least in which it was seen
-// to run: without the renderer's threads, and for each of them. Each comes with a second thread, and the allocator
-// reserves 64 MiB for each of the two, unless the number of its arenas is limited; their stacks are the margin.
+// The address space that a run takes when it draws on the processor with one arena for its allocations, a little less
+// than the least in which it was seen to run: without the renderer's threads, and for each of them, which comes with a
+// second thread, each with a stack of 8 MiB.
 constexpr uint64_t kMiB = uint64_t{1} << 20;
-constexpr uint64_t kAddressSpaceWithoutThreads = 384 * kMiB;
-constexpr uint64_t kAddressSpaceForAThread = 128 * kMiB;
+constexpr uint64_t kAddressSpaceWithoutThreads = 352 * kMiB;
+constexpr uint64_t kAddressSpaceForAThread = 16 * kMiB;
 
 /// Those of SDL's drivers that can show a window, but for Wayland's.
 constexpr const char* kDriversWithoutWayland = "x11,kmsdrm";
@@ -148,7 +149,7 @@ unsigned SoftwareRendererThreads()
     return count > 1 ? std::min(static_cast<unsigned>(count), kMostSoftwareThreads) : 0;
 }
 
-/// Whoever limits the allocator's arenas makes threads take far less address space.
+/// Whether the allocator's arenas are limited by the user, not by us.
 bool AllocatorArenasAreLimited()
 {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
@@ -156,16 +157,20 @@ bool AllocatorArenasAreLimited()
            (tunables && std::string_view(tunables).find("arena_max") != std::string_view::npos);
 }
 
-/// The software renderer does not survive running out of address space while it makes the context, so a limit that
-/// it would run into stops the session before.
-void RefuseTooLittleAddressSpace()
+/// The software renderer does not survive running out of address space while it starts. Left to itself, the
+/// allocator reserves an arena of 64 MiB for each thread that allocates, and a limit on the address space then fails
+/// the renderer at some point that cannot be told beforehand. With one arena, what the renderer takes is small and
+/// steady, and a limit that it would run into stops the session before.
+void PrepareForALimitedAddressSpace()
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !MustDrawOnTheProcessor())
         return;
+    if (!AllocatorArenasAreLimited())
+        mallopt(M_ARENA_MAX, 1);
+
     const unsigned threads = SoftwareRendererThreads();
-    const uint64_t need =
-        kAddressSpaceWithoutThreads + (AllocatorArenasAreLimited() ? 0 : threads * kAddressSpaceForAThread);
+    const uint64_t need = kAddressSpaceWithoutThreads + threads * kAddressSpaceForAThread;
     if (limit.rlim_cur >= need)
         return;
     const auto have = static_cast<unsigned long long>(limit.rlim_cur / kMiB);
@@ -186,7 +191,7 @@ void StartVideoDriver(bool unattended)
         const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
         setenv(kRendererThreads, std::to_string(std::min(cores, kMostRendererThreads)).c_str(), 0);
     }
-    RefuseTooLittleAddressSpace();
+    PrepareForALimitedAddressSpace();
     const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
