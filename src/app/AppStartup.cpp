@@ -118,7 +118,8 @@ bool ZRApp::Init()
     inputManager->SetNumberJoypadsInUse(1);
     StartDebugConsole(*dbgConsole);
     RegisterGame();
-    RefuseDiscWithoutStartScene(ReadSceneTable());
+    ReadSceneTableOrRefuseDisc();
+    RefuseDiscWithoutStartScene();
     StartSaveText();
     LoadStartScenes();
     EndInputStartup(*inputManager);

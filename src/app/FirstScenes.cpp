@@ -50,19 +50,27 @@ void RefuseDiscWithoutScenes()
     RefuseWithout(kDataFolder, ScriptFile("G_Start"));
 }
 
-bool ReadSceneTable()
+bool ReadSceneTable(const char** damage)
 {
     gSceneMan.SetLocation(kDiscDevice, kSceneFolder);
-    return gSceneMan.loadSceneTable(kSceneTable);
+    return gSceneMan.loadSceneTable(kSceneTable, damage);
 }
 
-void RefuseDiscWithoutStartScene(bool tableRead)
+void ReadSceneTableOrRefuseDisc()
 {
-    if (!tableRead)
-        RefuseDisc(DiscPath(kSceneFolder, kSceneTable), "cannot be read");
+    const char* damage = nullptr;
+    if (!ReadSceneTable(&damage)) {
+        RefuseDisc(DiscPath(kSceneFolder, kSceneTable),
+                   damage ? (std::string("is damaged: ") + damage).c_str() : "cannot be read");
+    }
+}
+
+void RefuseDiscWithoutStartScene()
+{
     const std::string start = gSceneMan.getStartScene();
     if (gSceneMan.findScene(start) < 0)
-        RefuseDisc("its start scene \"" + host::Echo(start) + '"', "is not in the scene table");
+        RefuseDisc("its start scene \"" + host::Echo(start) + '"',
+                   ("is not in the scene table " + DiscPath(kSceneFolder, kSceneTable)).c_str());
     RefuseWithout(kSceneFolder, start + ".scn");
     RefuseWithout(kDataFolder, ScriptFile(GWorldScriptOf(start)));
 }
@@ -79,6 +87,6 @@ void LoadStartScenes()
 
 void LoadFirstScenes()
 {
-    ReadSceneTable();
+    ReadSceneTable(nullptr);
     LoadStartScenes();
 }

@@ -35,6 +35,10 @@ void Spoil(std::string& bytes, Damage damage, std::mt19937 random)
         bytes.resize(bytes.size() / 2);
     if (damage == Damage::Scrambled)
         std::ranges::generate(bytes, random);
+    if (damage == Damage::Zeroed)
+        std::ranges::fill(bytes, '\0');
+    for (size_t word = 3; damage == Damage::Swapped && word < bytes.size(); word += 4)
+        std::reverse(bytes.begin() + word - 3, bytes.begin() + word + 1);
     for (int speck = 0; damage == Damage::Speckled && speck < kSpecks; ++speck) {
         const double depth = std::sqrt(std::generate_canonical<double, 32>(random));
         bytes[static_cast<size_t>(std::pow(bytes.size(), depth)) - 1] = static_cast<char>(random());
@@ -141,7 +145,8 @@ void PlayWithDamagedFile(const std::string& file, Damage damage)
 {
     const TempFolder disc, scratch;
     ASSERT_NO_FATAL_FAILURE(MakeDamagedDisc(disc, file, damage));
-    const std::string name = MustBeNoticed(file, damage) ? fs::path(file).filename() : "";
+    const std::string said =
+        MustBeNoticed(file, damage) ? "[^\n]*" + fs::path(file).filename().string() + "[^\n]*\n" : ".*";
     EXPECT_EXIT(TakeTour(file, disc, scratch), testing::ExitedWithCode(0),
-                testing::ResultOf(InCapitals, testing::HasSubstr(name)));
+                testing::ResultOf(InCapitals, testing::MatchesRegex(said)));
 }

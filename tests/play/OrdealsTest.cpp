@@ -24,6 +24,18 @@ TEST(Ordeals, ADamagedFileIsNamed)
     PlayWithDamagedFile("DATA_WII/SCRIPTS/G_START.BLO", Damage::Scrambled);
 }
 
+TEST(Ordeals, ADamagedSceneIsNamedAndWhatItLacksIsNot)
+{
+    // Without their texture sets, the objects of the scripts look for the textures' own files, which no disc has.
+    PlayWithDamagedFile("DATA_WII/SCENES/GLOBAL.SCN", Damage::Zeroed);
+    PlayWithDamagedFile("DATA_WII/SCENES/GLOBAL.SCN", Damage::Swapped);
+    PlayWithDamagedFile("DATA_WII/SCENES/GLOBAL.SCN", Damage::Missing);
+    PlayWithDamagedFile("DATA_WII/SCENES/SOLO_TRAM.SCN", Damage::Zeroed);
+    PlayWithDamagedFile("DATA_WII/SCENES/SOLO_KITES.SCN", Damage::Zeroed);
+    PlayWithDamagedFile("DATA_WII/SCRIPTS/WORLD_MENUS.BLO", Damage::Swapped);
+    PlayWithDamagedFile("DATA_WII/TEXTURES/STAGE.TEX", Damage::Missing);
+}
+
 TEST(Ordeals, AKilledSaveLeavesTheOldOneOrTheNew)
 {
     KillAcrossASave(4);

@@ -278,9 +278,9 @@ TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
     disc.Write("scenes/SceneDB.smf", disc::Bytes(12, 0xFF));
     const Playthrough::Result damaged = game.Play("3 tap Return\n20 power\n");
     EXPECT_EQ(damaged.status, 1);
-    EXPECT_THAT(damaged.errors, testing::MatchesRegex("cornerbeat: SceneDB.smf: [^\n]*\n"
-                                                      "cornerbeat: the disc in [^\n]* cannot start: "
-                                                      "DATA_WII/SCENES/SCENEDB.SMF cannot be read\n"));
+    EXPECT_EQ(damaged.errors, "cornerbeat: the disc in \"" + game.folder.Path("disc") +
+                                  "\" cannot start: DATA_WII/SCENES/SCENEDB.SMF is damaged: a count is larger than the "
+                                  "file allows\n");
 
     const struct {
         void (*spoil)(const disc::DiscFolder& disc);
@@ -291,7 +291,7 @@ TEST_F(OwnGame, ADiscThatCannotStartIsRefusedWithWhatItLacks)
         {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scripts/G_Start.blo")); },
          "DATA_WII/SCRIPTS/G_START.BLO is missing"},
         {[](const disc::DiscFolder& disc) { disc.Write("scenes/SceneDB.smf", disc::WriteSceneTable({}, "A")); },
-         "its start scene \"A\" is not in the scene table"},
+         "its start scene \"A\" is not in the scene table DATA_WII/SCENES/SCENEDB.SMF"},
         {[](const disc::DiscFolder& disc) { fs::remove(disc.PathOf("scenes/A.scn")); },
          "DATA_WII/SCENES/A.SCN is missing"},
         {[](const disc::DiscFolder& disc) { disc.Write("scripts/World_A.blo", disc::Bytes()); },

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -62,6 +63,47 @@ TEST(StartAndStop, RefusesAFolderWithoutADisc)
         game.arguments = {"-path", folder};
         ExpectRefusal(game.Play("1 power"), "there is no disc in");
     }
+}
+
+TEST(StartAndStop, RefusesADamagedSceneTableInOneLine)
+{
+    Playthrough game;
+    const std::filesystem::path table = game.folder.Path("disc/DATA_WII/SCENES/SCENEDB.SMF");
+    std::filesystem::copy(SampleDiscFolder(), game.folder.Path("disc"), std::filesystem::copy_options::recursive);
+    game.arguments = {"-path", "disc"};
+
+    // Its count of scenes is at offset 4, and their names follow from offset 40.
+    for (const uintmax_t size : {std::filesystem::file_size(table) / 2, uintmax_t{32}}) {
+        std::filesystem::resize_file(table, size);
+        const Playthrough::Result result = game.Play("3 tap Return\n5 power");
+        EXPECT_EQ(result.status, 1) << size;
+        EXPECT_EQ(result.errors,
+                  "cornerbeat: the disc in \"disc\" cannot start: DATA_WII/SCENES/SCENEDB.SMF is damaged: "
+                  "a count is larger than the file allows\n")
+            << size;
+    }
+}
+
+TEST(StartAndStop, DrawsInALimitedAddressSpaceOrRefusesItInOneLine)
+{
+#ifdef CORNERBEAT_SANITIZE
+    GTEST_SKIP() << "the sanitizers reserve more address space than any such limit leaves";
+#endif
+    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/nvidiactl"))
+        GTEST_SKIP() << "a graphics card may draw, and its driver's needs are not known";
+
+    constexpr uint64_t kMiB = 1 << 20;
+    Playthrough game;
+    game.environment["LP_NUM_THREADS"] = "2";  // 352 MiB and 16 MiB for each thread
+    game.addressSpaceLimit = 300 * kMiB;
+    ExpectRefusal(game.Play("1 power"), "ulimit -v leaves 300 MiB of address space, and drawing on the processor with "
+                                        "2 threads takes 384: raise the limit, or set LP_NUM_THREADS to fewer threads");
+
+    // Seen to need about 420 MiB; when each thread that allocated reserved 64 MiB of its own, it took about 780.
+    game.addressSpaceLimit = 600 * kMiB;
+    const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n8 power\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, "");
 }
 
 TEST(StartAndStop, RefusesABadScriptLine)

@@ -64,4 +64,29 @@ TEST_P(DamagedDisc, Speckled)
 
 INSTANTIATE_TEST_SUITE_P(File, DamagedDisc, testing::ValuesIn(FilesOfTheSampleDisc()));
 
+/// The scene table, the scenes and their scripts, which all start with a name or a count: zeroed or with their bytes
+/// the other way round, none of them can pass for a file that is whole.
+std::vector<std::string> FilesOfTheScenes()
+{
+    std::vector<std::string> files = FilesOfTheSampleDisc();
+    std::erase_if(files, [](const std::string& file) {
+        return !file.starts_with("DATA_WII/SCENES/") && !file.starts_with("DATA_WII/SCRIPTS/");
+    });
+    return files;
+}
+
+using DamagedScene = testing::TestWithParam<std::string>;
+
+TEST_P(DamagedScene, Zeroed)
+{
+    PlayWithDamagedFile(GetParam(), Damage::Zeroed);
+}
+
+TEST_P(DamagedScene, Swapped)
+{
+    PlayWithDamagedFile(GetParam(), Damage::Swapped);
+}
+
+INSTANTIATE_TEST_SUITE_P(File, DamagedScene, testing::ValuesIn(FilesOfTheScenes()));
+
 }  // namespace

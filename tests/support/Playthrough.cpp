@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -56,9 +57,11 @@ void SetEnvironment(const Playthrough& game)
             close(pipeEnds[0]);
             close(pipeEnds[1]);
         }
-        if (game.fileSizeLimit != 0) {
-            const rlimit limit{game.fileSizeLimit, game.fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
+        for (const auto& [resource, size] :
+             {std::pair{RLIMIT_FSIZE, game.fileSizeLimit}, std::pair{RLIMIT_AS, game.addressSpaceLimit}}) {
+            const rlimit limit{size, size};
+            if (size != 0)
+                setrlimit(resource, &limit);
         }
         execv(program.c_str(), argv.data());
     }

@@ -24,6 +24,7 @@ public:
     std::vector<std::string> arguments;
     std::map<std::string, std::string> environment;  ///< Over the test's own, from which the settings are removed.
     uint64_t fileSizeLimit = 0;                      ///< In bytes, the largest file that it may write; 0 for none.
+    uint64_t addressSpaceLimit = 0;                  ///< In bytes, as `ulimit -v` sets it; 0 for none.
     bool outputClosed = false;  ///< Standard output is a pipe whose reader has gone, and Result::output empty.
     const TempFolder folder;
 };

@@ -4,6 +4,7 @@
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/core/ZRApp.h"
 #include "platform/storage/ZRFileIO.h"
+#include "platform/util/Report.h"
 
 #include <string>
 
@@ -30,6 +31,7 @@ bool ITextureMan::getTexture(const char* name, ITexture& texture) const
     if (textures.GetTexture(name, &texture.m_setID, &texture.m_id))
         return true;
     const std::string path = std::string("Textures/") + name + ".tga";
+    const ContentNamedLookup fromContent;
     return textures.AddTextureToSet(kSingleFilesTextureSet, textures.LoadTextureTGA(path.c_str(), kDataFolder, name),
                                     &texture.m_setID, &texture.m_id);
 }

@@ -43,6 +43,7 @@ bool ChartReader::LoadSeqFile(std::string_view folder, std::string_view song, st
 
     const std::string path = std::string(kChartFolder).append(folder);
     const std::string name = std::string(song).append(difficulty);
+    const ContentNamedLookup fromContent;
     FileReader file = FileReader::IfListed(kDiscDevice, path.c_str(), name.c_str());
     const FileData data = file.ReadAll();
     if (!data)

@@ -11,12 +11,17 @@
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
+#include <sched.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef CORNERBEAT_SANITIZE
@@ -42,6 +47,14 @@ constexpr Size kLeastSize{160, 120};
 
 constexpr const char* kRendererThreads = "LP_NUM_THREADS";
 constexpr unsigned kMostRendererThreads = 4;
+constexpr unsigned kMostSoftwareThreads = 32;  // the software renderer starts no more, whatever it is asked for
+
+// The address space that a run takes when it draws on the processor with one arena for its allocations, a little less
+// than the least in which it was seen to run: without the renderer's threads, and for each of them, which comes with a
+// second thread, each with a stack of 8 MiB.
+constexpr uint64_t kMiB = uint64_t{1} << 20;
+constexpr uint64_t kAddressSpaceWithoutThreads = 352 * kMiB;
+constexpr uint64_t kAddressSpaceForAThread = 16 * kMiB;
 
 /// Those of SDL's drivers that can show a window, but for Wayland's.
 constexpr const char* kDriversWithoutWayland = "x11,kmsdrm";
@@ -119,6 +132,62 @@ bool CanReachWayland()
     return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/');
 }
 
+/// Without a graphics card to reach, Mesa's software renderer draws.
+bool MustDrawOnTheProcessor()
+{
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+/// As many as the software renderer starts: what LP_NUM_THREADS asks for, or one for each processor that the game may
+/// run on, and none when that is only one.
+unsigned SoftwareRendererThreads()
+{
+    if (const char* asked = std::getenv(kRendererThreads)) {
+        char* end = nullptr;
+        const long number = std::strtol(asked, &end, 0);
+        if (end != asked)
+            return number < 0 || number > kMostSoftwareThreads ? kMostSoftwareThreads : static_cast<unsigned>(number);
+    }
+    cpu_set_t processors;
+    const int count = sched_getaffinity(0, sizeof processors, &processors) == 0 ? CPU_COUNT(&processors) : 1;
+    return count > 1 ? std::min(static_cast<unsigned>(count), kMostSoftwareThreads) : 0;
+}
+
+/// Whether the allocator's arenas are limited by the user, not by us.
+bool AllocatorArenasAreLimited()
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return std::getenv("MALLOC_ARENA_MAX") ||
+           (tunables && std::string_view(tunables).find("arena_max") != std::string_view::npos);
+}
+
+/// The software renderer does not survive running out of address space while it starts. Left to itself, the
+/// allocator reserves an arena of 64 MiB for each thread that allocates, and a limit on the address space then fails
+/// the renderer at some point that cannot be told beforehand. With one arena, what the renderer takes is small and
+/// steady, and a limit that it would run into stops the session before.
+void PrepareForALimitedAddressSpace()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || !MustDrawOnTheProcessor())
+        return;
+    if (!AllocatorArenasAreLimited())
+        mallopt(M_ARENA_MAX, 1);
+
+    const unsigned threads = SoftwareRendererThreads();
+    const uint64_t need = kAddressSpaceWithoutThreads + threads * kAddressSpaceForAThread;
+    if (limit.rlim_cur >= need)
+        return;
+    const auto have = static_cast<unsigned long long>(limit.rlim_cur / kMiB);
+    const auto needed = static_cast<unsigned long long>(need / kMiB);
+    if (threads == 0)
+        Fail("ulimit -v leaves %llu MiB of address space, and drawing on the processor takes %llu: raise the limit",
+             have, needed);
+    Fail("ulimit -v leaves %llu MiB of address space, and drawing on the processor with %u threads takes %llu: raise "
+         "the limit, or set %s to fewer threads",
+         have, threads, needed, kRendererThreads);
+}
+
 void StartVideoDriver(bool unattended)
 {
     // Mesa's software renderer starts a thread for every core of the machine, and the threads of a frame wait on one
@@ -126,6 +195,7 @@ void StartVideoDriver(bool unattended)
     // save. Someone who asks for a number gets it.
     if (!unattended)
         setenv(kRendererThreads, std::to_string(std::min(UsableCores(), kMostRendererThreads)).c_str(), 0);
+    PrepareForALimitedAddressSpace();
     const bool driverAskedFor = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (unattended) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

@@ -93,7 +93,7 @@ void HALFileIO::ReportMissing(const _Device& device, const char* name)
     char path[kMaxPath];
     ZRFileIO::CreatePath(path, device.rootedPath, device.basePath, name);
     if (device.IsDisc())
-        ReportBadFile(path, "is missing or empty");
+        ReportMissingFile(path);
     else
         ReportBadFile(name, "cannot be opened in the save folder");
 

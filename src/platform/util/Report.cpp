@@ -13,12 +13,30 @@ std::set<std::string, std::less<>>& ReportedFiles()
     return files;
 }
 
+int s_contentNamedLookups = 0;
+
 }  // namespace
+
+ContentNamedLookup::ContentNamedLookup()
+{
+    ++s_contentNamedLookups;
+}
+
+ContentNamedLookup::~ContentNamedLookup()
+{
+    --s_contentNamedLookups;
+}
 
 void ReportBadFile(std::string_view file, std::string_view reason)
 {
     if (ReportedFiles().emplace(file).second)
         ReportBadSave(file, reason);
+}
+
+void ReportMissingFile(std::string_view file)
+{
+    if (s_contentNamedLookups == 0 || ReportedFiles().empty())
+        ReportBadFile(file, "is missing or empty");
 }
 
 void ReportBadSave(std::string_view file, std::string_view reason)

@@ -6,6 +6,21 @@
 /// once in a run, however often the game asks for it: what was damaged stays so.
 void ReportBadFile(std::string_view file, std::string_view reason);
 
+/// The same for a file of the disc that is missing, unless a ContentNamedLookup explains it.
+void ReportMissingFile(std::string_view file);
+
+/// While one lives, the game looks for a file by a name that it has made from what other files hold: a texture that no
+/// loaded set has is looked for in a file of its own, and a song's chart is named after the song and the difficulty
+/// that the scripts chose. Once a file has been told of, such a file that is missing is most likely one that the
+/// damaged file would have named otherwise, or made needless, and it is not told of as if it were at fault.
+class ContentNamedLookup {
+public:
+    ContentNamedLookup();
+    ContentNamedLookup(const ContentNamedLookup&) = delete;
+    ContentNamedLookup& operator=(const ContentNamedLookup&) = delete;
+    ~ContentNamedLookup();
+};
+
 /// The same for a save, which is told of every time, for the game writes it anew.
 void ReportBadSave(std::string_view file, std::string_view reason);
 

@@ -86,10 +86,11 @@ void ReadPlacement(ByteReader& in, SPlacement& placement)
 
 }  // namespace
 
-bool GSceneInfo::Read(ByteReader& in)
+bool GSceneInfo::Read(ByteReader& in, std::string_view tableName)
 {
     bounds = ReadBox(in);
     ReadName(in, name);
+    in.Require(tableName == name.data(), "it names another scene, or none");
     ReadAssetNames(in, *this);
     const int32_t roomCount = in.Count(kRoomSize);
     const int32_t placementCount = in.Count(kPlacementSize);

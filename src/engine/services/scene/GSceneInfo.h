@@ -11,6 +11,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 class ByteReader;
 
@@ -49,8 +50,8 @@ struct SAssetNames {
 };
 
 struct GSceneInfo {
-    /// False, with the reader failed, for a damaged file.
-    bool Read(ByteReader& in);
+    /// False, with the reader failed, for a damaged file, and for one that names a scene other than `tableName`.
+    bool Read(ByteReader& in, std::string_view tableName);
 
     const char* GetName() const { return name.data(); }
 

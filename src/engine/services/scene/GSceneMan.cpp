@@ -27,8 +27,8 @@ GObject* FindModifier(int32_t id)
 }  // namespace
 
 /// Leaves `contents` as it was unless the whole file is good.
-template <class Contents>
-bool GSceneMan::ReadFile(const char* fileName, Contents& contents) const
+template <class Contents, class... Expected>
+bool GSceneMan::ReadFile(const char* fileName, const char** damage, Contents& contents, Expected... expected) const
 {
     const FileData data = FileReader(m_device, m_folder, fileName).ReadAll();
     if (!data)
@@ -36,8 +36,11 @@ bool GSceneMan::ReadFile(const char* fileName, Contents& contents) const
 
     ByteReader in(data.Bytes());
     Contents read;
-    if (!read.Read(in)) {
-        ReportBadFile(fileName, in.Error());
+    if (!read.Read(in, expected...)) {
+        if (damage)
+            *damage = in.Error();
+        else
+            ReportBadFile(fileName, in.Error());
         return false;
     }
     contents = std::move(read);
@@ -50,10 +53,10 @@ void GSceneMan::SetLocation(std::string_view device, std::string_view folder)
     String::Copy(m_folder, folder);
 }
 
-bool GSceneMan::loadSceneTable(const char* fileName)
+bool GSceneMan::loadSceneTable(const char* fileName, const char** damage)
 {
     shutdown();
-    return ReadFile(fileName, m_table);
+    return ReadFile(fileName, damage, m_table);
 }
 
 void GSceneMan::shutdown()
@@ -85,7 +88,7 @@ bool GSceneMan::loadScene(int32_t index, bool activate)
         return false;
 
     const char* name = m_table.names[index].data();
-    if (!ReadFile((std::string(name) + ".scn").c_str(), slot->info))
+    if (!ReadFile((std::string(name) + ".scn").c_str(), nullptr, slot->info, std::string_view(name)))
         return false;
     slot->Acquire(m_device, name);
     slot->index = index;

@@ -19,8 +19,9 @@ public:
     /// Where the table and the scene files are.
     void SetLocation(std::string_view device, std::string_view folder);
 
-    /// A file that is missing or damaged is reported, and leaves the table empty.
-    bool loadSceneTable(const char* fileName);
+    /// A file that is missing or damaged leaves the table empty. Either is reported, unless `damage` is given: then
+    /// that receives what is wrong with a damaged file, and the caller tells of it.
+    bool loadSceneTable(const char* fileName, const char** damage = nullptr);
 
     /// Unloads every scene, and forgets the table.
     void shutdown();
@@ -31,7 +32,8 @@ public:
     int32_t findScene(std::string_view name) const;
 
     /// True also for a scene that is loaded already, which is then not activated. False for an index outside the
-    /// table, when every slot is taken, and when the file is missing or damaged.
+    /// table, when every slot is taken, and when the file is missing or damaged. A file that is named for another
+    /// scene is damaged: the scene changes keep "GLOBAL" by the name in its file, and saves take that name.
     bool loadScene(int32_t index, bool activate);
 
     void unloadScene(GSceneStorage& slot);
@@ -91,8 +93,8 @@ private:
     void buildFrustums(GSceneStorage& slot, int32_t room, const Matrix4& camera, const GFrustum& frustum,
                        int32_t fromRoom);
 
-    template <class Contents>
-    bool ReadFile(const char* fileName, Contents& contents) const;
+    template <class Contents, class... Expected>
+    bool ReadFile(const char* fileName, const char** damage, Contents& contents, Expected... expected) const;
 
     GSceneTable m_table;
     GSceneStorage m_slots[kMaxLoadedScenes];

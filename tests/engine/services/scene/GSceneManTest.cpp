@@ -88,6 +88,8 @@ TEST(SceneMan, RefusesDamagedAndMissingFiles)
                             }};
     const char* const unknownStyle = "a placement has an unknown render mode, material or lighting";
     scene.ExpectRefused({{32, disc::Bytes(32, 'x'), "a name has no end"},
+                         {32, {'B'}, "it names another scene, or none"},
+                         {32, {0}, "it names another scene, or none"},
                          {64, disc::Bytes(16, 'x'), "a name has no end"},
                          {451, {9}, "it lists too many sets or fonts"},
                          {571, {0}, "a room has the wrong index"},
