@@ -167,6 +167,7 @@ bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t
 bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
                                                int32_t priority)
 {
+    // A geometry has no list of primitives for the sprite to draw: it is refused rather than drawn through nothing.
     if (!m_inUse || !mesh.IsDynamic())
         return false;
     const bool additive = m_stateDepth > 0 && m_stateStack[m_stateDepth - 1]->sourceBlend == IRenderState::kOne;

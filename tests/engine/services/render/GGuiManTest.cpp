@@ -175,6 +175,12 @@ TEST_F(Gui, QuadsAndMeshesHaveContextsOfTheirOwn)
                                                         GGuiMan::GetQuadContext(GGuiMan::Blend::Additive),
                                                         GGuiMan::GetQuadContext(GGuiMan::Blend::Alpha)));
     EXPECT_NE(GGuiMan::GetContext(GGuiMan::Blend::Additive), GGuiMan::GetQuadContext(GGuiMan::Blend::Additive));
+
+    IMesh geometry;
+    IMidLayer::connectToMeshMan().getMesh("red", geometry);
+    const size_t before = sprites.GetSprites().size();
+    EXPECT_FALSE(list.AddRenderingObject_2DMesh(geometry, Matrix3::MIDENTITY, {}, 0)) << "it has no primitive list";
+    EXPECT_EQ(sprites.GetSprites().size(), before);
 }
 
 TEST_F(Gui, AnAnchorLearnsTheScreensSizeAndMarksItselfInPassOne)
