@@ -256,6 +256,13 @@ void AnimationStream::Sample(PoseBlender& pose)
     }
 }
 
+void UpdateSkeleton_Helper(AnimationStream& stream, const ISkeleton& skeleton, std::span<SBoneFrame> frames,
+                           IAnimLink& link, bool first, Vector3* rootDelta)
+{
+    PoseBlender pose(skeleton, frames, link, first, rootDelta);
+    stream.Sample(pose);
+}
+
 Vector3 AnimationStream::SamplePosition(int32_t track, int32_t bone, float time)
 {
     const auto decode = [&record = m_tracks[track]](const SRotKey& key) {

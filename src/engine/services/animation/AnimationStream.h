@@ -8,7 +8,10 @@
 
 class ByteReader;
 class FileReader;
+class ISkeleton;
 class PoseBlender;
+struct IAnimLink;
+struct SBoneFrame;
 struct Quaternion;
 struct ZR_FP;
 
@@ -97,3 +100,7 @@ private:
 };
 
 extern AnimationStream g_animStream;
+
+/// Poses the frames of a skeleton from the track of a stream link. The `first` link of an update replaces the pose.
+void UpdateSkeleton_Helper(AnimationStream& stream, const ISkeleton& skeleton, std::span<SBoneFrame> frames,
+                           IAnimLink& link, bool first, Vector3* rootDelta);

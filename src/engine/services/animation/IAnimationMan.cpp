@@ -179,11 +179,13 @@ void IAnimationMan::UpdateSkeleton(IAnimLayers& layers, const IAnimationSets& se
         for (IAnimLink& link : layer) {
             if (link.weight <= 0.0f)
                 continue;
-            PoseBlender pose(skeleton, skeleton.m_frames, link, std::exchange(first, false), rootDelta);
-            if (link.animation.IsStreamed())
-                g_animStream.Sample(pose);
-            else
+            const bool replaces = std::exchange(first, false);
+            if (link.animation.IsStreamed()) {
+                UpdateSkeleton_Helper(g_animStream, skeleton, skeleton.m_frames, link, replaces, rootDelta);
+            } else {
+                PoseBlender pose(skeleton, skeleton.m_frames, link, replaces, rootDelta);
                 BlendAnimation(sets[link.animation.set].GetAnim(link.animation.index), pose);
+            }
         }
     }
 }

@@ -18,9 +18,10 @@ constexpr float kMeshDepth = 980.0f;
 constexpr float kTextDepth = 980.0f;
 constexpr float kQuadDepth = 990.0f;
 
-/// By GGuiMan::Blend.
-constexpr BlendType kBlends[] = {BlendType::Alpha, BlendType::Additive, BlendType::Subtractive};
-RenderContext g_contexts[std::size(kBlends)];
+/// By GGuiMan::Blend, first for meshes and then for quads.
+constexpr BlendType kBlends[] = {BlendType::Alpha, BlendType::Additive, BlendType::Subtractive,
+                                 BlendType::Alpha, BlendType::Additive, BlendType::Subtractive};
+constexpr int kFirstQuadContext = 3;
 Material* g_material = nullptr;
 
 SpriteList* Sprites()
@@ -35,10 +36,12 @@ SpriteCorner CornerOf(const IVertex& vertex)
 
 }  // namespace
 
+RenderContext GGuiMan::m_contexts[std::size(kBlends)];
+
 void GGuiMan::AllocateManagedContexts()
 {
     for (size_t i = 0; i < std::size(kBlends); ++i) {
-        g_App->render->CreateContext(&g_contexts[i], {.type = RenderType::Triangles,
+        g_App->render->CreateContext(&m_contexts[i], {.type = RenderType::Triangles,
                                                       .function = RenderFunc::Indexed,
                                                       .vertexFormat = kVertexColor | kVertexTexCoords,
                                                       .flags = kWriteColor,
@@ -49,7 +52,7 @@ void GGuiMan::AllocateManagedContexts()
 
 void GGuiMan::DestroyManagedContexts()
 {
-    for (RenderContext& context : g_contexts)
+    for (RenderContext& context : m_contexts)
         g_App->render->DestroyContext(&context);
     g_App->render->SetCurrentMaterial(nullptr);
     g_App->materialMgr->DestroyMaterial(std::exchange(g_material, nullptr));
@@ -57,7 +60,12 @@ void GGuiMan::DestroyManagedContexts()
 
 RenderContext* GGuiMan::GetContext(Blend blend)
 {
-    return &g_contexts[static_cast<int>(blend)];
+    return &m_contexts[static_cast<int>(blend)];
+}
+
+RenderContext* GGuiMan::GetQuadContext(Blend blend)
+{
+    return &m_contexts[kFirstQuadContext + static_cast<int>(blend)];
 }
 
 void GGuiMan::Init()
@@ -91,7 +99,7 @@ void GGuiMan::AddQuad(std::string_view name, const IQuad& quad, int32_t priority
 {
     if (SpriteList* sprites = Sprites()) {
         sprites->Add(name, kSpriteClass, {CornerOf(quad[0]), CornerOf(quad[2]), CornerOf(quad[3]), CornerOf(quad[1])},
-                     kQuadDepth - priority, texture, g_material, GetContext(blend),
+                     kQuadDepth - priority, texture, g_material, GetQuadContext(blend),
                      repeat ? _TEXTURE_WRAP_MODE::Repeat : _TEXTURE_WRAP_MODE::Clamp);
     }
 }

@@ -33,7 +33,9 @@ public:
 
     static void AllocateManagedContexts();
     static void DestroyManagedContexts();
+    /// Of meshes. Quads have contexts of their own, made alike.
     static RenderContext* GetContext(Blend blend);
+    static RenderContext* GetQuadContext(Blend blend);
 
     void Init();
 
@@ -53,6 +55,9 @@ public:
 
     /// Turns the frame's texts into sprites, and puts all sprites in order. The sprite-list service then draws them.
     void Render();
+
+private:
+    static RenderContext m_contexts[6];
 };
 
 inline GGuiMan g_guiMan;

@@ -86,7 +86,7 @@ GRenderMan& IRenderingList::ManagerFor(IMesh& mesh)
     return m_inSky ? m_skybox : m_main;
 }
 
-bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras& extras)
+bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras& extras, bool skinned)
 {
     if (!m_inUse)
         return false;
@@ -98,7 +98,7 @@ bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras&
         manager.AddRenderableItem_PrimList(*mesh.getMeshInfo(), mesh.getNumberOfPrimitives(), world,
                                            extras.firstTexture.value_or(nullptr), style);
     } else if (Geo* geo = mesh.GetGeo()) {
-        if (!extras.bones.empty())
+        if (skinned)
             style.mode = GRenderMode::Skinned;
         manager.AddRenderableItem(*geo, world, style, extras);
     }
@@ -107,12 +107,14 @@ bool IRenderingList::Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras&
 
 bool IRenderingList::AddRenderingObject(IMesh& mesh)
 {
-    return Submit(mesh, nullptr, {});
+    Submit(mesh, nullptr, {});
+    return false;
 }
 
 bool IRenderingList::AddRenderingObject(IMesh& mesh, const Matrix4& world)
 {
-    return Submit(mesh, &world, {});
+    Submit(mesh, &world, {});
+    return false;
 }
 
 bool IRenderingList::AddRenderingObject(IMesh& mesh, const ITexture& texture)
@@ -128,7 +130,7 @@ bool IRenderingList::AddRenderingObject(IMesh& mesh, const Matrix4& world, const
 bool IRenderingList::AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                                 std::span<const Matrix4> bones, const BBox& box)
 {
-    return Submit(mesh, &world, {.firstTexture = texture.Get(), .bones = bones, .box = &box});
+    return Submit(mesh, &world, {.firstTexture = texture.Get(), .bones = bones, .box = &box}, true);
 }
 
 bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh,
@@ -166,6 +168,7 @@ bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t
 bool IRenderingList::AddRenderingObject_2DMesh(IMesh& mesh, const Matrix3& matrix, const ITexture& texture,
                                                int32_t priority)
 {
+    // A geometry has no list of primitives for the sprite to draw: it is refused rather than drawn through nothing.
     if (!m_inUse || !mesh.IsDynamic())
         return false;
     const bool additive = m_stateDepth > 0 && m_stateStack[m_stateDepth - 1]->sourceBlend == IRenderState::kOne;
@@ -221,7 +224,8 @@ bool IRenderingList::AddRenderingObject_2D(std::string_view name, const IRect& a
     };
     const IQuad quad{corner(&IRect::min, &IRect::min), corner(&IRect::max, &IRect::min),
                      corner(&IRect::min, &IRect::max), corner(&IRect::max, &IRect::max)};
-    return AddRenderingObject_2D(name, quad, nullptr, style);
+    AddRenderingObject_2D(name, quad, nullptr, style);
+    return false;
 }
 
 bool IRenderingList::AddRenderingObject_2D(std::string_view name, IQuad quad, const Matrix3* matrix,

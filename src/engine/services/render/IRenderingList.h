@@ -64,12 +64,13 @@ public:
     void AddLight(const GFn_Light& light, const GFn_Transform& transform);
 
     /// A dynamic mesh is drawn with the texture. A geometry has its own, and this one only decides whether its first
-    /// part is blended.
+    /// part is blended. The forms without a texture always answer false, the others whether the list is in use.
     bool AddRenderingObject(IMesh& mesh);
     bool AddRenderingObject(IMesh& mesh, const Matrix4& world);
     bool AddRenderingObject(IMesh& mesh, const ITexture& texture);
     bool AddRenderingObject(IMesh& mesh, const Matrix4& world, const ITexture& texture);
-    /// It never glows. `box` bounds the pose, in the mesh's own space.
+    /// A geometry is drawn skinned, whatever its own mode and also without bones, so it never glows. `box` bounds the
+    /// pose, in the mesh's own space.
     bool AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                     std::span<const Matrix4> bones, const BBox& box);
     /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False, and nothing is drawn, for a
@@ -90,6 +91,7 @@ public:
     /// False for an empty text.
     bool AddRenderingObject_Text(std::string_view text, const Vector2& position, int32_t priority,
                                  const ITextStyle& style);
+    /// Always false.
     bool AddRenderingObject_2D(std::string_view name, const IRect& area, const IRect& texCoords, Color color,
                                const IQuadStyle& style);
     bool AddRenderingObject_2D(std::string_view name, IQuad quad, const Matrix3* matrix, const IQuadStyle& style);
@@ -111,7 +113,7 @@ private:
     void Start(int32_t slot, const Matrix4& camera, IRenderTarget& target, const GFrustum& frustum);
 
     GRenderMan& ManagerFor(IMesh& mesh);
-    bool Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras& extras);
+    bool Submit(IMesh& mesh, const Matrix4* world, const SGeoExtras& extras, bool skinned = false);
 
     bool m_inUse = false;
     int32_t m_slot = 0;

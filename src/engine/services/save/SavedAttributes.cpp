@@ -6,6 +6,7 @@
 #include "platform/util/Saturate.h"
 #include "platform/util/math/Vector.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -141,7 +142,12 @@ void WriteAttributes(CDataBuffer& out, GObject& object, AttributeChoice choice)
 
 SavedAttributes ReadAttributes(ByteReader& in)
 {
-    SavedAttributes attributes(in.Count(kSmallestAttribute));
+    return ReadAttributes(in, in.Count(kSmallestAttribute));
+}
+
+SavedAttributes ReadAttributes(ByteReader& in, int32_t count)
+{
+    SavedAttributes attributes(std::max(count, 0));
     for (SavedAttribute& attribute : attributes) {
         attribute.name = ReadTaggedString(in);
         ReadValue(in, attribute);

@@ -31,6 +31,8 @@ using SavedAttributes = std::vector<SavedAttribute>;
 
 /// Reads a raw count and that many attributes. Anything malformed fails the reader.
 SavedAttributes ReadAttributes(ByteReader& in);
+/// Reads that many attributes, without a count.
+SavedAttributes ReadAttributes(ByteReader& in, int32_t count);
 
 /// The tag is not looked at.
 std::string_view ReadTaggedString(ByteReader& in);

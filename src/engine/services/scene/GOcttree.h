@@ -67,7 +67,9 @@ public:
     /// Starts it afresh, bound to no tree and never fitted, whatever it held before.
     void Init();
 
-    /// Takes the object out of its leaves, if they still exist, and frees the lists.
+    /// Takes the object out of its leaves, if they still exist, and frees the lists. That is also done when the tree is
+    /// not the active scene's: its leaves would otherwise keep the object, and a ray would find its slot once that
+    /// scene is active again, whatever object then lives there.
     void Destroy(GObject* object);
 
     /// Forgets the leaves of any other build. The tree must outlive the helper, as those of the scene manager do.

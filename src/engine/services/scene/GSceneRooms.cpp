@@ -118,7 +118,8 @@ void GSceneMan::forgetPortals(std::span<const IPortal> portals)
     }
 }
 
-// A portal may lead into a scene that was active once, so no scene may keep its lists.
+// A portal may lead into a scene that was active once. Its lists would still hold the sets of that time, which the walk
+// would draw again, also after their objects have gone: so no scene keeps its lists.
 void GSceneMan::resetSetsForRender()
 {
     for (GSceneStorage& slot : m_slots) {

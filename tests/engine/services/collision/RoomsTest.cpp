@@ -4,6 +4,7 @@
 #include "engine/objects/view/GLight.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/collision/ICollisionMan.h"
+#include "engine/services/collision/IPortalMan.h"
 #include "engine/services/scene/GSceneMan.h"
 #include "tests/support/engine/CardStage.h"
 #include "tests/support/engine/TestRooms.h"
@@ -168,6 +169,31 @@ TEST_F(Rooms, ARoomIsSeenThroughAtMostEightPortals)
     EXPECT_EQ(gSceneMan.getActiveScene()->roomRenderers[kMiddle].frustumCount, 8);
 }
 
+TEST_F(Rooms, TakeTheirPortalsInTheOrderOfAQuicksortWithTheFirstAsPivot)
+{
+    Show();
+    const auto portal = [](const char* room, float mark) {
+        IPortal made{};
+        std::ranges::copy(std::string_view(room), made.roomName);
+        std::ranges::copy(std::string_view(IPortal::kNotSet), made.targetName);
+        made.corners[0].x = mark;
+        return made;
+    };
+    // Pivot MIDDLE 1: FRONT 2 fills the first hole, MIDDLE 1 ends up last, and the rest are already in place.
+    std::vector<IPortal> portals = {portal("MIDDLE", 1), portal("FRONT", 1), portal("MIDDLE", 2), portal("FRONT", 2)};
+    ASSERT_TRUE(IMidLayer::connectToPortalMan().setPortal(portals));
+
+    const auto marks = [](const char* room) {
+        std::vector<float> found;
+        for (const IPortal& each : gSceneMan.getRoomInfo(room)->portals)
+            found.push_back(each.corners[0].x);
+        return found;
+    };
+    EXPECT_THAT(marks("FRONT"), ElementsAre(2, 1));
+    EXPECT_THAT(marks("MIDDLE"), ElementsAre(2, 1));
+    IMidLayer::connectToPortalMan().setPortal({});
+}
+
 TEST_F(Rooms, APointLightShinesOnlyWhileItsRoomIsInView)
 {
     stage.scene.Add("lamp").At(0, 30, 15).Set({{"sx", 200.0f}}).With("Light");
@@ -207,6 +233,21 @@ TEST_F(Rooms, APortalLeadsIntoAnotherSceneForAsLongAsThatIsLoaded)
 
     gSceneMan.unloadScene(*gSceneMan.getLoadedScene(2));
     EXPECT_FALSE(Shows(stage.Shoot(), -24, 0));
+}
+
+TEST_F(Rooms, OfEveryLoadedSceneAreEmptiedForEachCamera)
+{
+    scenes.push_back({.name = "ANNEX", .geoSets = {"cards"}, .rooms = {{"OUTSIDE"}, {"A"}, {"SHED"}}});
+    Show();
+    ASSERT_TRUE(gSceneMan.loadScene(2, false));
+    ASSERT_TRUE(gSceneMan.setActiveScene("ANNEX"));
+    GObject& lamp = TestWorld::Add("lamp", {GSetType::Transform});
+    gSceneMan.addRenderSetToRoom(2, lamp, *lamp.GetDataSets().begin());
+    ASSERT_TRUE(gSceneMan.setActiveScene("ARENA"));
+
+    stage.Shoot();
+    EXPECT_TRUE(gSceneMan.getLoadedScene(2)->roomRenderers[2].sets.IsEmpty())
+        << "a portal into the shed would draw what stood there while the annex was active";
 }
 
 TEST_F(Rooms, AMeshThatGoesWhileAnotherSceneIsActiveTakesItsPortalsAlong)

@@ -220,6 +220,50 @@ TEST(DrawOrder, ASkinnedMeshFollowsItsBones)
     EXPECT_TRUE(Is(At(picture, 5, 0), 0, 0, 0));
 }
 
+TEST(DrawOrder, ASkinnedSubmissionDrawsAGeometrySkinnedEvenWithoutBones)
+{
+    CardStage stage;
+    stage.Load(stage.scene);
+    IMesh red, green;
+    IMidLayer::connectToMeshMan().getMesh("red", red);
+    IMidLayer::connectToMeshMan().getMesh("green", green);
+    red.setGlow(true);  // which would add it to what lies behind
+
+    IRenderingList& list = stage.StartList();
+    list.AddRenderingObject(green, Matrix4::Translation({5, 0, -0.1f}));
+    list.AddRenderingObject_Skinned(red, Matrix4::Translation({5, 0, 0}), {}, {}, red.GetBBox());
+    list.EndList();
+    EXPECT_TRUE(Is(At(stage.ShootLists(), 5, 0), 255, 0, 0));
+}
+
+TEST(RenderingList, AnswersTrueOnlyForTexturedMeshesQuadsAndTexts)
+{
+    CardStage stage;
+    stage.Load(stage.scene);
+    IMesh mesh;
+    IMidLayer::connectToMeshMan().getMesh("red", mesh);
+    ITexture texture;
+    IMidLayer::connectToTextureMan().getTexture("solid", texture);
+    const Matrix4 world = Matrix4::Translation({500, 0, 0});
+    const IQuad quad{};
+
+    IRenderingList& list = stage.StartList();
+    const auto answers = [&] {
+        return std::vector<bool>{list.AddRenderingObject(mesh),
+                                 list.AddRenderingObject(mesh, world),
+                                 list.AddRenderingObject(mesh, texture),
+                                 list.AddRenderingObject(mesh, world, texture),
+                                 list.AddRenderingObject_2D("rect", IRect{}, IRect{}, Color::Red, {}),
+                                 list.AddRenderingObject_2D("quad", quad, nullptr, {}),
+                                 list.AddRenderingObject_Text("", {}, 0, {}),
+                                 list.AddRenderingObject_Text("x", {}, 0, {})};
+    };
+    EXPECT_EQ(answers(), (std::vector<bool>{false, false, true, true, false, true, false, true}));
+    IMidLayer::connectToRenderingEngine().Reset();
+    EXPECT_EQ(answers(), (std::vector<bool>{false, false, false, false, false, false, false, true}))
+        << "a list that is not in use still takes texts";
+}
+
 TEST(Sky, KeepsItsDistanceAndDrawsItsLayersAsTheyCome)
 {
     CardStage stage;

@@ -155,6 +155,34 @@ TEST_F(Gui, ItsSpritesGoWithTheFrameAndWithTheScene)
     EXPECT_FALSE(list.AddRenderingObject_2D("late", kWholeTexture, kWholeTexture, Color::Red, {}));
 }
 
+TEST_F(Gui, QuadsAndMeshesHaveContextsOfTheirOwn)
+{
+    SpriteList& sprites = *g_App->render2D->GetSpriteList();
+    IMesh mesh;
+    mesh.createNewMesh(IMeshKind::Gui, 1);
+    const IRenderState additive{};
+    list.PushRenderState(additive);
+    list.AddRenderingObject_2DMesh(mesh, Matrix3::MIDENTITY, {}, 0);
+    Square(0, Color::Red, {.state = &additive});
+    Square(0, Color::Red);
+
+    std::vector<RenderContext*> contexts;
+    for (const Sprite& sprite : sprites.GetSprites()) {
+        if (sprite.spriteClass == GGuiMan::kSpriteClass)
+            contexts.push_back(sprite.renderContext);
+    }
+    EXPECT_THAT(contexts, testing::UnorderedElementsAre(GGuiMan::GetContext(GGuiMan::Blend::Additive),
+                                                        GGuiMan::GetQuadContext(GGuiMan::Blend::Additive),
+                                                        GGuiMan::GetQuadContext(GGuiMan::Blend::Alpha)));
+    EXPECT_NE(GGuiMan::GetContext(GGuiMan::Blend::Additive), GGuiMan::GetQuadContext(GGuiMan::Blend::Additive));
+
+    IMesh geometry;
+    IMidLayer::connectToMeshMan().getMesh("red", geometry);
+    const size_t before = sprites.GetSprites().size();
+    EXPECT_FALSE(list.AddRenderingObject_2DMesh(geometry, Matrix3::MIDENTITY, {}, 0)) << "it has no primitive list";
+    EXPECT_EQ(sprites.GetSprites().size(), before);
+}
+
 TEST_F(Gui, AnAnchorLearnsTheScreensSizeAndMarksItselfInPassOne)
 {
     GObject& anchor = stage.Add("anchor", {GSetType::Transform2D, GSetType::AnchorPoint});

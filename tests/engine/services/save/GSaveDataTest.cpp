@@ -247,4 +247,48 @@ TEST_F(SaveData, TheDebugConsoleReadsAndWritesOneObject)
     EXPECT_EQ(ink, 0x11223344u);
 }
 
+TEST_F(SaveData, TheDebugConsoleOverwritesTheSaveDataBufferAlsoForAMissingObject)
+{
+    std::vector<char> message(GLoadSaveMan::kObjectMessageSize, '\x7F');
+    gLoadSaveMan.SetDataBuffer(std::make_unique<CDataBuffer>());
+    CDataBuffer* const buffer = gLoadSaveMan.GetDataBuffer();
+    buffer->WriteRawData(Bytes{1, 2, 3, 4, 5, 6});
+
+    EXPECT_FALSE(GLoadSaveMan::RemoteObjectRequest(message.data(), "G_Start", "Gone"));
+    EXPECT_EQ(Bytes(buffer->GetDataBuffer().begin(), buffer->GetDataBuffer().end()), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + 5), (Bytes{0, 0, 0, 0, 0x7F}));
+
+    message.assign(message.size(), '\x05');
+    EXPECT_FALSE(GLoadSaveMan::RemoteObjectApply(message.data(), "Nowhere", "Opt"));
+    EXPECT_EQ(gLoadSaveMan.GetDataBuffer(), buffer);
+    EXPECT_EQ(Bytes(buffer->GetDataBuffer().begin(), buffer->GetDataBuffer().end()),
+              Bytes(GLoadSaveMan::kObjectMessageSize, 5))
+        << "the message is copied in before any object is looked for";
+}
+
+TEST_F(SaveData, TheDebugConsoleServesEveryRootOfTheName)
+{
+    // Two roots of one name each hold an "Opt": the reply counts the attributes of both, and an apply message gives
+    // each object the next run of entries.
+    g_pSpawnableRoot->SetName("G_Start");
+    GObject& other = TestWorld::Add("OPT", {}, g_pSpawnableRoot->GetRootObject());
+    for (GObject* object : {&opt, &other}) {
+        for (GAttribute& attribute : object->GetAttributes())
+            attribute.flags |= kAttributeNotSaved;
+    }
+    opt.GetAttribute("hits")->flags &= ~kAttributeNotSaved;
+    other.RegisterAttribute("hits", nullptr, GVariant::Int(9));
+
+    std::vector<char> message(GLoadSaveMan::kObjectMessageSize);
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectRequest(message.data(), "g_start", "opt"));
+    const Bytes both = Join({ByteWriter().U32(2).Data(), Text("hits"), Int(7), Text("hits"), Int(9)});
+    EXPECT_EQ(Bytes(message.begin(), message.begin() + both.size()), both);
+
+    const Bytes apply = Join({ByteWriter().U32(1).Data(), Text("hits"), Int(3), Text("hits"), Int(4)});
+    std::ranges::copy(apply, message.begin());
+    EXPECT_TRUE(GLoadSaveMan::RemoteObjectApply(message.data(), "G_START", "Opt"));
+    EXPECT_EQ(opt.GetAttributeVal_Int("hits"), 3);
+    EXPECT_EQ(other.GetAttributeVal_Int("hits"), 4);
+}
+
 }  // namespace

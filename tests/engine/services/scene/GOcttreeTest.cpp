@@ -91,7 +91,7 @@ TEST_F(OctreeMembers, AreNeighboursWhileTheyShareALeafOfOneBuild)
     ofB.FitToTree(&b, {3.0}, {100, 0, 100}, 500);
     EXPECT_THAT(NeighboursOf(ofB), ElementsAre(&a, &b));
     ofB.Destroy(&b);
-    EXPECT_THAT(NeighboursOf(ofA), ElementsAre(&a));
+    EXPECT_THAT(NeighboursOf(ofA), ElementsAre(&a)) << "a tree that no scene has is left as well";
 
     Build();
     EXPECT_NE(ofA.GetID(), tree.GetID());
