@@ -273,7 +273,7 @@ TEST_F(SaveData, TheDebugConsoleServesEveryRootOfTheName)
     g_pSpawnableRoot->SetName("G_Start");
     GObject& other = TestWorld::Add("OPT", {}, g_pSpawnableRoot->GetRootObject());
     for (GObject* object : {&opt, &other}) {
-        for (GAttribute& attribute : object->GetAttributes())
+        for (GAttribute& attribute : object->GetAttribList())
             attribute.flags |= kAttributeNotSaved;
     }
     opt.GetAttribute("hits")->flags &= ~kAttributeNotSaved;
