@@ -1,6 +1,7 @@
 #include "graphics/font/FontFace.h"
 
 #include "graphics/AssetFile.h"
+#include "graphics/font/HALFont.h"
 #include "platform/core/AllocateRecords.h"
 #include "platform/core/ZRApp.h"
 #include "platform/util/ByteReader.h"
@@ -71,11 +72,16 @@ bool FontFace::Load(FileReader& file, const char* fileName)
     in.Require(!IsIntensity(page.image), "a glyph page cannot have an intensity format");
     ReadGlyphs(in, mapSize);
     // The page follows the header, at an offset that need not be a multiple of 4: a disc file cannot seek to it.
-    if (!CheckAsset(in, fileName) || !m_blocks.ReadOn(file, pixelSize, paletteSize))
+    if (!CheckAsset(in, fileName))
         return false;
+    m_page = HALFont::LoadFontTexture(file, page, in, pixelSize, paletteSize, m_blocks);
+    return CheckAsset(in, fileName) && m_page;
+}
 
-    m_page = m_blocks.CreateTexture(page, in);
-    return CheckAsset(in, fileName);
+FontFace::~FontFace()
+{
+    m_page.reset();
+    HALFont::UnloadFontTexture(m_blocks);
 }
 
 void FontFace::ReadGlyphs(ByteReader& in, uint16_t mapSize)

@@ -23,6 +23,11 @@ public:
         bool endsInLineFeed = false;
     };
 
+    FontFace() = default;
+    FontFace(const FontFace&) = delete;
+    FontFace& operator=(const FontFace&) = delete;
+    ~FontFace();
+
     /// A failure has been reported, under `fileName`.
     bool Load(FileReader& file, const char* fileName);
 

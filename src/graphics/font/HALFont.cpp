@@ -3,6 +3,7 @@
 #include "graphics/display/HALDisplay.h"
 #include "graphics/display/ZRDisplay.h"
 #include "graphics/font/ZRFont.h"
+#include "graphics/texture/TextureEntry.h"
 #include "host/graphics/GX.h"
 #include "host/mtx/Mtx.h"
 #include "host/video/VI.h"
@@ -21,6 +22,9 @@ constexpr Vector2 kMargin{16.0f, 30.0f};
 constexpr Vector2 kCell{16.0f, 18.0f};
 constexpr Vector2 kCellScale{0.6f, 0.8f};
 constexpr float kEvenFieldShift = -0.667f;
+
+/// Rows of cells by which every glyph is looked up lower in the bitmap. SetupWiiFont starts each print with none.
+int fontShift = 0;
 
 const GXRenderModeObj& RenderMode()
 {
@@ -91,11 +95,24 @@ void DrawGlyph(uint8_t character, const Box& box, Color color)
         for (const uint8_t component : {color.r, color.g, color.b})
             GXWriteU8(component);
         write((cell % Bitmap::kCellsPerRow + right) * Bitmap::kCellSize * 2);
-        write((cell / Bitmap::kCellsPerRow + down) * Bitmap::kCellSize * 2);
+        write((cell / Bitmap::kCellsPerRow + fontShift + down) * Bitmap::kCellSize * 2);
     }
 }
 
 }  // namespace
+
+std::unique_ptr<Texture> HALFont::LoadFontTexture(FileReader& file, const TextureEntry& entry, ByteReader& header,
+                                                  uint32_t pixelSize, uint32_t paletteSize, TextureBlocks& blocks)
+{
+    if (!blocks.ReadOn(file, pixelSize, paletteSize))
+        return nullptr;
+    return blocks.CreateTexture(entry, header);
+}
+
+void HALFont::UnloadFontTexture(TextureBlocks& blocks)
+{
+    blocks = {};
+}
 
 HALFont::HALFont(const ZRFont& service) : m_service(service)
 {
@@ -118,6 +135,7 @@ bool HALFont::DPrintfXY(std::string_view text, float column, float row)
 
 void HALFont::SetupWiiFont(Blend blend, int32_t width, int32_t height)
 {
+    fontShift = 0;
     SetUpMatrices(width, height);
     SetUpColor();
     SetBlend(blend);

@@ -3,9 +3,15 @@
 #include "graphics/font/WiiFontBitmap.h"
 #include "host/graphics/GXTexture.h"
 
+#include <memory>
 #include <string_view>
 
+class ByteReader;
+class FileReader;
+class Texture;
 class ZRFont;
+struct TextureBlocks;
+struct TextureEntry;
 
 /// Prints with the built-in font, which needs neither the disc nor a sprite list: each character goes straight to the
 /// graphics hardware. The colour and the scale are the font service's debug settings.
@@ -14,6 +20,14 @@ public:
     enum class Blend { Replace, Invert, Alpha };
 
     explicit HALFont(const ZRFont& service);
+
+    /// Reads a font's glyph page into `blocks`, from where the file's last read ended, and makes its texture from its
+    /// entry, which came from `header`. Null when either fails; the failure has been reported, or is in `header`.
+    static std::unique_ptr<Texture> LoadFontTexture(FileReader& file, const TextureEntry& entry, ByteReader& header,
+                                                    uint32_t pixelSize, uint32_t paletteSize, TextureBlocks& blocks);
+
+    /// Frees the blocks of a page whose texture is gone.
+    static void UnloadFontTexture(TextureBlocks& blocks);
 
     /// Prints at a column and a row, which are 9.6 and 14.4 pixels at a scale of 1.
     bool DPrintfXY(std::string_view text, float column, float row);

@@ -55,6 +55,11 @@ void ZRRender::SetCurrentL2W(const Matrix4& localToWorld)
     m_hal->SetCurrentL2W(localToWorld);
 }
 
+void ZRRender::ClearCurrentL2W()
+{
+    m_hal->ClearCurrentL2W();
+}
+
 void ZRRender::SetCurrentTexture(Texture* texture)
 {
     m_hal->SetCurrentTexture(texture ? texture : g_NullTexture);

@@ -37,7 +37,7 @@ public:
 
     /// The local-to-world matrix.
     void SetCurrentL2W(const Matrix4& localToWorld);
-    void ClearCurrentL2W() { SetCurrentL2W(Matrix4::MIDENTITY); }
+    void ClearCurrentL2W();
 
     /// For render lists; a mesh brings its own texture. Null selects g_NullTexture.
     void SetCurrentTexture(Texture* texture);

@@ -12,13 +12,14 @@ namespace {
 
 constexpr uint32_t kButtons = 0xFFFF;
 
-/// One of the two callbacks is set.
+/// One of the three callbacks is set.
 struct Notice {
     int32_t channel = 0;
     WPADCallback callback = nullptr;
     WPADResult result = WPADResult::Ok;
     WPADExtensionCallback extensionCallback = nullptr;
     WPADDevice extension = WPADDevice::NotFound;
+    WPADSamplingCallback samplingCallback = nullptr;
 };
 
 void DeliverNotice();
@@ -30,7 +31,7 @@ Interrupt g_noticeInterrupt{DeliverNotice};
 
 void Post(const Notice& notice)
 {
-    if (!notice.callback && !notice.extensionCallback)
+    if (!notice.callback && !notice.extensionCallback && !notice.samplingCallback)
         return;
     g_notices.push_back(notice);
     g_noticeInterrupt.Raise();
@@ -45,8 +46,10 @@ void DeliverNotice()
 
     if (notice.callback)
         notice.callback(notice.channel, notice.result);
-    else
+    else if (notice.extensionCallback)
         notice.extensionCallback(notice.channel, notice.extension);
+    else
+        notice.samplingCallback(notice.channel);
 }
 
 void CloseRemotes()
@@ -178,14 +181,38 @@ KPADStatus Remote::Sample()
     sample.acc.y += m_rightHand.Acceleration();
     if (m_extension == WPADDevice::Classic) {
         sample.classic = {SampleButtons(), sensors.stick};
-        return sample;
+    } else {
+        sample.buttons = SampleButtons();
+        if (m_extension == WPADDevice::Nunchuk) {
+            sample.nunchuk = {sensors.stick, sensors.nunchukAcceleration};
+            sample.nunchuk.acc.y += m_leftHand.Acceleration();
+        }
     }
-    sample.buttons = SampleButtons();
-    if (m_extension == WPADDevice::Nunchuk) {
-        sample.nunchuk = {sensors.stick, sensors.nunchukAcceleration};
-        sample.nunchuk.acc.y += m_leftHand.Acceleration();
-    }
+    Keep(sample);
     return sample;
+}
+
+void Remote::Keep(const KPADStatus& sample)
+{
+    // The reads of one moment share one report, so that a loop that reads and reads lets time pass.
+    const Ticks now = Now();
+    if (std::exchange(m_reportedAt, now) == now)
+        return;
+    if (Ring& ring = autoSampling; ring.length > 0) {
+        const bool classic = sample.device == WPADDevice::Classic;
+        const KPADVec2 stick = classic ? sample.classic.leftStick : sample.nunchuk.stick;
+        ring.records[ring.next] = {.buttons = classic ? sample.classic.buttons.hold : sample.buttons.hold,
+                                   .accelerationX = sample.acc.x,
+                                   .accelerationY = sample.acc.y,
+                                   .accelerationZ = sample.acc.z,
+                                   .stickX = stick.x,
+                                   .stickY = stick.y,
+                                   .device = sample.device,
+                                   .format = sample.format,
+                                   .error = sample.error};
+        ring.next = (ring.next + 1) % ring.length;
+    }
+    Post({.channel = m_channel, .samplingCallback = samplingCallback});
 }
 
 }  // namespace host

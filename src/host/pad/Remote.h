@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/os/Clock.h"
 #include "host/pad/KPAD.h"
 #include "host/pad/KeyedHand.h"
 
@@ -62,11 +63,20 @@ public:
     /// Calls back as an interrupt, after everything that was reported before.
     void Report(WPADCallback callback, WPADResult result) const;
 
+    /// Where each report also goes.
+    struct Ring {
+        WPADStatus* records = nullptr;
+        uint32_t length = 0;
+        uint32_t next = 0;
+    };
+
     Sensors sensors;
     std::optional<KPADVec2> pointer;  ///< Empty while it is off the picture.
     Mode mode;
+    Ring autoSampling;
     WPADCallback connectCallback = nullptr;
     WPADExtensionCallback extensionCallback = nullptr;
+    WPADSamplingCallback samplingCallback = nullptr;
 
 private:
     enum class Link { Asleep, Unplugged, Connected };
@@ -74,11 +84,13 @@ private:
     void Disconnect(Link link);
     uint32_t ControlsDown() const;
     KPADButtons SampleButtons();
+    void Keep(const KPADStatus& sample);
 
     int32_t m_channel;
     Link m_link = Link::Asleep;
     WPADDevice m_extension = WPADDevice::Nunchuk;
     bool m_motorOn = false;
+    Ticks m_reportedAt = -1;  ///< When the latest report went into the ring.
 
     std::array<uint32_t, static_cast<size_t>(ControlSource::Count)> m_down{};
     uint32_t m_pressed = 0;  ///< Since the last sample.

@@ -64,6 +64,16 @@ void WPADSetExtensionCallback(int32_t channel, WPADExtensionCallback callback)
     GetRemote(channel).extensionCallback = callback;
 }
 
+void WPADSetSamplingCallback(int32_t channel, WPADSamplingCallback callback)
+{
+    GetRemote(channel).samplingCallback = callback;
+}
+
+void WPADSetAutoSamplingBuf(int32_t channel, WPADStatus* ring, uint32_t length)
+{
+    GetRemote(channel).autoSampling = {.records = ring, .length = ring ? length : 0};
+}
+
 WPADResult WPADProbe(int32_t channel, WPADDevice* device)
 {
     const host::Remote& remote = GetRemote(channel);

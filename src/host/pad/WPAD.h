@@ -44,8 +44,23 @@ struct WPADInfo {
     uint8_t battery = 0;  ///< From 0, empty, to 4.
 };
 
+/// A report as the driver receives it, which automatic sampling keeps. The host's remotes report their motion in g.
+/// With a Classic Controller the buttons and the stick are the controller's own; with a Nunchuk the stick is its.
+struct WPADStatus {
+    uint32_t buttons = 0;
+    float accelerationX = 0.0f;
+    float accelerationY = 0.0f;
+    float accelerationZ = 0.0f;
+    float stickX = 0.0f;
+    float stickY = 0.0f;
+    WPADDevice device = WPADDevice::NotFound;
+    WPADFormat format = WPADFormat::Core;
+    WPADResult error = WPADResult::NoController;
+};
+
 using WPADCallback = void (*)(int32_t channel, WPADResult result);
 using WPADExtensionCallback = void (*)(int32_t channel, WPADDevice device);
+using WPADSamplingCallback = void (*)(int32_t channel);
 
 using WPADAllocator = void* (*)(uint32_t size);
 using WPADDeallocator = int32_t (*)(void* block);
@@ -68,6 +83,13 @@ void WPADSetConnectCallback(int32_t channel, WPADCallback callback);
 void WPADSetExtensionCallback(int32_t channel, WPADExtensionCallback callback);
 
 WPADResult WPADProbe(int32_t channel, WPADDevice* device);
+
+/// Told after each report of the remote, once it is in the ring of automatic sampling if there is one.
+void WPADSetSamplingCallback(int32_t channel, WPADSamplingCallback callback);
+
+/// From now on every report of the remote also goes into the ring, after the one before, the oldest giving way. Null
+/// stops it. The ring must last until then, or until the session ends.
+void WPADSetAutoSamplingBuf(int32_t channel, WPADStatus* ring, uint32_t length);
 
 /// The host has no sync button, so these two are only kept. Each answers the callback that it replaces.
 WPADSyncDeviceCallback WPADSetSyncDeviceCallback(WPADSyncDeviceCallback callback);

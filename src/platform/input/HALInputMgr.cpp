@@ -116,7 +116,30 @@ HALInputMgr* BackEnd()
     return g_App && g_App->inputManager ? g_App->inputManager->GetHAL() : nullptr;
 }
 
+// What the driver answers to the battery watch, as an interrupt.
+std::array<WPADInfo, kPadCount> WiiPadStatus;
+std::array<bool, kPadCount> WiiPadStatusComplete{};  // arrived, and not yet looked at
+bool WiiStatusInProgress = false;
+
+// The rings of automatic sampling: one for each data format of each remote, which the driver writes as it pleases.
+constexpr uint32_t kSamplingRingLength = 100;
+using SamplingRing = std::array<WPADStatus, kSamplingRingLength>;
+std::array<std::array<SamplingRing, 3>, kPadCount> g_samplingRings;
+
+SamplingRing& SamplingRingOf(int32_t channel, PadDevice device)
+{
+    const size_t format = device == PadDevice::Nunchuk ? 1 : device == PadDevice::Classic ? 2 : 0;
+    return g_samplingRings[static_cast<size_t>(channel)][format];
+}
+
 }  // namespace
+
+HALInputMgr::HALInputMgr(ZRInputManager& input) : m_input(input)
+{
+    // A request of an earlier back end may never be answered: the host can end its session first.
+    WiiPadStatusComplete = {};
+    WiiStatusInProgress = false;
+}
 
 bool HALInputMgr::Init(uint32_t flags)
 {
@@ -143,23 +166,12 @@ void HALInputMgr::InitJoystick()
     KPADReset();
 }
 
-void HALInputMgr::Shutdown()
-{
-    for (int32_t channel = 0; channel < kWPADChannels; ++channel) {
-        WPADSetConnectCallback(channel, nullptr);
-        WPADSetExtensionCallback(channel, nullptr);
-    }
-    WPADSetSyncDeviceCallback(nullptr);
-    WPADSetSimpleSyncCallback(nullptr);
-    KPADSetControlDpdCallback(kTunedChannel, nullptr);
-    KPADSetSamplingCallback(kTunedChannel, nullptr);
-}
-
 void HALInputMgr::RestoreCallbacks()
 {
     for (int32_t channel = 0; channel < kWPADChannels; ++channel) {
         WPADSetConnectCallback(channel, WiiPadConnectCallback);
         WPADSetExtensionCallback(channel, WiiPadExtensionCallback);
+        WPADSetSamplingCallback(channel, WiiPadSamplingCallback);
     }
     WPADSetSyncDeviceCallback(WiiSyncCallback);
     WPADSetSimpleSyncCallback(WiiSyncSmpCallback);
@@ -187,6 +199,7 @@ void HALInputMgr::WiiPadConnectCallback(int32_t channel, WPADResult result)
 void HALInputMgr::OnConnect(int32_t channel)
 {
     WPADSetExtensionCallback(channel, WiiPadExtensionCallback);
+    WPADSetSamplingCallback(channel, WiiPadSamplingCallback);
 
     WPADDevice extension;
     WPADProbe(channel, &extension);
@@ -217,23 +230,29 @@ void HALInputMgr::WiiPadExtensionCallback(int32_t channel, WPADDevice extension)
     else if (extension == WPADDevice::Classic)
         self->UseDevice(channel, pad.classicAllowed ? PadDevice::Classic : PadDevice::Remote);
     else if (IsUnusable(extension))
-        SetReporting(channel, PadDevice::Remote, pad.pointerRequired);
+        self->UseSettingsOf(channel, PadDevice::Remote);
 }
+
+/// The samples are read when the frame wants them, not as they come.
+void HALInputMgr::WiiPadSamplingCallback(int32_t /*channel*/) {}
 
 void HALInputMgr::WiiGetInfoControllerCallback(int32_t channel, WPADResult result)
 {
-    HALInputMgr* self = BackEnd();
-    if (!self)
-        return;
-    if (result == WPADResult::Ok)
-        self->m_remotes[channel].infoArrived = true;
-    self->m_infoInProgress = false;
+    if (result == WPADResult::Ok && channel >= 0 && channel < kWPADChannels)
+        WiiPadStatusComplete[static_cast<size_t>(channel)] = true;
+    WiiStatusInProgress = false;
 }
 
 void HALInputMgr::WiiPadSpeakerOnCallback(int32_t channel, WPADResult result)
 {
     if (result == WPADResult::Ok)
-        WPADControlSpeaker(channel, WPADSpeakerCommand::Play, nullptr);
+        WPADControlSpeaker(channel, WPADSpeakerCommand::Play, WiiPadSpeakerCallback);
+}
+
+void HALInputMgr::WiiPadSpeakerCallback(int32_t channel, WPADResult /*result*/)
+{
+    if (HALInputMgr* self = BackEnd(); self && channel >= 0 && channel < kWPADChannels)
+        self->m_notes.speakerReady[static_cast<size_t>(channel)] = true;
 }
 
 void HALInputMgr::WiiSyncCallback(int32_t result, int32_t /*count*/)
@@ -268,8 +287,15 @@ void HALInputMgr::WiiKPADSamplingCallback(int32_t /*channel*/)
 
 void HALInputMgr::UseDevice(int32_t channel, PadDevice device)
 {
-    SetReporting(channel, device, m_input.pads[channel].pointerRequired);
+    UseSettingsOf(channel, device);
     m_remotes[channel].device = device;
+}
+
+void HALInputMgr::UseSettingsOf(int32_t channel, PadDevice device) const
+{
+    SetReporting(channel, device, m_input.pads[channel].pointerRequired);
+    SamplingRing& ring = SamplingRingOf(channel, device);
+    WPADSetAutoSamplingBuf(channel, ring.data(), kSamplingRingLength);
 }
 
 void HALInputMgr::Update(ZRInput& focus)
@@ -320,14 +346,15 @@ void HALInputMgr::PollDevices()
     m_statusCounter = (m_statusCounter + 1) % kStatusCycle;
 
     for (int32_t channel = 0; channel < kWPADChannels; ++channel) {
-        Remote& remote = m_remotes[channel];
-        if (remote.device != PadDevice::Remote && remote.device != PadDevice::Nunchuk)
+        const PadDevice device = m_remotes[channel].device;
+        if (device != PadDevice::Remote && device != PadDevice::Nunchuk)
             continue;
         // One request a cycle, so a pad is asked only when those before it refuse.
-        if (m_statusCounter == kStatusRequestAt && !m_infoInProgress)
-            m_infoInProgress = WPADGetInfoAsync(channel, &remote.info, WiiGetInfoControllerCallback) == WPADResult::Ok;
-        if (!m_infoInProgress && std::exchange(remote.infoArrived, false))
-            m_input.pads[channel].lowBattery = remote.info.battery <= kLowBatteryLevel;
+        WPADInfo& info = WiiPadStatus[channel];
+        if (m_statusCounter == kStatusRequestAt && !WiiStatusInProgress)
+            WiiStatusInProgress = WPADGetInfoAsync(channel, &info, WiiGetInfoControllerCallback) == WPADResult::Ok;
+        if (!WiiStatusInProgress && std::exchange(WiiPadStatusComplete[channel], false))
+            m_input.pads[channel].lowBattery = info.battery <= kLowBatteryLevel;
     }
 
     if (now - *m_armedTime > kBatteryWarningPeriod) {

@@ -12,14 +12,17 @@ class ZRInputManager;
 /// A pad is 0 to 3.
 class HALInputMgr {
 public:
-    explicit HALInputMgr(ZRInputManager& input) : m_input(input) {}
+    /// Starts with no answer of the driver to wait for.
+    explicit HALInputMgr(ZRInputManager& input);
 
     bool Init(uint32_t flags);
 
-    /// Takes the callbacks away from the driver.
-    void Shutdown();
+    /// Leaves the callbacks to the driver: they find no back end, and do nothing.
+    void Shutdown() {}
 
-    /// For the Home Button screen, whose library may have installed its own.
+    /// For the Home Button screen, whose library installs its own while it runs. On this console there is nothing to
+    /// turn off before: the library's callbacks simply take the place of these.
+    void TurnOffCallbacks() {}
     void RestoreCallbacks();
 
     void Update(ZRInput& focus);
@@ -43,6 +46,9 @@ public:
     void SetVibrationRight(uint32_t pad, uint32_t strength) { SetVibrationLeft(pad, strength); }
     void StopVibration(uint32_t pad);
 
+    /// A remote's motor needs nothing more each frame than being switched on.
+    void UpdateVibrations(uint32_t /*pad*/) {}
+
     /// Has the active ones among the first `count` pads asked for their Nunchuk, if they lack it.
     void SetNumberJoypadsInUse(uint32_t count);
     void DisconnectPad(uint32_t pad);
@@ -53,6 +59,7 @@ public:
     struct Notes {
         std::array<WPADResult, 4> pointerSwitches{};  ///< The answers to the latest switches, the newest first.
         uint32_t samples = 0;
+        std::array<bool, kPadCount> speakerReady{};  ///< Switched on and playing.
         int32_t syncResult = 0;
         int32_t simpleSyncResult = 0;
     };
@@ -66,14 +73,14 @@ private:
         uint32_t stickDirections = 0;  ///< As ZRInput::Pad::stickEdges.
         int32_t pointerX = 0;
         int32_t pointerY = 0;
-        WPADInfo info;
-        bool infoArrived = false;
     };
 
     static void WiiPadConnectCallback(int32_t channel, WPADResult result);
     static void WiiPadExtensionCallback(int32_t channel, WPADDevice extension);
+    static void WiiPadSamplingCallback(int32_t channel);
     static void WiiGetInfoControllerCallback(int32_t channel, WPADResult result);
     static void WiiPadSpeakerOnCallback(int32_t channel, WPADResult result);
+    static void WiiPadSpeakerCallback(int32_t channel, WPADResult result);
     static void WiiSyncCallback(int32_t result, int32_t count);
     static void WiiSyncSmpCallback(int32_t result, int32_t count);
     static void WiiKPADDpdCallback(int32_t channel, WPADResult result);
@@ -82,6 +89,7 @@ private:
     void InitJoystick();
     void OnConnect(int32_t channel);
     void UseDevice(int32_t channel, PadDevice device);
+    void UseSettingsOf(int32_t channel, PadDevice device) const;
 
     void GetJoypadData();
     void PollDevices();
@@ -91,8 +99,7 @@ private:
     std::array<Remote, kPadCount> m_remotes;
     Notes m_notes;
 
-    // The battery watch
+    // The battery watch. What the driver answers is in the globals of the source file.
     uint32_t m_statusCounter = 0;
-    bool m_infoInProgress = false;
     std::optional<double> m_armedTime;
 };

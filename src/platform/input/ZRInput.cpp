@@ -108,9 +108,8 @@ float ZRInput::GetAccelerometerZ(uint32_t pad, uint32_t sensor) const
 
 void ZRInput::EnableVibrations(uint32_t pad, bool on)
 {
-    if (pad >= kPadCount)
-        return;
-    m_rumbleEnabled[pad] = on;
+    if (pad < kPadCount)
+        m_rumbleEnabled[pad] = on;
     HALInput::EnableVibrations(on);
 }
 
@@ -157,15 +156,17 @@ void ZRInput::StopAllVibrations()
 
 void ZRInput::UpdateVibrations()
 {
+    HALInputMgr& backEnd = *g_App->inputManager->GetHAL();
     for (uint32_t pad = 0; pad < kPadCount; ++pad) {
         const Rumble& rumble = m_rumbles[pad];
-        if (!rumble.vibrating)
-            continue;
-        if (rumble.duration > 0.0f && g_App->timer->GetTimeInSeconds() - rumble.startTime > rumble.duration) {
-            StopVibration(pad);
-            continue;
+        if (rumble.vibrating) {
+            if (rumble.duration > 0.0f && g_App->timer->GetTimeInSeconds() - rumble.startTime > rumble.duration) {
+                StopVibration(pad);
+                continue;
+            }
+            backEnd.SetVibrationLeft(pad, rumble.leftStrength);
+            backEnd.SetVibrationRight(pad, rumble.rightStrength);
         }
-        g_App->inputManager->GetHAL()->SetVibrationLeft(pad, rumble.leftStrength);
-        g_App->inputManager->GetHAL()->SetVibrationRight(pad, rumble.rightStrength);
+        backEnd.UpdateVibrations(pad);
     }
 }

@@ -51,7 +51,7 @@ public:
     float GetAccelerometerY(uint32_t pad, uint32_t sensor) const;
     float GetAccelerometerZ(uint32_t pad, uint32_t sensor) const;
 
-    /// Remembered for the one pad, but switches the motors of all.
+    /// Remembered for the one pad, if it is one, but switches the motors of all.
     void EnableVibrations(uint32_t pad, bool on);
     bool AreVibrationsEnabled(uint32_t pad) const { return pad < kPadCount && m_rumbleEnabled[pad]; }
 

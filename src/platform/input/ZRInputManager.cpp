@@ -30,6 +30,7 @@ bool ZRInputManager::Init(uint32_t flags)
 
 void ZRInputManager::Shutdown()
 {
+    // The alerts' thread gives the controllers back through SetFocus, which would read a focus freed below.
     alerts.Stop();
     for (const auto& focus : m_focuses)
         focus->StopAllVibrations();
@@ -141,6 +142,7 @@ bool ZRInputManager::SetDefaultInput(const char* name)
 
 void ZRInputManager::SetNumberJoypadsInUse(uint32_t count)
 {
+    // A script's count can be anything, and the checks of the pads in use would read past the four there are.
     m_joypadsInUse = std::min(count, kPadCount);
     m_hal->SetNumberJoypadsInUse(m_joypadsInUse);
 }

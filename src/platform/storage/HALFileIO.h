@@ -53,8 +53,8 @@ public:
     /// All ones when it cannot be told.
     uint64_t FreeSpace(_Device& device);
 
-    /// Whether a save of that size fits in place of the file `name`, if there is one, together with the banner if
-    /// that is still missing.
+    /// Whether a save of that size fits in place of the file `name`, if there is one, with a file for the banner if
+    /// that is still missing. The banner's blocks are not counted: a write without room for them fails.
     bool EnoughSpaceNAND(_Device& device, uint64_t bytes, const char* name);
 
     /// Whether the title's home holds both this file and the banner.

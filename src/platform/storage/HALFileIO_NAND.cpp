@@ -302,9 +302,7 @@ bool HALFileIO::NandCheckSpace(_Device& device, uint64_t bytes, uint32_t files)
 
 bool HALFileIO::EnoughSpaceNAND(_Device& device, uint64_t bytes, const char* name)
 {
-    const bool hasBanner = HasBanner(device);
-    return FitsInPlaceOf(device, name, ZRMemCard::BytesToBlocks(bytes) + (hasBanner ? 0 : BannerBlocks()),
-                         hasBanner ? 1 : 2);
+    return FitsInPlaceOf(device, name, ZRMemCard::BytesToBlocks(bytes), HasBanner(device) ? 1 : 2);
 }
 
 bool HALFileIO::SaveExistsNAND(_Device& device, const char* name)

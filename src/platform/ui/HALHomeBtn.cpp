@@ -129,6 +129,7 @@ void HALHomeBtn::Start()
     HBMInit();
 
     g_App->audio->GetHAL()->ClearCallback();
+    g_App->inputManager->GetHAL()->TurnOffCallbacks();
     m_soundMemory = FileData(*g_App->secondHeap, kSoundMemorySize);
     HBMCreateMemorySound(m_sounds.Bytes(), {m_soundMemory.Data(), m_soundMemory.Size()});
 

@@ -152,6 +152,24 @@ TEST_F(Rendering, AVertexFormatDecidesWhetherColourAndTextureCount)
     }
 }
 
+TEST_F(Rendering, WithoutAContextOrAMaterialTheBuiltInOnesDrawColourAlone)
+{
+    SubGeo* part = Part(Card({255, 128, 0}), Color(100, 200, 50));
+    Use({.vertexFormat = kVertexAll});
+    Use({Unlit});
+    RenderContext* const destroyed = render.GetCurrentContext();
+    render.DestroyContext(destroyed);
+    EXPECT_NE(render.GetCurrentContext(), destroyed);
+    EXPECT_TRUE(IsNearRgb(Shoot(part), {255, 128, 0}));
+
+    Use({.vertexFormat = kVertexAll});
+    EXPECT_EQ(render.SetCurrentContext(nullptr)->vertexFormat, kVertexAll);
+    render.SetCurrentMaterial(nullptr);
+    EXPECT_EQ(render.GetCurrentContext()->vertexFormat, kVertexColor);
+    EXPECT_NE(render.GetCurrentMaterial(), nullptr);
+    EXPECT_TRUE(IsNearRgb(Shoot(part), {255, 128, 0}));
+}
+
 TEST_F(Rendering, DepthAndCullingFollowTheContextTheTextureAndTheTarget)
 {
     SubGeo* behind = Part(Card(Color::Blue));

@@ -104,6 +104,11 @@ TEST(InputManager, ARumbleEndsOnTimeAndRestsWhileAnotherFocusIsCurrent)
     input->SetFocus("Main");
     input.Step(40);
     EXPECT_TRUE(GetRemote(0).IsMotorOn());
+
+    focus.EnableVibrations(4, false);
+    input.Step();
+    EXPECT_FALSE(GetRemote(0).IsMotorOn()) << "a pad that is not there still switches the motors of all";
+    EXPECT_TRUE(focus.AreVibrationsEnabled(0));
 }
 
 TEST(InputManager, EachDeviceHasItsOwnButtonsSticksAndSensors)
@@ -155,6 +160,43 @@ TEST(InputManager, ThePointerIsScaledClampedAndRememberedOffTheScreen)
         input->GetPointerXY(0, &x, &y);
         EXPECT_EQ(std::pair(x, y), std::pair(c.x, c.y));
     }
+}
+
+TEST(InputManager, EachRemoteReportsIntoTheRingOfItsFormatAndItsSpeakerIsSwitchedOn)
+{
+    TestControllers input;
+    host::Remote& remote = GetRemote(0);
+    EXPECT_TRUE(remote.samplingCallback && input->GetHAL()->GetNotes().speakerReady[0]);
+    ASSERT_EQ(remote.autoSampling.length, 100u);
+    const WPADStatus* nunchukRing = remote.autoSampling.records;
+
+    Hold(0, kWPADA);
+    input.Step();
+    const uint32_t newest = (remote.autoSampling.next + 99) % 100;
+    EXPECT_EQ(nunchukRing[newest].buttons, kWPADA);
+    EXPECT_EQ(nunchukRing[newest].device, WPADDevice::Nunchuk);
+
+    remote.SetExtension(WPADDevice::Core);
+    input.Step();
+    EXPECT_NE(remote.autoSampling.records, nunchukRing) << "a remote alone has a ring of its own";
+    remote.SetExtension(WPADDevice::Unsupported);
+    input.Step();
+    EXPECT_EQ(input->GetDevice(0), PadDevice::Remote) << "an extension that cannot be used is ignored";
+    remote.SetExtension(WPADDevice::Nunchuk);
+    input.Step();
+    EXPECT_EQ(remote.autoSampling.records, nunchukRing);
+}
+
+TEST(InputManager, AfterShutdownTheDriversCallbacksFindNoBackEndAndDoNothing)
+{
+    TestControllers input;
+    input->Shutdown();
+    EXPECT_TRUE(GetRemote(0).connectCallback) << "nothing is taken back from the driver";
+    GetRemote(0).SetExtension(WPADDevice::Classic);
+    GetRemote(0).Drop();
+    Hold(1, kWPADA);
+    host::Sleep(1);
+    EXPECT_EQ(input->GetDevice(1), PadDevice::None);
 }
 
 TEST(InputManager, TheFirstRemoteRepeatsAimsAndReportsItsSamplesWhileTheGameSeesOnePress)

@@ -205,24 +205,24 @@ TEST_F(SystemMemory, AProfileIsAFolderThatIsListedAndDeletedWhole)
     EXPECT_THAT(StoredNames(), testing::ElementsAre("banner.bin"));
 }
 
-TEST_F(SystemMemory, TheRoomCheckCountsTheBannerOfAFirstSaveAndNotTheFileItReplaces)
+TEST_F(SystemMemory, TheRoomCheckCountsTheBannersFileButNotItsBlocksNorTheFileThatASaveReplaces)
 {
     app.saves.Write("OTHER", Bytes(16385));         // 2 blocks
     app.saves.Write("GAMEDATA", Bytes(5 * 16384));  // 5 blocks
     const TempFolder elsewhere;                     // and what system memory cannot hold, which counts for nothing
     std::filesystem::create_symlink(elsewhere.Write("LARGE", Bytes(9 * 16384)), app.saves.Path("LINK"));
     ASSERT_EQ(mkfifo(app.saves.Path("PIPE").c_str(), 0600), 0);
-    saves.banner.iconCount = SaveBanner::kMaxIcons;  // 3 blocks
+    saves.banner.iconCount = SaveBanner::kMaxIcons;  // 3 blocks, which the write checks
     const struct {
         bool hasBanner;  // of 1 block
         const char* name;
         host::SystemMemoryQuota quota;
         MC_RESULT status;
     } cases[] = {
-        // 2 blocks of the save and 3 of the banner, 2 files, besides the 7 blocks and 2 files stored
-        {false, "NEW", {12, 4}, MC_RESULT::Ok},
-        {false, "NEW", {11, 4}, MC_RESULT::LacksBlocks},
-        {false, "NEW", {12, 3}, MC_RESULT::LacksFiles},
+        // 2 blocks of the save, and 2 files, besides the 7 blocks and 2 files stored
+        {false, "NEW", {9, 4}, MC_RESULT::Ok},
+        {false, "NEW", {8, 4}, MC_RESULT::LacksBlocks},
+        {false, "NEW", {9, 3}, MC_RESULT::LacksFiles},
         // no more blocks than the old file frees, and only the banner's file
         {false, "GAMEDATA", {7, 3}, MC_RESULT::Ok},
         {false, "GAMEDATA", {4, 3}, MC_RESULT::Ok},

@@ -258,13 +258,23 @@ TEST_F(Saves, WithoutRoomThePlayerGoesOnOrLeaves)
               MC_RESULT::NoRoom);
     std::filesystem::remove(app.saves.Path());
 
-    host::SetSystemMemoryQuota({.blocks = 2});
-    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, goOn}), MC_RESULT::NoRoom) << "no room for the banner";
-    EXPECT_FALSE(app.saves.Has("GAMEDATA"));
-
     host::SetSystemMemoryQuota({.files = 1});
     const std::vector<Step> leave = {kAgreeToSave, {"Either move data", "Return to the Wii Menu"}};
     EXPECT_EQ(host::Run([&] { Run(Operation::Save, leave); }).cause, host::Ending::Cause::ReturnToMenu);
+}
+
+TEST_F(Saves, WithRoomForTheSaveButNotItsBannerTheWriteFailsAndIsRetriedOrGivenUp)
+{
+    host::SetSystemMemoryQuota({.blocks = 2});
+    EXPECT_EQ(Run(Operation::StartupCheck), MC_RESULT::StartupCheckPassed);
+    const Step failed = {"Saving failed. Retry?"};
+    EXPECT_EQ(Run(Operation::Save,
+                  {kAgreeToSave, kSaving, {failed.text, "Retry"}, kAgreeToSave, kSaving, {failed.text, "Cancel"}}),
+              MC_RESULT::SaveFailed);
+    EXPECT_FALSE(app.saves.Has("GAMEDATA") || app.saves.Has("banner.bin"));
+
+    host::SetSystemMemoryQuota({.blocks = 4});
+    EXPECT_EQ(Run(Operation::Save, {kAgreeToSave, kSaving, kSaved}), MC_RESULT::SaveCompleted);
 }
 
 TEST_F(Saves, AFailedWriteKeepsTheOldSaveAndCanBeRetried)

@@ -28,6 +28,9 @@ constexpr const char* kOwnTextureSet = "g_TexSet";
 constexpr uint8_t kPointAndLineSize = 20;  // sixths of a pixel
 constexpr uint32_t kSpriteFormat = kVertexColor | kVertexTexCoords;
 
+/// What ClearCurrentL2W sets.
+Matrix4 s_Identity;
+
 const _RenderTargetContext& Target()
 {
     return *g_App->renderTarget->GetCurrentContext();
@@ -72,6 +75,7 @@ bool HALRender::Init()
     ZRTextureMgr& textures = *g_App->textureMgr;
     m_nullTexture = textures.CreateNULLTexture("null");
     m_texture = g_NullTexture = m_nullTexture.get();
+    s_Identity = Matrix4::MIDENTITY;
 
     GXSetPointSize(kPointAndLineSize, 0);
     GXSetLineWidth(kPointAndLineSize, 0);
@@ -130,11 +134,18 @@ void HALRender::CreateContext(RenderContext& context, const RenderStates& states
 
 void HALRender::DestroyContext(RenderContext& context)
 {
+    // The next draw would go through the console part that is deleted here: the built-in context takes over.
     if (m_context == &context)
         SetCurrentContext(nullptr);
     delete std::exchange(context.console, nullptr);
 }
 
+void HALRender::ClearCurrentL2W()
+{
+    m_localToWorld = s_Identity;
+}
+
+// Null would leave the next draw without a context or a material to go through.
 RenderContext* HALRender::SetCurrentContext(RenderContext* context)
 {
     return std::exchange(m_context, context ? context : &m_builtInContext);

@@ -30,6 +30,7 @@ public:
     Material* GetCurrentMaterial() const { return m_material; }
     Material* SetCurrentMaterial(Material* material);
     void SetCurrentL2W(const Matrix4& localToWorld) { m_localToWorld = localToWorld; }
+    void ClearCurrentL2W();
     void SetCurrentTexture(Texture* texture) { m_texture = texture; }
     void SetCurrentTextureWrapMode(_TEXTURE_WRAP_MODE mode) { m_wrapMode = mode; }
 

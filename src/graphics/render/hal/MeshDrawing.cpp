@@ -37,10 +37,32 @@ void DrawIdxTriStr(HALRender& render, const SubGeo& part)
     GXWriteIndices(mesh.indices);
 }
 
-template <Pose Shape>
-constexpr DrawFunction kDrawFunctions[] = {
-    DrawIdxTriStr<0x00, Shape>, DrawIdxTriStr<0x10, Shape>, DrawIdxTriStr<0x20, Shape>, DrawIdxTriStr<0x30, Shape>,
-    DrawIdxTriStr<0x40, Shape>, DrawIdxTriStr<0x50, Shape>, DrawIdxTriStr<0x60, Shape>, DrawIdxTriStr<0x70, Shape>,
+// The sixteen draw functions, by what a vertex holds besides its position, and by the pose of its mesh.
+constexpr DrawFunction DrawIdxTriStrPos = DrawIdxTriStr<0x00, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosClr = DrawIdxTriStr<0x10, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosTex = DrawIdxTriStr<0x20, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosClrTex = DrawIdxTriStr<0x30, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosNrm = DrawIdxTriStr<0x40, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosNrmClr = DrawIdxTriStr<0x50, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosNrmTex = DrawIdxTriStr<0x60, Pose::Rest>;
+constexpr DrawFunction DrawIdxTriStrPosNrmClrTex = DrawIdxTriStr<0x70, Pose::Rest>;
+constexpr DrawFunction DrawIdxDefTriStrPos = DrawIdxTriStr<0x00, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosClr = DrawIdxTriStr<0x10, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosTex = DrawIdxTriStr<0x20, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosClrTex = DrawIdxTriStr<0x30, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosNrm = DrawIdxTriStr<0x40, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosNrmClr = DrawIdxTriStr<0x50, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosNrmTex = DrawIdxTriStr<0x60, Pose::Deformed>;
+constexpr DrawFunction DrawIdxDefTriStrPosNrmClrTex = DrawIdxTriStr<0x70, Pose::Deformed>;
+
+// By the vertex format divided by kVertexColor.
+constexpr DrawFunction kRestDraws[] = {
+    DrawIdxTriStrPos,    DrawIdxTriStrPosClr,    DrawIdxTriStrPosTex,    DrawIdxTriStrPosClrTex,
+    DrawIdxTriStrPosNrm, DrawIdxTriStrPosNrmClr, DrawIdxTriStrPosNrmTex, DrawIdxTriStrPosNrmClrTex,
+};
+constexpr DrawFunction kDeformedDraws[] = {
+    DrawIdxDefTriStrPos,    DrawIdxDefTriStrPosClr,    DrawIdxDefTriStrPosTex,    DrawIdxDefTriStrPosClrTex,
+    DrawIdxDefTriStrPosNrm, DrawIdxDefTriStrPosNrmClr, DrawIdxDefTriStrPosNrmTex, DrawIdxDefTriStrPosNrmClrTex,
 };
 
 }  // namespace
@@ -48,5 +70,5 @@ constexpr DrawFunction kDrawFunctions[] = {
 DrawFunction DrawFunctionFor(uint32_t vertexFormat, Pose pose)
 {
     const uint32_t index = (vertexFormat & kVertexAll) / kVertexColor;
-    return pose == Pose::Rest ? kDrawFunctions<Pose::Rest>[index] : kDrawFunctions<Pose::Deformed>[index];
+    return pose == Pose::Rest ? kRestDraws[index] : kDeformedDraws[index];
 }
