@@ -29,6 +29,7 @@ struct Saves : TestGame {
         for (const char* name : {"song", "slot", "asBest", "score", "rating", "profile", "letter"})
             in.Var(name, 0);
         screen.Var("strNum", 10).Var("won10", false).Var("won86", true);
+        screen.Var("MusicV", 3).Var("miEvent", 5).Var("TvScr", true);  // options that are not all bools
         screen.Add("points").Var("highScr", -5).Var("rating", -5);
         screen.Add("stars").Var("rating", -5);
         Load(global);
@@ -226,6 +227,13 @@ TEST(ProfileActions, OptionsStandOnTheirLinesAndACancelledSaveTakesThemBack)
     EXPECT_FALSE(game.Run(Ask("IS_CALLBACK_TYPE", 3)));
     EXPECT_TRUE(game.Run(Ask("IS_CALLBACK_TYPE", 4)));
     EXPECT_FALSE(game.Run(Ask("IS_CALLBACK_TYPE", 4)));
+}
+
+TEST(ProfileActions, AnOptionIsSavedAsItsAttributesIntegerWhateverItsType)
+{
+    Saves game;
+    game.Run(Do("BOP_SAVE_BUFFER", game.screen, ScriptNamed("")));
+    EXPECT_EQ(game.SetLines(), (Lines{{3, "3"}, {5, "5"}, {6, "1"}}));
 }
 
 TEST(ProfileActions, ResettingAProfileWipesItsLinesAndOneOutOfRangeThoseWhereItsWouldBe)
