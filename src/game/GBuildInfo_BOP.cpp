@@ -2,7 +2,7 @@
 
 #include "game/GameCallbacks.h"
 
-const GDataSetCallbacks GBuildInfo_BOP::m_callbacks = kCallbacksOf<GFn_BuildInfo_BOP>;
+const GDataSetCallbacks GBuildInfo_BOP::m_callbacks = kRenderedCallbacksOf<GFn_BuildInfo_BOP>;
 
 void GFn_BuildInfo_BOP::Register()
 {

@@ -57,7 +57,7 @@ float Evaluate(const GParametric_BOP& animator, float t)
 
 }  // namespace
 
-const GDataSetCallbacks GParametric_BOP::m_callbacks = kCallbacksOf<GFn_Parametric_BOP>;
+const GDataSetCallbacks GParametric_BOP::m_callbacks = kRenderedCallbacksOf<GFn_Parametric_BOP>;
 
 void GFn_Parametric_BOP::Register()
 {

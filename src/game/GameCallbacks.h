@@ -18,10 +18,17 @@ void UpdateThrough(GObject& object, GDataSet& set, float dt, SEngineTime, bool f
         View(object, set).Update(dt);
 }
 
-/// For a type that is updated, and has no other callback.
+/// The Render of a type that has nothing to draw of its own. It counts as drawn.
+inline bool DrawNothing(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
+/// For a type that is updated and rendered, though it draws nothing, and has no other callback.
 template <class View>
-inline constexpr GDataSetCallbacks kCallbacksOf = {
+inline constexpr GDataSetCallbacks kRenderedCallbacksOf = {
     .Register = RegisterThrough<View>,
     .Update = UpdateThrough<View>,
+    .Render = DrawNothing,
     .GetPriority = View::GetPriority,
 };

@@ -49,9 +49,9 @@ ResultPlace ResultPlace::Slot(int32_t songId, int32_t slot, int32_t profile)
     return ResultPlace(Best(songId).m_line + kLinesPerResult * (slot + int64_t{kSlotsPerProfile} * profile));
 }
 
-bool ResultPlace::IsAmongSongs() const
+bool ResultPlace::IsInText() const
 {
-    return m_line >= kFirstSongLine && m_line < kFirstSongLine + kLinesPerSong * kSongCount;
+    return m_line >= 0 && m_line + 1 < static_cast<int64_t>(kSaveTextLines);
 }
 
 SaveLines::SaveLines()
@@ -59,11 +59,13 @@ SaveLines::SaveLines()
     g_cCustomSaveData[kSaveTextSize - 1] = '\0';
     std::string_view text = g_cCustomSaveData;
 
-    for (size_t number = 0; number < kSaveTextLines; ++number) {
-        const std::string_view line = text.empty() ? "-1" : String::TakeUpTo(text, '\n');
-        m_values[number] = ParseNumber(line);
+    m_values.fill(kUnset);
+    for (size_t number = 0; number < kSaveTextLines && !text.empty(); ++number) {
+        const std::string_view line = String::TakeUpTo(text, '\n');
         if (number < kProfileCount)
             String::Copy({g_cProfile[number], kGamerTagSize}, line);
+        else
+            m_values[number] = ParseNumber(line);
     }
 }
 
@@ -81,18 +83,18 @@ bool SaveLines::Rewrite() const
         Report("the save text would outgrow its %zu bytes, and was left unchanged", sizeof text);
         return false;
     }
-    std::memcpy(g_cCustomSaveData, text, sizeof text);
+    std::memcpy(g_cCustomSaveData, text, length + 1);
     return true;
 }
 
 SaveLines::Result SaveLines::Get(ResultPlace place) const
 {
-    return place.IsAmongSongs() ? Result{m_values[place.m_line], m_values[place.m_line + 1]} : Result{};
+    return place.IsInText() ? Result{m_values[place.m_line], m_values[place.m_line + 1]} : Result{};
 }
 
 void SaveLines::Set(ResultPlace place, Result result)
 {
-    if (place.IsAmongSongs()) {
+    if (place.IsInText()) {
         m_values[place.m_line] = result.score;
         m_values[place.m_line + 1] = result.rating;
     }

@@ -27,8 +27,8 @@ inline constexpr int32_t bop_SongIDMap[] = {
     53, 54, 55, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74, 80, 81, 82, 83, 84, 85, 86,
 };
 
-/// Where a result lies: its score on one line, and its rating on the next. Scripts supply the numbers, so it may be
-/// anywhere.
+/// Where a result lies: its score on one line, and its rating on the next. Scripts supply the numbers, and a slot or a
+/// profile out of its range lies in a neighbouring record, or among the other lines.
 class ResultPlace {
 public:
     static constexpr int32_t kSlotsPerProfile = 3;
@@ -39,7 +39,8 @@ public:
     /// Slots count from 1, and profiles from 0.
     static ResultPlace Slot(int32_t songId, int32_t slot, int32_t profile);
 
-    bool IsAmongSongs() const;
+    /// Whether both of its lines are in the text.
+    bool IsInText() const;
 
 private:
     friend class SaveLines;
@@ -62,15 +63,17 @@ public:
         int32_t rating = kUnset;
     };
 
-    /// Parses the text. A line that is missing reads as unset, and one that holds no number as 0.
+    /// Parses the text. A line that is missing reads as unset, and one that holds no number as 0. A tag line holds no
+    /// value, and a tag whose line is missing stays as the last parse left it.
     SaveLines();
 
-    /// Writes all the lines back. If they no longer fit, that is reported and the text stays as it was.
+    /// Writes all the lines back, and their zero byte: what lies after that stays. If they no longer fit, that is
+    /// reported and the text stays as it was.
     bool Rewrite() const;
 
     int32_t& operator[](size_t line) { return m_values[line]; }
 
-    // Outside the songs' records a result reads as unset, and cannot be written.
+    // Outside the text a result reads as unset, and cannot be written.
     Result Get(ResultPlace place) const;
     void Set(ResultPlace place, Result result);
 

@@ -22,6 +22,21 @@ TEST(GameTypes, EveryTypeAndKeywordThatScenesMayUseIsRegistered)
         EXPECT_NE(g_actionRegistry.GetCommand(keyword.name), nullptr) << keyword.name;
 }
 
+TEST(GameTypes, OnlyTheProjectileTheParametricAnimatorAndTheBuildInformationHaveARender)
+{
+    const TestGame game;
+    const struct {
+        GSetType type;
+        bool renders;
+    } cases[] = {{GSetType::RhythmGame_BOP, false}, {GSetType::Actor_BOP, false},     {GSetType::KeyConfig_BOP, false},
+                 {GSetType::Projectile_BOP, true},  {GSetType::Parametric_BOP, true}, {GSetType::BuildInfo_BOP, true}};
+    for (const auto& c : cases) {
+        const GDataSetCallbacks& callbacks = *g_pWorldRoot->GetRegisteredSet(c.type)->callbacks;
+        EXPECT_EQ(callbacks.Render != nullptr, c.renders) << static_cast<int>(c.type);
+        EXPECT_NE(callbacks.GetPriority, nullptr);
+    }
+}
+
 // Scenes know the attributes by these names, many of which the types put together from parts.
 TEST(GameTypes, BringTheirAttributesToObjectsOfEveryScope)
 {

@@ -140,13 +140,17 @@ bool action_SaveProfiles(const GActionCall& call)
     return true;
 }
 
-void WipeProfile(SaveLines& lines, GObject& stats, int32_t profile)
+/// A profile out of range wipes the lines where its results would lie, in the neighbouring records.
+void WipeResults(SaveLines& lines, int32_t profile)
 {
     for (const int32_t song : bop_SongIDMap) {
         for (int32_t slot = 1; slot <= ResultPlace::kSlotsPerProfile; ++slot)
             lines.Set(ResultPlace::Slot(song, slot, profile), {});
     }
+}
 
+void WipeProfile(SaveLines& lines, GObject& stats, int32_t profile)
+{
     if (stats.HasAttribute(kGamerTagAttributes[profile]))
         SetTagLine(profile, SaveLines::kNoGamerTag);
     if (stats.HasAttribute(kProfileInUseAttributes[profile]))
@@ -162,6 +166,7 @@ bool action_ResetProfile(const GActionCall& call)
         return false;
 
     SaveLines lines;
+    WipeResults(lines, call.Int(1));
     if (IsProfile(call.Int(1)))
         WipeProfile(lines, *stats, call.Int(1));
     lines.Rewrite();
@@ -210,7 +215,7 @@ bool action_BOP_SAVE_Buffer(const GActionCall& call)
     SaveLines lines;
     for (size_t line = SaveLines::kFirstOptionLine; const Option& option : kOptions) {
         if (const GAttribute* attribute = stats->GetAttribute(option.attribute))
-            lines[line] = option.Normalized(attribute->GetInt());
+            lines[line] = attribute->GetInt();
         ++line;
     }
     lines.Rewrite();

@@ -31,19 +31,18 @@ struct Entry {
     /// Six attributes: song id, slot, whether it goes straight to the song's best, score, rating, profile.
     static std::optional<Values> Read(const GActionCall& call) { return ReadIntegers<6>(call, 0); }
 
-    /// Nothing if the values name no place among the songs.
+    /// Nothing if the values name no place in the text.
     static std::optional<Entry> From(const std::optional<Values>& values)
     {
         if (!values)
             return std::nullopt;
 
         const auto [song, slot, asBest, score, rating, profile] = *values;
-        const bool isSlot =
-            slot >= 1 && slot <= ResultPlace::kSlotsPerProfile && static_cast<size_t>(profile) < kProfileCount;
         const ResultPlace best = ResultPlace::Best(song);
-        if (!best.IsAmongSongs() || !(asBest || isSlot))
+        const ResultPlace place = asBest ? best : ResultPlace::Slot(song, slot, profile);
+        if (!place.IsInText())
             return std::nullopt;
-        return Entry{{score, rating}, asBest ? best : ResultPlace::Slot(song, slot, profile), best};
+        return Entry{{score, rating}, place, best};
     }
 
     /// Overwrites whatever its place holds, and the song's best if it beats that.

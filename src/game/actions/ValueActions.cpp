@@ -12,7 +12,8 @@
 
 namespace {
 
-/// As the bits of a signed number, so that adding it wraps.
+/// As the bits of a signed number, so that adding it wraps. The bounds compare as signed: as unsigned numbers, a range
+/// from below 0 to above it would give its low end every time, and one from above 0 to below it any number at all.
 uint32_t RandomInteger(int32_t low, int32_t high)
 {
     const auto first = static_cast<uint32_t>(low);
@@ -68,11 +69,9 @@ std::optional<float> ReadNumber(const GActionCall& call, int32_t index)
 }
 
 /// Writes the point that lies `part / whole` of the way from `low` to `high`. The attribute does not count as changed.
+/// A whole of 0 gives an infinity or NaN, which an integer takes saturated.
 void WriteMapped(GAttribute& out, float part, float whole, float low, float high)
 {
-    if (whole == 0.0f)
-        return;
-
     const float value = low + part * (high - low) / whole;
     if (out.GetKind() == GAttributeType::Float)
         out.value.StoreBits(std::bit_cast<int32_t>(value));

@@ -137,17 +137,30 @@ std::optional<float> HitVolumes(const Ray& ray)
     return obstacle;
 }
 
+void GProjectile_BOP_Register(GObject& object, GDataSet& set)
+{
+    GFn_Projectile_BOP(object, set).Register();
+}
+
 void GProjectile_BOP_Update(GObject& object, GDataSet& set, float dt, SEngineTime time, bool flag)
 {
     if (!flag)
         GFn_Projectile_BOP(object, set).Update(dt, time);
 }
 
+/// A shot has nothing to draw of its own: its children show it.
+bool GProjectile_BOP_Render(GObject& object, GDataSet& set, IRenderingList& list, const GFrustum& frustum, int32_t pass,
+                            bool roomPass)
+{
+    return DrawNothing(object, set, list, frustum, pass, roomPass);
+}
+
 }  // namespace
 
 const GDataSetCallbacks GProjectile_BOP::m_callbacks = {
-    .Register = RegisterThrough<GFn_Projectile_BOP>,
+    .Register = GProjectile_BOP_Register,
     .Update = GProjectile_BOP_Update,
+    .Render = GProjectile_BOP_Render,
     .GetPriority = GFn_Projectile_BOP::GetPriority,
 };
 

@@ -80,7 +80,7 @@ void GFn_NoteOf<Note>::Update(float)
 
     const SongPlayer& player = game.Player(note.player);
     const double travelled = player.clock.Since(g_App->timer->GetTimeInSeconds(), note.spawnTime);
-    note.progress = static_cast<float>(travelled / player.GetLane(note.track).leadTime);
+    note.progress = static_cast<float>(travelled / game.GetNoteOffset(note.player, note.track));
     MoveNote(game);
 }
 

@@ -95,11 +95,6 @@ void GFn_RhythmGame_BOP::Update(float dt)
 
     gWiiControl.Update(0, dt);
     ForgetKilledNotes();
-
-    // A hit may have brought health back, and the chart with it.
-    if (!IsChartOver())
-        Data().loopBreak = 0;
-
     StepChart();
     if (SweepNotes(0, Data().loopBreak > kEndingFrames))
         writeStats();

@@ -28,7 +28,7 @@ struct GRhythmGame_BOP : RhythmGameRecord {
     GBool inputDisabled;
     GBool autoplay;
     GBool spawningDisabled;  ///< Notes are counted, but do not appear.
-    int32_t loopBreak = 0;   ///< Frames since the chart ended.
+    int32_t loopBreak = 0;   ///< Frames of the ending. Health that comes back resumes the chart, not this count.
 
     /// It lies apart from the record, which may move under the scripts that the event runs.
     std::unique_ptr<MiniEvent> miniEvent = std::make_unique<MiniEvent>();

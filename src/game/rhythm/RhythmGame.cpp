@@ -17,6 +17,7 @@
 #include "platform/util/String.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -150,6 +151,24 @@ void GFn_RhythmGameOf<Game>::end()
         ForEachNote(player, RemoveNote);
         player.chart.Close();
     }
+}
+
+template <class Game>
+void GFn_RhythmGameOf<Game>::GetNotePos(int32_t player, int32_t lane, float& x, float& y) const
+{
+    const NoteLane& way = Player(player).GetLane(lane);
+    x = way.start.x;
+    y = way.start.y;
+}
+
+template <class Game>
+void GFn_RhythmGameOf<Game>::GetNotePathStats(int32_t player, int32_t lane, float& length, float& sine,
+                                              float& cosine) const
+{
+    const NoteLane& way = Player(player).GetLane(lane);
+    length = way.length;
+    sine = std::abs(way.direction.y);
+    cosine = std::abs(way.direction.x);
 }
 
 // From the chart to the lanes

@@ -47,6 +47,23 @@ public:
 
     std::optional<Judgement> GetNoteHitRange(float progress) const { return Data().windows.Classify(progress); }
 
+    // What a note asks of its lane. A track that is not a lane has a lead time of a second, and zeros for the rest.
+
+    /// Seconds from the lane's start to its hit zone.
+    float GetNoteOffset(int32_t player, int32_t lane) const { return Player(player).GetLane(lane).leadTime; }
+    float GetNoteOffset(int32_t lane) const { return GetNoteOffset(0, lane); }
+
+    /// Where the lane starts, in 2D units.
+    void GetNotePos(int32_t player, int32_t lane, float& x, float& y) const;
+    void GetNotePos(int32_t lane, float& x, float& y) const { GetNotePos(0, lane, x, y); }
+
+    /// The lane's length, and the sine and cosine of its slope. Which way it runs is settled by its number.
+    void GetNotePathStats(int32_t player, int32_t lane, float& length, float& sine, float& cosine) const;
+    void GetNotePathStats(int32_t lane, float& length, float& sine, float& cosine) const
+    {
+        GetNotePathStats(0, lane, length, sine, cosine);
+    }
+
     /// Counts a note that has got past its hit zone as a miss, but for no points.
     void NotePassed(int32_t player, GObject& note);
 

@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 namespace {
@@ -148,7 +150,7 @@ TEST(ValueActions, RandomAmountsAreAddedAtOnceAsARateOrOverTime)
     EXPECT_FALSE(game.Run(Unchecked("ADD_RAND_TO_OBJECT")));
 }
 
-TEST(ValueActions, ValuesAreMappedByTheMaximumAndNeverByZero)
+TEST(ValueActions, ValuesAreMappedByTheMaximum)
 {
     Bench game;
     const Attribute f = My("f"), i = My("i"), b = My("b"), zero = My("zero");
@@ -156,12 +158,9 @@ TEST(ValueActions, ValuesAreMappedByTheMaximumAndNeverByZero)
         return std::vector<std::pair<Statement, float>>{
             {Do("NORMALIZE_RANGE", i, f, out, 100.0f, 205.0f), 152.5f},
             {Do("NORMALIZE_RANGE", b, b, out, 7.0f, 9.0f), 7},
-            {Do("NORMALIZE_RANGE", i, zero, out, 100.0f, 200.0f), -1},
             {Do("NORMALIZE_RANGE_MINMAX", i, 1, f, out, 100, 200.0f), 140},
-            {Do("NORMALIZE_RANGE_MINMAX", 5.0f, 1, 0, out, 100, 200), -1},
             {Do("NORMALIZE_RANGE_MINMAX", true, 0, 10, out, 100, 200), -1},
             {Do("NORMALIZE_FLOAT_MINMAX", i, 1.0f, 8.0f, out, 0.0f, -5.0f), -2.5f},
-            {Do("NORMALIZE_FLOAT_MINMAX", f, 1.0f, 0.0f, out, 0.0f, 5.0f), -1},
             {Unchecked("NORMALIZE_FLOAT_MINMAX", i, 1, 10, out, 100, 200), 140},
             {Unchecked("NORMALIZE_FLOAT_MINMAX", f, i, 20, out, 0.0f, 30), 7.5f},
             {Unchecked("NORMALIZE_FLOAT_MINMAX", i, true, 10.0f, out, 100.0f, 200.0f), -1},
@@ -178,6 +177,30 @@ TEST(ValueActions, ValuesAreMappedByTheMaximumAndNeverByZero)
         EXPECT_FALSE(game.Obj("me").GetAttribute("outF")->TakeChanged());
     }
     EXPECT_FALSE(game.Run(Do("NORMALIZE_RANGE_MINMAX", 1, 0, 2, My("nothing"), 0, 1)));
+}
+
+TEST(ValueActions, AZeroRangeMapsToAnInfinityOrNaNAndAnIntegerTakesItSaturated)
+{
+    Bench game;
+    const Attribute f = My("f"), i = My("i"), zero = My("zero");
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const auto cases = [&](const Attribute& out) {
+        return std::vector<Statement>{
+            Do("NORMALIZE_RANGE", i, zero, out, 100.0f, 200.0f),
+            Do("NORMALIZE_RANGE_MINMAX", 5.0f, 1, 0, out, 100, 200),
+            Do("NORMALIZE_FLOAT_MINMAX", f, 1.0f, 0.0f, out, 200.0f, 100.0f),
+            Do("NORMALIZE_RANGE", zero, zero, out, 100.0f, 200.0f),
+        };
+    };
+    const struct {
+        float toFloat;
+        int32_t toInteger;
+    } expected[] = {{kInfinity, INT32_MAX}, {kInfinity, INT32_MAX}, {-kInfinity, INT32_MIN}, {NAN, 0}};
+    for (size_t index = 0; index < std::size(expected); ++index) {
+        EXPECT_TRUE(game.Run(All({cases(My("outF"))[index], cases(My("outI"))[index]})));
+        EXPECT_THAT(game.Float("me", "outF"), testing::NanSensitiveFloatEq(expected[index].toFloat)) << index;
+        EXPECT_EQ(game.Int("me", "outI"), expected[index].toInteger) << index;
+    }
 }
 
 TEST(PresentationActions, A2DObjectIsSpawnedWhereAnotherIsOnTheScreen)

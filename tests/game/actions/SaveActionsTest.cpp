@@ -29,6 +29,7 @@ struct Saves : TestGame {
         for (const char* name : {"song", "slot", "asBest", "score", "rating", "profile", "letter"})
             in.Var(name, 0);
         screen.Var("strNum", 10).Var("won10", false).Var("won86", true);
+        screen.Var("MusicV", 3).Var("miEvent", 5).Var("TvScr", true);  // options that are not all bools
         screen.Add("points").Var("highScr", -5).Var("rating", -5);
         screen.Add("stars").Var("rating", -5);
         Load(global);
@@ -110,25 +111,34 @@ TEST(ScoreActions, AResultGoesToItsSlotAndToTheSongsBestIfItBeatsThat)
     EXPECT_EQ(tempCustomSaveData, nullptr);
 }
 
-TEST(ScoreActions, NothingIsWrittenOutsideTheResultsOwnLines)
+TEST(ScoreActions, ASlotOrProfileOutOfRangeLiesInANeighbouringRecordAndNothingLiesOutsideTheText)
 {
     Saves game;
-    const struct {
-        int song, slot, profile;
-    } cases[] = {{-1, 1, 0}, {45, 1, 0}, {INT32_MAX, 1, 0}, {1, 0, 0}, {1, 4, 0}, {1, 1, -1}, {1, 1, 3}};
-    for (const auto& c : cases) {
-        game.Enter("SAVE_HIGN_SCORE", c.song, c.slot, false, 100, 1, c.profile);
-        EXPECT_FALSE(game.Enter("IS_HIGNEST_SCORE", c.song, c.slot, false, 100, 1, c.profile));
-    }
-    game.Enter("SAVE_HIGN_SCORE", -1, 1, true, 100, 1, 0);
-    EXPECT_EQ(game.SetLines(), Lines{});
+    game.Enter("SAVE_HIGN_SCORE", 10, 0, false, 100, 1, 0);  // slot 0 is the song's best
+    game.Enter("SAVE_HIGN_SCORE", 10, 4, false, 90, 2, 0);
+    game.Enter("SAVE_HIGN_SCORE", 1, 1, false, 50, 3, 3);    // in the record of song 2
+    game.Enter("SAVE_HIGN_SCORE", 0, 1, false, 70, 4, -1);   // on the unused lines before the songs
+    game.Enter("SAVE_HIGN_SCORE", 45, 1, false, 30, 5, 0);   // record 45, after the songs
+    game.Enter("SAVE_HIGN_SCORE", 49, -1, false, 20, 1, 0);  // the last two lines; the best would be past the end
+    game.Enter("SAVE_HIGN_SCORE", 49, 1, true, 10, 1, 0);
+    game.Enter("SAVE_HIGN_SCORE", INT32_MAX, 1, false, 10, 1, 0);
+    Lines expected = {{16, "70"},  {17, "4"},  {20, "70"},  {21, "4"},  {40, "50"},  {41, "3"},
+                      {60, "50"},  {61, "3"},  {80, "100"}, {81, "1"},  {88, "90"},  {89, "2"},
+                      {920, "30"}, {921, "5"}, {922, "30"}, {923, "5"}, {998, "20"}, {999, "1"}};
+    EXPECT_EQ(game.SetLines(), expected);
+
+    EXPECT_FALSE(game.Enter("IS_HIGNEST_SCORE", -40, 1, true, 100, 1, 0));
+    EXPECT_FALSE(game.Enter("IS_HIGNEST_SCORE", 10, 4, false, 90, 1, 0));
+    EXPECT_TRUE(game.Enter("IS_HIGNEST_SCORE", 10, 4, false, 95, 7, 0));
+    expected[88] = "95", expected[89] = "7";
+    EXPECT_EQ(game.SetLines(), expected);
 }
 
 TEST(ScoreActions, ARefusedResultStillLeavesABackupForACancelledSave)
 {
     Saves game;
     game.WriteLines({{80, "5000"}, {81, "4"}});
-    game.Enter("SAVE_HIGN_SCORE", 10, 4, false, 100, 1, 0);  // there is no slot 4
+    game.Enter("SAVE_HIGN_SCORE", INT32_MAX, 1, false, 100, 1, 0);  // no line of the text is there
     EXPECT_NE(tempCustomSaveData, nullptr);
     EXPECT_TRUE(game.Enter("IS_HIGNEST_SCORE", 10, 1, false, 6000, 5, 0));  // writes, and takes no backup
     EXPECT_EQ(game.SetLines(), (Lines{{80, "6000"}, {81, "5"}, {82, "6000"}, {83, "5"}}));
@@ -149,7 +159,7 @@ TEST(ScoreActions, AScreenShowsASlotOrTheBestAndWhichSongsHaveAScore)
         return std::vector{game.Int("points", "highScr"), game.Int("stars", "rating")};
     };
     EXPECT_THAT(shown(1, 1), ElementsAre(0, 0));
-    EXPECT_THAT(shown(-38, 0), ElementsAre(0, 0)) << "line 4 is a volume";
+    EXPECT_THAT(shown(-38, 0), ElementsAre(8, 1)) << "lines 4 and 5, before the songs";
     EXPECT_THAT(shown(INT32_MAX, INT32_MAX), ElementsAre(0, 0));
     EXPECT_THAT(shown(2, 1), ElementsAre(4000, 3));
     EXPECT_EQ(game.Int("points", "rating"), -5);
@@ -219,7 +229,14 @@ TEST(ProfileActions, OptionsStandOnTheirLinesAndACancelledSaveTakesThemBack)
     EXPECT_FALSE(game.Run(Ask("IS_CALLBACK_TYPE", 4)));
 }
 
-TEST(ProfileActions, ResettingAProfileWipesItsOwnLinesOnly)
+TEST(ProfileActions, AnOptionIsSavedAsItsAttributesIntegerWhateverItsType)
+{
+    Saves game;
+    game.Run(Do("BOP_SAVE_BUFFER", game.screen, ScriptNamed("")));
+    EXPECT_EQ(game.SetLines(), (Lines{{3, "3"}, {5, "5"}, {6, "1"}}));
+}
+
+TEST(ProfileActions, ResettingAProfileWipesItsLinesAndOneOutOfRangeThoseWhereItsWouldBe)
 {
     Saves game;
     Lines lines = {{0, "ANN"}, {1, "BOB"}, {7, "1"},  {8, "1"},  {20, "9"}, {27, "1"},
@@ -227,12 +244,17 @@ TEST(ProfileActions, ResettingAProfileWipesItsOwnLinesOnly)
     game.WriteLines(lines);
     game.Run(Do("LOAD_CONFIGS"));
     EXPECT_FALSE(game.Run(Do("RESET_PROFILE", kNobody, 1)));
-    game.Run(Do("RESET_PROFILE", game.stats, 3));
-    game.Run(Do("RESET_PROFILE", game.stats, -1));
     EXPECT_EQ(game.SetLines(), lines);
 
+    // Profile 3's lines would begin each next record, and profile -1's end the one before it.
+    game.Run(Do("RESET_PROFILE", game.stats, 3));
+    game.Run(Do("RESET_PROFILE", game.stats, -1));
+    lines.erase(40), lines.erase(20);
+    EXPECT_EQ(game.SetLines(), lines);
+    EXPECT_EQ(game.Text("GamerT1"), "ANN");
+
     game.Run(Do("RESET_PROFILE", game.stats, 1));
-    EXPECT_EQ(game.SetLines(), (Lines{{0, "ANN"}, {7, "1"}, {8, "0"}, {20, "9"}, {27, "1"}, {34, "4"}, {40, "9"}}));
+    EXPECT_EQ(game.SetLines(), (Lines{{0, "ANN"}, {7, "1"}, {8, "0"}, {27, "1"}, {34, "4"}}));
     EXPECT_EQ(game.Text("GamerT2"), "PROFILE 2");
     EXPECT_EQ(game.Int(kStats, "prof2P"), 0);
     EXPECT_EQ(game.Text("GamerT1"), "ANN");
@@ -241,6 +263,22 @@ TEST(ProfileActions, ResettingAProfileWipesItsOwnLinesOnly)
     EXPECT_EQ(game.SetLines(), Lines{});
     EXPECT_EQ(game.Text("GamerT1"), "PROFILE 1");
     EXPECT_EQ(game.Int(kStats, "prof1P"), 0);
+}
+
+TEST(ScoreActions, AMissingTagLineKeepsTheTagAndARewriteLeavesWhatLiesAfterTheText)
+{
+    Saves game;
+    game.WriteLines({{0, "ANN"}, {1, "BOB"}, {2, "CY"}});
+    game.Run(Do("LOAD_CONFIGS"));
+    std::memset(g_cCustomSaveData, 'x', kSaveTextSize);
+    std::strcpy(g_cCustomSaveData, "DEE\n");
+
+    game.Enter("SAVE_HIGN_SCORE", 10, 1, false, 700, 2, 0);
+    EXPECT_EQ(game.SetLines(),
+              (Lines{{0, "DEE"}, {1, "BOB"}, {2, "CY"}, {80, "700"}, {81, "2"}, {82, "700"}, {83, "2"}}));
+    const size_t end = std::strlen(g_cCustomSaveData);
+    EXPECT_EQ(std::string(g_cCustomSaveData + end + 1, 4), "xxxx");
+    EXPECT_EQ(g_cCustomSaveData[kSaveTextSize - 2], 'x');
 }
 
 TEST(ScoreActions, ATextThatWouldOutgrowItsBufferStaysAsItIs)

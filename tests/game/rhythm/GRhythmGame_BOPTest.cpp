@@ -228,9 +228,11 @@ TEST(OnePlayerGame, WithoutHealthTheChartWaitsAndAfterAHundredFramesTheNotesGo)
     EXPECT_THAT(song.Notes(), SizeIs(0));
     EXPECT_EQ(song.Get("pNotes"), 1);
 
+    // The chart goes on, but the ending's count does not start again: its note goes in the frame that spawns it.
     song.Game().SetAttrib("health", 20);
     song.Frames(5);
-    EXPECT_THAT(song.Notes(), SizeIs(1)) << "the chart goes on, and its note stays";
+    EXPECT_THAT(song.Notes(), SizeIs(0));
+    EXPECT_EQ(GFn_RhythmGame_BOP(song.Game()).Player().stats.notesSpawned, 2);
     EXPECT_EQ(song.Get("numTrks"), 4 + 102);
 }
 
@@ -360,6 +362,28 @@ TEST(OnePlayerGame, EachSongReadsTheHundredEffectOffsetsOfItsScene)
     song.Restart();
     expected[7] = 1.0f;
     EXPECT_EQ(offsets(), expected);
+}
+
+TEST(OnePlayerGame, ANoteAsksItsLaneForTheStartTheLeadTimeAndTheSlopesMagnitudes)
+{
+    TestSong song;
+    song.game.Set(
+        {{"note3x", 10.0f}, {"note3y", 20.0f}, {"offset3", 2.5f}, {"hz3Tplt", song.stage.Add("far").At(7, 24)}});
+    song.Begin(Chart());
+    const GFn_RhythmGame_BOP game(song.Game());
+
+    float x = -1, y = -1, length = -1, sine = -1, cosine = -1;
+    game.GetNotePos(2, x, y);
+    game.GetNotePathStats(2, length, sine, cosine);
+    EXPECT_EQ(std::vector({x, y, game.GetNoteOffset(2)}), std::vector({10.0f, 20.0f, 2.5f}));
+    EXPECT_FLOAT_EQ(length, 5.0f);
+    EXPECT_NEAR(sine, 0.8f, 1e-6f);
+    EXPECT_NEAR(cosine, 0.6f, 1e-6f);
+
+    game.GetNotePos(4, x, y);
+    game.GetNotePathStats(4, length, sine, cosine);
+    EXPECT_EQ(std::vector({x, y, length, sine, cosine, game.GetNoteOffset(4)}),
+              std::vector({0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 TEST(OnePlayerGame, WithoutAChartTheSongIsOverAtOnce)
