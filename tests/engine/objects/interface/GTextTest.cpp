@@ -114,6 +114,16 @@ TEST_F(Text, TagsStyleWhatFollows)
     EXPECT_EQ(Blurbs()[0].style.scale, 0.2f);
 }
 
+TEST_F(Text, DestroyFreesTheBlurbs)
+{
+    stage.Load(scene);
+    Show("one two three");
+    ASSERT_GT(Blurbs().GetCount(), 0);
+    const GFn_Text text(stage.Obj("label"));
+    GText::m_callbacks.Destroy(text.Object(), text.DataSet());
+    EXPECT_EQ(Blurbs().GetCount(), 0);
+}
+
 TEST_F(Text, FormatsLiveValues)
 {
     Scene global("G_Start");
