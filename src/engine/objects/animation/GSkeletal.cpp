@@ -71,8 +71,12 @@ void GFn_Skeletal::Register()
 
 void GFn_Skeletal::Destroy()
 {
-    for (const GSkeletal::Slot slot : kSlots)
-        RemoveAnimLib(slot);
+    GSkeletal& skeletal = Data();
+    skeletal.skeleton.Destroy();
+    for (IAnimLayer& layer : skeletal.layers)
+        layer.Clear();
+    for (IAnimationSet& library : skeletal.libraries)
+        Animations().RemoveAnimLib(library);
 }
 
 bool GFn_Skeletal::FetchSubObject(GSubObjectRequest& request) const
@@ -139,11 +143,13 @@ void GFn_Skeletal::RemoveAnimLib(GSkeletal::Slot slot)
     const auto isFromLibrary = [slot](IAnimId id) { return !id.IsStreamed() && id.set == slot; };
     for (IAnimLayer& layer : skeletal.layers)
         layer.RemoveIf([&](const IAnimLink& link) { return isFromLibrary(link.animation); });
+    // Or the same animation of the library loaded next would count as playing already, and never start.
     for (GSkeletal::LayerState& state : skeletal.layerStates) {
         if (isFromLibrary(state.current))
             state.current = {};
     }
 
+    // A skeleton bound to the library would read its data once it is freed.
     if (skeletal.skeleton.IsBoundTo(skeletal.libraries[slot].Get())) {
         if (AnimationSet* other = skeletal.libraries[1 - slot].Get())
             skeletal.skeleton.SetData(*other);
@@ -182,9 +188,9 @@ const char* GFn_Skeletal::GetAnimName(int32_t index) const
 
 void GFn_Skeletal::ChangeAnim(std::string_view name, const GAnimOptions& options)
 {
+    Object().SetFlag(GObjectFlag::NoRootMotion, false);
     if (options.layer < 0 || options.layer >= kLayerCount)
         return;
-    Object().SetFlag(GObjectFlag::NoRootMotion, false);
 
     for (const GSkeletal::Slot slot : kSlots) {
         const IAnimationSet& library = Data().libraries[slot];
@@ -199,9 +205,9 @@ void GFn_Skeletal::ChangeAnim(std::string_view name, const GAnimOptions& options
 
 void GFn_Skeletal::ChangeAnim_Stream(int32_t track, GAnimOptions options)
 {
+    Object().SetFlag(GObjectFlag::NoRootMotion, true);
     if (options.layer < 0 || options.layer >= kLayerCount)
         return;
-    Object().SetFlag(GObjectFlag::NoRootMotion, true);
     options.flags = 0;
     options.startFrame = 0.0f;
     StartLink(IAnimId::OfTrack(track), options);
@@ -234,7 +240,8 @@ IAnimLink* GFn_Skeletal::StartLink(IAnimId animation, const GAnimOptions& option
         .time = options.startFrame,
         .previousTime = options.startFrame + (options.flags & kAnimReverse ? 1.0f : -1.0f),
         .frameRate = options.frameRate,
-        .speed = options.frameRate * skeletal.speedFactor,
+        // The factor that the other links hold: a change that is still to be applied then scales this one too.
+        .speed = options.frameRate * skeletal.appliedSpeedFactor,
         .fadeOut = options.fadeOut,
         .weight = options.blendTime > 0.0f ? link->weight : 1.0f,
         .flags = options.flags | kAnimStarted,
@@ -247,6 +254,7 @@ void GFn_Skeletal::BeginCrossfade(int32_t layer, float seconds)
     float& blend = Data().layerStates[layer].blend;
     if (seconds == 0.0f) {
         blend = 0.0f;
+        // A crossfade still under way would go on raising the blend, and hold the new animation below full weight.
         g_interpolator.StopInterpolation(&blend);
         Data().layers[layer].Clear();
     } else {
@@ -270,10 +278,20 @@ void GFn_Skeletal::ClearStreamingAnims()
 void GFn_Skeletal::ApplySpeedFactor()
 {
     GSkeletal& skeletal = Data();
+    const float factor = skeletal.speedFactor;
+    const float applied = skeletal.appliedSpeedFactor;
     for (IAnimLayer& layer : skeletal.layers) {
-        for (IAnimLink& link : layer)
-            link.speed = link.frameRate * skeletal.speedFactor;
+        for (IAnimLink& link : layer) {
+            // A link that a factor of 0 has stopped holds no speed to scale: it takes its own again.
+            if (factor == 0.0f)
+                link.speed = 0.0f;
+            else if (applied == 0.0f)
+                link.speed = link.frameRate * factor;
+            else
+                link.speed = link.speed / applied * factor;
+        }
     }
+    skeletal.appliedSpeedFactor = factor;
 }
 
 void GFn_Skeletal::Crossfade(int32_t layer)
@@ -320,6 +338,7 @@ bool GFn_Skeletal::AdvanceLayer(int32_t layer, float dt)
 
 void GFn_Skeletal::FadeOut(IAnimLink& link) const
 {
+    // A streamed link's slot is a track, which names no library to measure it by.
     if ((link.flags & kAnimLoop) || link.fadeOut == 0.0f || link.animation.IsStreamed())
         return;
     const auto length = static_cast<float>(Data().libraries[link.animation.set].GetLastAnimFrame(link.animation.index));

@@ -28,9 +28,10 @@ struct GSkeletal : GRecord {
     LayerState layerStates[std::tuple_size_v<IAnimLayers>];
     BBox bounds{Vector3::ZERO, Vector3::ZERO};  ///< Of the posed bones, in the object's space.
 
-    char libraryNames[2][32] = {};  ///< "animlib" and "scnlib".
-    float speedFactor = 1.0f;       ///< "spdOvr": scales the frame rate of every link.
-    GBool rootMotion = true;        ///< "skTrans": the root bone's travel over the ground moves the Transform.
+    char libraryNames[2][32] = {};    ///< "animlib" and "scnlib".
+    float speedFactor = 1.0f;         ///< "spdOvr": scales the frame rate of every link.
+    float appliedSpeedFactor = 1.0f;  ///< The one that the links' speeds hold.
+    GBool rootMotion = true;          ///< "skTrans": the root bone's travel over the ground moves the Transform.
 
     GAttributeIndex libraryNameIndex[2];
     GAttributeIndex speedFactorIndex;

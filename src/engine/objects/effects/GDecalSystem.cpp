@@ -42,6 +42,13 @@ bool GDecalSystem_Render(GObject& object, GDataSet& set, IRenderingList& list, c
     return true;
 }
 
+void GDecalSystem_Destroy(GObject& object, GDataSet& set)
+{
+    GDecalSystem& system = GFn_DecalSystem(object, set).Data();
+    system.mesh.unbindMesh();
+    system.decals.Destroy();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GDecalSystem::m_callbacks = {
@@ -49,6 +56,7 @@ const GDataSetCallbacks GDecalSystem::m_callbacks = {
     .Update = GDecalSystem_Update,
     .Render = GDecalSystem_Render,
     .GetPriority = GFn_DecalSystem::GetPriority,
+    .Destroy = GDecalSystem_Destroy,
 };
 
 void GFn_DecalSystem::Register()

@@ -17,6 +17,12 @@ void GBlurbList::Clear()
     m_blurbs.Clear();
 }
 
+void GBlurbList::Destroy()
+{
+    Clear();
+    m_blurbs.Destroy();
+}
+
 bool GBlurbList::Insert(int32_t index, _GTEXT_BLURB blurb, std::string_view text)
 {
     const size_t size = blurb.IsLive() ? _GTEXT_BLURB::kValueSize : text.size() + 1;

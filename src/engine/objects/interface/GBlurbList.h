@@ -45,6 +45,8 @@ public:
     /// Before its first use.
     void Init(const AllocHooks& hooks);
     void Clear();
+    /// Clears the list and frees its nodes too.
+    void Destroy();
 
     /// Adds a copy of the blurb, with a copy of the text. The others may move. False without memory.
     bool Insert(int32_t index, _GTEXT_BLURB blurb, std::string_view text);

@@ -22,6 +22,11 @@ void GLine_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
     GFn_Line(object, set).Update();
 }
 
+void GLine_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_Line(object, set).GetMesh()->unbindMesh();
+}
+
 IRect BoundsOf(const GCorners& inner, const GCorners& outer)
 {
     IRect box{inner[0], inner[0]};
@@ -40,6 +45,7 @@ const GDataSetCallbacks GLine::m_callbacks = {
     .Register = GLine_Register,
     .Update = GLine_Update,
     .GetPriority = GFn_Line::GetPriority,
+    .Destroy = GLine_Destroy,
 };
 
 void GFn_Line::Register()

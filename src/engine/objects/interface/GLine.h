@@ -31,6 +31,15 @@ public:
 
     bool setTexture(const char* name) { return Data().surface.SetTexture(name); }
 
+    // What the renderers read.
+    int32_t GetThickness() const { return Data().thickness; }
+    uint32_t GetColor() const { return Data().surface.color; }
+    float GetAlpha() const { return Data().surface.alpha; }
+    int32_t GetTextureID() const { return Data().surface.texture.getID(); }
+    int32_t GetTextureSetID() const { return Data().surface.texture.getSetID(); }
+    GProjection GetProjectionMode() const { return Data().surface.projection; }
+    IMesh* GetMesh() const { return &Data().mesh; }
+
     /// The texture coordinates of a point in the projection `mode`. A stretched texture covers the box, and has no
     /// offset. The outline is always stretched: "lnproj" is kept for whoever asks, and does not change it.
     Vector2 CalculateUV(const Vector2& point, const Vector2& boxMin, const Vector2& boxMax, GProjection mode);

@@ -29,6 +29,11 @@ bool GText_Render(GObject& object, GDataSet& set, IRenderingList& list, const GF
     return true;
 }
 
+void GText_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_Text(object, set).Destroy();
+}
+
 void FormatTime(std::span<char> out, int32_t seconds)
 {
     std::snprintf(out.data(), out.size(), "%.2d:%.2d:%.2d", seconds / 3600, seconds / 60 % 60, seconds % 60);
@@ -68,6 +73,7 @@ const GDataSetCallbacks GText::m_callbacks = {
     .Update = GText_Update,
     .Render = GText_Render,
     .GetPriority = GFn_Text::GetPriority,
+    .Destroy = GText_Destroy,
 };
 
 void GFn_Text::Register()

@@ -33,6 +33,8 @@ public:
     /// stand, so one that grows may reach into its neighbours.
     void Update();
     void Render(IRenderingList& list) const;
+    /// Frees the blurbs, their texts and the list's nodes.
+    void Destroy() { Data().blurbs.Destroy(); }
 
     /// Makes the blurbs anew. There are none while the string or the shape is missing.
     void LoadString();

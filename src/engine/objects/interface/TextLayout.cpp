@@ -113,6 +113,7 @@ private:
         if (blurb.newLine && !StartLine(m_y + m_advance))
             return false;
         while (FreeWidth() <= 0.0f) {
+            // A line with no width and no step down to the next would be tried again for ever.
             const bool stuck = m_span.width <= 0.0f && m_y + m_advance == m_y;
             if (stuck || !StartLine(m_y + m_advance))
                 return false;

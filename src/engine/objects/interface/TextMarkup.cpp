@@ -7,6 +7,7 @@
 #include "platform/util/String.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -41,15 +42,23 @@ std::string_view TakeField(std::string_view& text, std::string_view enders)
     return field;
 }
 
-/// Removes a tag, a value reference or a run of plain text.
-std::string_view TakeToken(std::string_view& markup)
+/// The length of the tag, value reference or run of plain text that the markup starts with; -1 at its end.
+int32_t _GetTokenLength(std::string_view markup)
 {
+    if (markup.empty())
+        return -1;
     size_t length = markup.find_first_of("[{");
     if (length == 0) {
         const size_t closer = markup.find(markup.front() == '[' ? ']' : '}');
         length = closer == markup.npos ? markup.size() : closer + 1;
     }
-    const std::string_view token = markup.substr(0, length);
+    return static_cast<int32_t>(std::min(length, markup.size()));
+}
+
+/// Removes a tag, a value reference or a run of plain text.
+std::string_view TakeToken(std::string_view& markup)
+{
+    const std::string_view token = markup.substr(0, static_cast<size_t>(std::max(_GetTokenLength(markup), 0)));
     markup.remove_prefix(token.size());
     return token;
 }
@@ -63,15 +72,31 @@ int32_t ReadDecimal(std::string_view text)
     return number;
 }
 
-/// The opaque colour of the six hexadecimal digits that the text starts with.
+/// Each digit counts 16 times as much as the one after it. Empty when one is not hexadecimal.
+std::optional<uint32_t> AHexToI(std::string_view digits)
+{
+    uint32_t number = 0;
+    for (const char digit : digits) {
+        const int lower = std::tolower(static_cast<unsigned char>(digit));
+        if (!std::isxdigit(lower))
+            return std::nullopt;
+        number = number * 16 + static_cast<uint32_t>(std::isdigit(lower) ? lower - '0' : lower - 'a' + 10);
+    }
+    return number;
+}
+
+/// The opaque colour of the six hexadecimal digits that the text starts with: red, green and blue.
 std::optional<uint32_t> ReadColor(std::string_view text)
 {
     constexpr size_t kDigits = 6;
     if (text.size() < kDigits)
         return std::nullopt;
-    uint32_t rgb = 0;
-    const char* end = text.data() + kDigits;
-    return std::from_chars(text.data(), end, rgb, 16).ptr == end ? std::optional{rgb << 8 | 0xFF} : std::nullopt;
+    const std::optional<uint32_t> red = AHexToI(text.substr(0, 2));
+    const std::optional<uint32_t> green = AHexToI(text.substr(2, 2));
+    const std::optional<uint32_t> blue = AHexToI(text.substr(4, 2));
+    if (!red || !green || !blue)
+        return std::nullopt;
+    return *red << 24 | *green << 16 | *blue << 8 | 0xFF;
 }
 
 void HandleTag(std::string_view tag, _GTEXT_BLURB& blurb, const IFontMan& fonts)
@@ -83,7 +108,8 @@ void HandleTag(std::string_view tag, _GTEXT_BLURB& blurb, const IFontMan& fonts)
                 style.alignment = alignment;
         }
     } else if (Consume(tag, "[size=")) {
-        style.size = ReadDecimal(tag);
+        constexpr size_t kLongestSize = 15;
+        style.size = ReadDecimal(tag.substr(0, std::min(tag.find(']'), kLongestSize)));
     } else if (Consume(tag, "[font=\"")) {
         String::Copy(style.font, TakeField(tag, "\"]"));
     } else if (Consume(tag, "[color=")) {

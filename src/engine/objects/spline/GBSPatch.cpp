@@ -45,6 +45,12 @@ void GBSPatch_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& 
 }
 
 template <class View>
+void GBSPatch_Destroy(GObject& object, GDataSet& set)
+{
+    View(object, set).Data().mesh.unbindMesh();
+}
+
+template <class View>
 int32_t GBSPatch_GetPriority()
 {
     return View::m_iPriority;
@@ -56,6 +62,7 @@ constexpr GDataSetCallbacks kPatchCallbacks = {
     .Update = GBSPatch_Update<View>,
     .Render = GBSPatch_Render<View>,
     .GetPriority = GBSPatch_GetPriority<View>,
+    .Destroy = GBSPatch_Destroy<View>,
     .HandleCustomTag = GBSPatch_HandleCustomTag<View>,
 };
 
@@ -190,7 +197,7 @@ Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& min, 
         // Without a texture its size is 0, which would fill the mesh with infinities.
         const auto flat = [](float place, int32_t texels, float offset) {
             const auto size = static_cast<float>(std::max(texels, 1));
-            return (place + size * (0.5f + offset)) / size;
+            return (place + 0.5f * size + size * offset) / size;
         };
         inFrame = {flat(position.x, GetTextureWidth(), surface.textureOffset.x),
                    flat(position.y, GetTextureHeight(), surface.textureOffset.y)};

@@ -162,6 +162,27 @@ TEST_F(SkeletalTest, SpeedFactorScalesLinksAndRecoversFromZero)
     }
 }
 
+TEST_F(SkeletalTest, SpeedFactorRescalesTheSpeedThatTheLinkHas)
+{
+    Load();
+    const IAnimLink& link = *Skeletal().Data().layers[0].GetAt(0);
+    for (const auto& [factor, speed] : {std::pair{0.3f, 9.0f}, {1.0f, 0x1.dffffep+4f}}) {
+        game.Obj("figure").SetAttrib("spdOvr", factor);
+        Step();
+        EXPECT_EQ(link.speed, speed) << "30 / 0.3 x 1 in single precision, " << factor;
+    }
+}
+
+TEST_F(SkeletalTest, ARefusedStartStillDecidesOnRootMotion)
+{
+    Load();
+    GObject& figure = game.Obj("figure");
+    Skeletal().ChangeAnim_Stream(0, {.layer = 3});
+    EXPECT_TRUE(figure.HasFlag(GObjectFlag::NoRootMotion));
+    Skeletal().ChangeAnim("lift", {.layer = -1});
+    EXPECT_FALSE(figure.HasFlag(GObjectFlag::NoRootMotion));
+}
+
 TEST_F(SkeletalTest, SpeedFactorCountsOnceForALinkThatStartsAsItChanges)
 {
     hero.Set("spdOvr", 2.0f);

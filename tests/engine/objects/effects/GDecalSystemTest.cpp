@@ -77,4 +77,15 @@ TEST(DecalSystem, WhileDisabledItIsUnseenAndChangesWait)
     EXPECT_EQ(system.mesh.getMeshInfo()->primitiveCapacity, 4u);
 }
 
+TEST(DecalSystem, DestroyReleasesTheMeshAndTheDecals)
+{
+    Wall wall({{"dclMaxD", 3}});
+    wall.Mark();
+    const GFn_DecalSystem marks = wall.Marks();
+    GDecalSystem::m_callbacks.Destroy(marks.Object(), marks.DataSet());
+    EXPECT_FALSE(marks.Data().mesh.IsBound());
+    EXPECT_EQ(marks.Data().decals.GetCount(), 0);
+    EXPECT_EQ(marks.Data().decals.GetMaxCount(), 0);
+}
+
 }  // namespace

@@ -107,6 +107,21 @@ TEST_F(Text, TagsStyleWhatFollows)
     EXPECT_EQ(Blurbs()[2].style.scale, 3.0f) << "a value goes by the font that was used last";
     EXPECT_EQ(Blurbs()[3].style.scale, 1.5f);
     EXPECT_EQ(Blurbs()[3].style.color, 0xFF8000FFu);
+
+    // Only the first 15 characters of a size count: here 2, and not 20.
+    Show("[size=0000000000000020]a");
+    ASSERT_EQ(Blurbs().GetCount(), 1);
+    EXPECT_EQ(Blurbs()[0].style.scale, 0.2f);
+}
+
+TEST_F(Text, DestroyFreesTheBlurbs)
+{
+    stage.Load(scene);
+    Show("one two three");
+    ASSERT_GT(Blurbs().GetCount(), 0);
+    const GFn_Text text(stage.Obj("label"));
+    GText::m_callbacks.Destroy(text.Object(), text.DataSet());
+    EXPECT_EQ(Blurbs().GetCount(), 0);
 }
 
 TEST_F(Text, FormatsLiveValues)

@@ -472,6 +472,16 @@ TEST(Patches, DrawInTheWorldAndOnTheInterface)
     EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {9, 9}, {9, 9}, GBSPatch2D::Projection{1}), Vector2(2, 1));
 }
 
+TEST(Patches, AFlatTextureAddsHalfItsSizeAndThenItsOffset)
+{
+    // (p + 0.5 size + size offset) / size, in that order: adding 0.5 and the offset first rounds the other way.
+    Scene scene("World_Test");
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"sphtxof", 0.7f}});
+    TestScene game(scene);
+    const GFn_BSPatch2D flag(game.Obj("flag"));
+    EXPECT_EQ(flag.CalculateUV({0.1f, 0, 0}, {}, {}, GBSPatch2D::Projection{1}).x, 0x1.4cccccp+0f);
+}
+
 TEST(Patches, AnInterfacePatchAnswersFromItsRecord)
 {
     Scene scene("World_Test");
