@@ -114,10 +114,11 @@ TEST(PathSpline, ReadsABlockLaidOutByHandRefusesAWrongCountAndTakesAnyNumbers)
         const std::string name = "World_Odd" + std::to_string(number++);
         Scene odd(name);
         odd.Add("path").With("PathSpline").CustomBlock("PathSpline", bytes).Add("child");
+        odd.Add("rider").At(0, 5, 0).With("SplineBound", {{"spln", ObjectNamed("path")}, {"perc", 0.5f}});
         game.Write(odd);
         testing::internal::CaptureStderr();
         GLoadScene_WaitForUpdate(GScope::World, name);
-        game.Step();
+        game.Step(TestEngine::kFrame, 3);
         const std::string errors = testing::internal::GetCapturedStderr();
         if (message) {
             EXPECT_THAT(errors, testing::HasSubstr(message));
