@@ -35,9 +35,25 @@ void GPathGroup_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
     GFn_PathGroup(object, set).Update();
 }
 
+/// The graph is for a game to steer by: nothing of it is seen.
+bool GPathGroup_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
+void GPathGroup_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_PathGroup(object, set).Destroy();
+}
+
 void GPathGroup_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
 {
     GFn_PathGroup(object, set).HandleCustomTag(tag);
+}
+
+int32_t GPathGroup_GetPriority()
+{
+    return GFn_PathGroup::GetPriority();
 }
 
 }  // namespace
@@ -45,7 +61,9 @@ void GPathGroup_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag
 const GDataSetCallbacks GPathGroup::m_callbacks = {
     .Register = GPathGroup_Register,
     .Update = GPathGroup_Update,
-    .GetPriority = GFn_PathGroup::GetPriority,
+    .Render = GPathGroup_Render,
+    .GetPriority = GPathGroup_GetPriority,
+    .Destroy = GPathGroup_Destroy,
     .HandleCustomTag = GPathGroup_HandleCustomTag,
 };
 
@@ -67,6 +85,8 @@ void GFn_PathGroup::HandleCustomTag(const GCustomTag& tag)
         return;
     ByteReader& in = *tag.readFrom;
 
+    // A second block for the group starts it afresh: with the earlier nodes kept, a link group would be read for each
+    // of them too, past the end of this block.
     auto& nodes = Data().nodes;
     nodes.Clear();
     const int32_t count = in.Count(kNodeSize);
@@ -76,6 +96,14 @@ void GFn_PathGroup::HandleCustomTag(const GCustomTag& tag)
         nodes.Append(ReadNode(in));
     for (SPathNode& node : nodes)
         ReadLinks(in, node, count);
+}
+
+void GFn_PathGroup::Destroy()
+{
+    GPathGroup& group = Data();
+    group.nodes.Destroy();
+    group.priorityLinks.Destroy();
+    group.links.Destroy();
 }
 
 void GFn_PathGroup::Activate()

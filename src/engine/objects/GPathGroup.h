@@ -46,6 +46,9 @@ public:
     void Update();
     void HandleCustomTag(const GCustomTag& tag);
 
+    /// Gives back the lists' memory. They can be used again.
+    void Destroy();
+
     /// Switches this group on, and every other one off.
     void Activate();
 

@@ -1,8 +1,10 @@
 #include "engine/objects/GPathGroup.h"
 
 #include "disc/formats/geometry/CollisionWriter.h"
+#include "engine/objects/view/GCamera.h"
 #include "platform/util/ByteReader.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/engine/CardStage.h"
 #include "tests/support/engine/TestScene.h"
 
 namespace {
@@ -33,6 +35,7 @@ TEST(PathGroup, ReadsABlockLaidOutByHand)
         EXPECT_EQ(in.Ok(), size == out.Size());
     }
 
+    // Each read started afresh.
     ASSERT_EQ(group.Data().nodes.GetCount(), 2);
     const SPathNode& gate = *group.Data().nodes.GetAt(0);
     EXPECT_STREQ(gate.name, "gate");
@@ -62,6 +65,29 @@ TEST(PathGroup, OneAtATimeIsActiveInAllScopes)
     EXPECT_THAT(after("roads", 1), ElementsAre(1, 0, 0));
     EXPECT_THAT(after("lanes", 1), ElementsAre(0, 1, 0));
     EXPECT_THAT(after("lanes", 0), ElementsAre(0, 0, 0));
+}
+
+TEST(PathGroup, DrawsNothingAndGivesBackItsLists)
+{
+    CardStage stage;
+    stage.scene.Add("lanes")
+        .With("PathGroup")
+        .CustomBlock("PathGroup", disc::WritePathGroup({{"a", {}, {1}}, {"b", {4, 5, 6}}, {"c", {}}}));
+    stage.Show();
+    const GFn_PathGroup group(stage.Obj("lanes"));
+    ASSERT_TRUE(GPathGroup::m_callbacks.Render && GPathGroup::m_callbacks.Destroy);
+    IRenderingList& list = stage.StartList();
+    EXPECT_TRUE(GPathGroup::m_callbacks.Render(stage.Obj("lanes"), group.DataSet(), list,
+                                               GFn_Camera(stage.Obj("camera")).Data().frustum, 0, true));
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+
+    EXPECT_EQ(group.Data().links.GetMaxCount(), 3) << "an entry for each node";
+    GPathGroup::m_callbacks.Destroy(stage.Obj("lanes"), group.DataSet());
+    for (const int32_t capacity :
+         {group.Data().nodes.GetMaxCount(), group.Data().links.GetMaxCount(), group.Data().priorityLinks.GetMaxCount()})
+        EXPECT_EQ(capacity, 0);
+    EXPECT_TRUE(group.Data().nodes.IsEmpty());
 }
 
 }  // namespace

@@ -64,11 +64,19 @@ void GEmitter_Update(GObject& object, GDataSet&, float dt, SEngineTime, bool)
     IMidLayer::connectToThreadMan().AddWork(Emitter_Update_Threaded, {.object = &object, .dt = dt});
 }
 
+/// The particles belong to the system.
+void GEmitter_Destroy(GObject&, GDataSet&) {}
+
 bool GEmitter_Render(GObject& object, GDataSet& set, IRenderingList&, const GFrustum& frustum, int32_t, bool)
 {
     const GFn_Emitter emitter(object, set);
     emitter.Data().inView = emitter.Data().inView || emitter.IsInFrustum(frustum);
     return true;
+}
+
+int32_t GEmitter_GetPriority()
+{
+    return GFn_Emitter::GetPriority();
 }
 
 }  // namespace
@@ -77,7 +85,8 @@ const GDataSetCallbacks GEmitter::m_callbacks = {
     .Register = GEmitter_Register,
     .Update = GEmitter_Update,
     .Render = GEmitter_Render,
-    .GetPriority = GFn_Emitter::GetPriority,
+    .GetPriority = GEmitter_GetPriority,
+    .Destroy = GEmitter_Destroy,
 };
 
 void GFn_Emitter::Register()

@@ -17,6 +17,8 @@ Value Between(const Key (&keys)[kParticleKeyCount], float midpoint, float life)
     const auto blend = [&](GParticleKey from, GParticleKey to, float t) -> Value {
         return keys[from] + (keys[to] - keys[from]) * t;
     };
+    // With no share of the life before the middle key, a particle at full life would be blended by 0 / 0: it takes
+    // the middle key instead of a size or colour that is not a number.
     const float lifeAtMiddle = 1.0f - midpoint;
     if (life >= lifeAtMiddle && midpoint != 0.0f)
         return blend(kStartKey, kMiddleKey, (1.0f - life) / midpoint);
@@ -71,7 +73,7 @@ GParticleLife GParticleStyle::NewLife() const
 {
     GParticleLife particle{.sizeKeys = {sizes[kStartKey].Draw(), sizes[kMiddleKey].Draw(), sizes[kEndKey].Draw()}};
     particle.spin = GGetRandomFloatFractionRanged(-rotation, rotation);
-    particle.fadeRate = fadeRate.Draw();
+    particle.fadeRate = GGetRandomFloatFractionRanged(GetFadeLim_Low(), GetFadeLim_High());
     if (sheet.frameCount > 1)
         particle.frame = GGetRandomFloatFractionRanged(0.0f, static_cast<float>(sheet.frameCount));
     return particle;

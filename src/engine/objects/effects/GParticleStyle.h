@@ -35,6 +35,10 @@ struct GParticleStyle {
     /// A maximum size that is below its minimum or above `limit` becomes the minimum.
     void RepairSizes(float limit);
 
+    /// The bounds of the fade rates that new particles draw.
+    float GetFadeLim_Low() const { return fadeRate.low; }
+    float GetFadeLim_High() const { return fadeRate.high; }
+
     GParticleLife NewLife() const;
 
     /// False once the particle has died. `sidewaysSpeed` is how fast it moves to the right in the picture.

@@ -40,6 +40,11 @@ bool GParticleSystem_Render(GObject& object, GDataSet& set, IRenderingList& list
     return true;
 }
 
+void GParticleSystem_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_ParticleSystem(object, set).Destroy();
+}
+
 /// Turns back a particle whose move from `from` hit something. The system's frame is taken for the world's.
 void Bounce(GParticle& particle, const Vector3& from, float damping)
 {
@@ -62,13 +67,19 @@ void Bounce(GParticle& particle, const Vector3& from, float damping)
         velocity = Vector3::ZERO;
 }
 
+int32_t GParticleSystem_GetPriority()
+{
+    return GFn_ParticleSystem::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GParticleSystem::m_callbacks = {
     .Register = GParticleSystem_Register,
     .Update = GParticleSystem_Update,
     .Render = GParticleSystem_Render,
-    .GetPriority = GFn_ParticleSystem::GetPriority,
+    .GetPriority = GParticleSystem_GetPriority,
+    .Destroy = GParticleSystem_Destroy,
 };
 
 void GFn_ParticleSystem::Register()
@@ -139,9 +150,24 @@ void GFn_ParticleSystem::TakeChanges()
     system.blur = false;
 }
 
+void GFn_ParticleSystem::Destroy()
+{
+    DeleteMeshes();
+    Data().particles.Destroy();
+}
+
+void GFn_ParticleSystem::DeleteMeshes()
+{
+    for (auto& pair : Data().meshes) {
+        for (IMesh& mesh : pair)
+            mesh.unbindMesh();
+    }
+}
+
 void GFn_ParticleSystem::SetMaxParticles()
 {
     GParticleSystem& system = Data();
+    DeleteMeshes();
     system.maxParticles = std::max(system.maxParticles, 1);
     system.particles.Recreate(system.maxParticles);
     system.meshPairCount = std::max(system.meshPairCount, 1);
@@ -177,7 +203,7 @@ bool GFn_ParticleSystem::add2RenderingList(IRenderingList& list)
     else
         list.AddRenderingObject(mesh, texture);
 
-    // A system in a later camera's sky never meets the first list.
+    // A system in a later camera's sky never meets the first list: counted on, its passes would run past its pairs.
     system.drawPass = (system.drawPass + 1) % GParticleSystem::kMaxDrawPasses;
     return true;
 }

@@ -59,7 +59,14 @@ public:
     /// Drops every particle.
     void Reset() { Data().particles.Clear(); }
 
+    /// Deletes the meshes and the particles' storage.
+    void Destroy();
+
+    float GetFadeLim_Low() const { return Data().style.GetFadeLim_Low(); }
+    float GetFadeLim_High() const { return Data().style.GetFadeLim_High(); }
+
 private:
+    void DeleteMeshes();
     void TakeChanges();
     void SetMaxParticles();
     void CreateMeshPair(int32_t pass);

@@ -17,6 +17,11 @@ void GProjectile_Update(GObject& object, GDataSet& set, float dt, SEngineTime, b
     GFn_Projectile(object, set).Update(dt);
 }
 
+int32_t GProjectile_GetPriority()
+{
+    return GFn_Projectile::GetPriority();
+}
+
 }  // namespace
 
 bool GFlight::Launch(const Vector3& forward)
@@ -41,7 +46,7 @@ bool GFlight::HasExpired(const GObject& object) const
 const GDataSetCallbacks GProjectile::m_callbacks = {
     .Register = GProjectile_Register,
     .Update = GProjectile_Update,
-    .GetPriority = GFn_Projectile::GetPriority,
+    .GetPriority = GProjectile_GetPriority,
 };
 
 void GFn_Projectile::Register()

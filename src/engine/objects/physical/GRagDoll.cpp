@@ -39,13 +39,18 @@ bool GRagDoll_FetchSubObject(GObject&, GDataSet&, GSubObjectRequest&)
     return false;
 }
 
+int32_t GRagDoll_GetPriority()
+{
+    return GFn_RagDoll::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GRagDoll::m_callbacks = {
     .Register = GRagDoll_Register,
     .Update = GRagDoll_Update,
     .Render = GRagDoll_Render,
-    .GetPriority = GFn_RagDoll::GetPriority,
+    .GetPriority = GRagDoll_GetPriority,
     .Destroy = GRagDoll_Destroy,
     .FetchSubObject = GRagDoll_FetchSubObject,
 };

@@ -97,13 +97,18 @@ bool GVPhysics_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int
     return true;
 }
 
+int32_t GVPhysics_GetPriority()
+{
+    return GFn_VPhysics::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GVPhysics::m_callbacks = {
     .Register = GVPhysics_Register,
     .Update = GVPhysics_Update,
     .Render = GVPhysics_Render,
-    .GetPriority = GFn_VPhysics::GetPriority,
+    .GetPriority = GVPhysics_GetPriority,
 };
 
 void GFn_VPhysics::Register()
@@ -143,6 +148,9 @@ void GFn_VPhysics::Update(float dt, bool leaveObject)
     SleepOrWake();
 }
 
+// A switch of "phgmbl" builds the rig of the new kind at once. Kept, the other kind's particles would be read as this
+// kind's: a box after a gimbal would read corners that the gimbal never made, and a gimbal after a box would take its
+// axes from the box's corners and tip its object over on to a diagonal.
 bool GFn_VPhysics::MakeRig() const
 {
     const GVPhysics& physics = Data();

@@ -6,7 +6,6 @@
 #include "platform/util/math/Bezier.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -23,6 +22,17 @@ void GPathSpline_Register(GObject& object, GDataSet& set)
 void GPathSpline_Update(GObject& object, GDataSet& set, float, SEngineTime, bool)
 {
     GFn_PathSpline(object, set).Update();
+}
+
+/// A path is only followed, never seen.
+bool GPathSpline_Render(GObject&, GDataSet&, IRenderingList&, const GFrustum&, int32_t, bool)
+{
+    return true;
+}
+
+void GPathSpline_Destroy(GObject& object, GDataSet& set)
+{
+    GFn_PathSpline(object, set).Destroy();
 }
 
 void GPathSpline_HandleCustomTag(GObject& object, GDataSet& set, const GCustomTag& tag)
@@ -52,12 +62,19 @@ void CopyLinks(const GPathSpline::Links& from, GPathSpline::Links& to)
     }
 }
 
+int32_t GPathSpline_GetPriority()
+{
+    return GFn_PathSpline::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GPathSpline::m_callbacks = {
     .Register = GPathSpline_Register,
     .Update = GPathSpline_Update,
-    .GetPriority = GFn_PathSpline::GetPriority,
+    .Render = GPathSpline_Render,
+    .GetPriority = GPathSpline_GetPriority,
+    .Destroy = GPathSpline_Destroy,
     .HandleCustomTag = GPathSpline_HandleCustomTag,
 };
 
@@ -70,6 +87,16 @@ void GFn_PathSpline::Update()
 {
     if (TakeChanged(Data().samplesIndex))
         PreCalcPath();
+}
+
+void GFn_PathSpline::Destroy()
+{
+    GPathSpline& path = Data();
+    path.points.Destroy();
+    for (GPathSpline::Links* links :
+         {&path.connections[0], &path.negativeBranches, &path.connections[1], &path.positiveBranches})
+        links->Destroy();
+    path.samples = 0;
 }
 
 void GFn_PathSpline::HandleCustomTag(const GCustomTag& tag)
@@ -154,6 +181,8 @@ Vector3 GFn_PathSpline::LocalPosition(float fraction, int32_t& segmentNumber) co
     for (segmentNumber = 1; segmentNumber <= SegmentCount(); ++segmentNumber) {
         const SSplinePoint& from = Point(segmentNumber - 1);
         if (before + from.fraction >= fraction) {
+            // Only a first segment of no length can be chosen with no share of the path: at the start, dividing by
+            // that share would put the rider at a place that is not a number.
             const float t = from.fraction == 0.0f ? 0.0f : (fraction - before) / from.fraction;
             const float eased = CubicBezier(0.0f, from.departureEase, from.arrivalEase, 1.0f, std::min(t, 1.0f));
             return GetBezierPos(eased, from, Point(segmentNumber));
@@ -180,7 +209,6 @@ void GFn_PathSpline::Read(ByteReader& in)
     for (auto* links : {&path.connections[0], &path.negativeBranches, &path.connections[1], &path.positiveBranches})
         ReadLinks(in, *links);
     PreCalcPath();
-    in.Require(std::isfinite(path.totalLength), "a path cannot be measured");
 }
 
 void GFn_PathSpline::ReadLinks(ByteReader& in, GPathSpline::Links& links) const

@@ -55,6 +55,9 @@ public:
     void Update();
     void HandleCustomTag(const GCustomTag& tag);
 
+    /// Gives back the points and the links. The path can be read again.
+    void Destroy();
+
     /// Measures the segments.
     void PreCalcPath();
 

@@ -40,12 +40,17 @@ std::optional<Vector3> CrossingFromAbove(const Vector3& start, const Vector3& en
     return std::nullopt;
 }
 
+int32_t GSplineBound_GetPriority()
+{
+    return GFn_SplineBound::GetPriority();
+}
+
 }  // namespace
 
 const GDataSetCallbacks GSplineBound::m_callbacks = {
     .Register = GSplineBound_Register,
     .Update = GSplineBound_Update,
-    .GetPriority = GFn_SplineBound::GetPriority,
+    .GetPriority = GSplineBound_GetPriority,
 };
 
 void GFn_SplineBound::Register()

@@ -1,3 +1,4 @@
+#include "engine/objects/effects/GEmitter.h"
 #include "engine/services/IMidLayer.h"
 #include "engine/services/render/IRenderingEngine.h"
 #include "graphics/render/RenderListInfo.h"
@@ -224,6 +225,34 @@ TEST(ParticleSystem, EachCameraHasItsOwnMeshEvenIfTheFirstNeverSeesIt)
         EXPECT_EQ(stage.System().meshPairCount, std::min(frame + 1, 9));
     }
     stage.ShootLists();
+}
+
+TEST(ParticleSystem, DestroyDeletesTheMeshesAndTheParticles)
+{
+    Sparks stage({{"fdlow", 0.25f}, {"fdhigh", 3.0f}});
+    stage.scene.Add("fountain").At(0, 0, 0).With("Emitter", {{"sys", ObjectNamed("system")}, {"act", false}});
+    stage.Start();
+    stage.Put({0, 0, 0});
+    stage.Shoot();
+    const GFn_ParticleSystem system(stage.Obj("system"));
+    EXPECT_EQ(system.GetFadeLim_Low(), 0.25f);
+    EXPECT_EQ(system.GetFadeLim_High(), 3.0f);
+    ASSERT_TRUE(stage.System().meshes[0][0].IsBound());
+
+    // The emitter's going leaves the system as it was.
+    const GFn_Emitter emitter(stage.Obj("fountain"));
+    ASSERT_TRUE(GEmitter::m_callbacks.Destroy);
+    GEmitter::m_callbacks.Destroy(stage.Obj("fountain"), emitter.DataSet());
+    EXPECT_EQ(stage.System().particles.GetCount(), 1);
+
+    ASSERT_TRUE(GParticleSystem::m_callbacks.Destroy);
+    GParticleSystem::m_callbacks.Destroy(stage.Obj("system"), system.DataSet());
+    for (const auto& pair : stage.System().meshes) {
+        for (const IMesh& mesh : pair)
+            EXPECT_FALSE(mesh.IsBound());
+    }
+    EXPECT_TRUE(stage.System().particles.IsEmpty());
+    EXPECT_EQ(stage.System().particles.GetMaxCount(), 0);
 }
 
 TEST(ParticleSystem2D, QuadsCarryTheirTextureAQuarterTurnRoundInTheObjectsScaledFrame)

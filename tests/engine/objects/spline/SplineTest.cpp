@@ -6,6 +6,7 @@
 #include "engine/objects/view/GCamera.h"
 #include "engine/script/Spawning.h"
 #include "tests/support/MathMatchers.h"
+#include "tests/support/engine/CardStage.h"
 #include "tests/support/engine/TestStage.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ TEST(PathSpline, APathOfOnePointIsThatPointEverywhere)
     EXPECT_EQ(path.getPointPercent(0), 1.0f);
 }
 
-TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesADamagedOne)
+TEST(PathSpline, ReadsABlockLaidOutByHandRefusesAWrongCountAndTakesAnyNumbers)
 {
     disc::ByteWriter block;
     block.U32(2);
@@ -103,21 +104,53 @@ TEST(PathSpline, ReadsABlockLaidOutByHandAndRefusesADamagedOne)
     EXPECT_THAT(At(path, 0.5f), IsAt(2, 6, 0));
     EXPECT_EQ(path.Data().negativeBranches.GetAt(0)->Get(), &game.Obj("path"));
 
+    // A path whose length is not a number is read like any other; only a count that the block cannot hold is refused.
     block.PatchU32(0, 1000);
     const std::pair<disc::Bytes, const char*> cases[] = {
         {block.Data(), "a count is larger than the file allows"},
-        {Path::Straight({{0, 0, 0}, {1e6f, 0, 0}, {NAN, 0, 0}}).Block(), "a path cannot be measured"},
+        {Path::Straight({{0, 0, 0}, {1e6f, 0, 0}, {NAN, 0, 0}}).Block(), nullptr},
     };
     for (int number = 0; const auto& [bytes, message] : cases) {
-        const std::string name = "World_Damaged" + std::to_string(number++);
-        Scene damaged(name);
-        damaged.Add("path").With("PathSpline").CustomBlock("PathSpline", bytes);
-        game.Write(damaged);
+        const std::string name = "World_Odd" + std::to_string(number++);
+        Scene odd(name);
+        odd.Add("path").With("PathSpline").CustomBlock("PathSpline", bytes).Add("child");
+        odd.Add("rider").At(0, 5, 0).With("SplineBound", {{"spln", ObjectNamed("path")}, {"perc", 0.5f}});
+        game.Write(odd);
         testing::internal::CaptureStderr();
         GLoadScene_WaitForUpdate(GScope::World, name);
-        game.Step();
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(message));
+        game.Step(TestEngine::kFrame, 3);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        if (message) {
+            EXPECT_THAT(errors, testing::HasSubstr(message));
+            continue;
+        }
+        EXPECT_EQ(errors, "");
+        ASSERT_NE(g_pWorldRoot->GetObj("child"), nullptr);
+        EXPECT_EQ(GFn_PathSpline(TestScene::Obj("path")).Data().points.GetCount(), 3);
+        EXPECT_TRUE(std::isnan(GFn_PathSpline(TestScene::Obj("path")).Data().totalLength));
     }
+}
+
+TEST(PathSpline, DrawsNothingAndGivesBackItsPointsAndLinks)
+{
+    CardStage stage;
+    AddPath(stage.scene, "path", Lane(0));
+    stage.Show();
+    GFn_PathSpline path(stage.Obj("path"));
+    ASSERT_TRUE(GPathSpline::m_callbacks.Render && GPathSpline::m_callbacks.Destroy);
+    IRenderingList& list = stage.StartList();
+    EXPECT_TRUE(GPathSpline::m_callbacks.Render(stage.Obj("path"), path.DataSet(), list,
+                                                GFn_Camera(stage.Obj("camera")).Data().frustum, 0, false));
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+
+    GPathSpline::m_callbacks.Destroy(stage.Obj("path"), path.DataSet());
+    EXPECT_EQ(path.Data().points.GetMaxCount(), 0);
+    EXPECT_EQ(path.Data().negativeBranches.GetMaxCount(), 0);
+    EXPECT_EQ(path.Data().samples, 0);
+    Vector3 position{1, 2, 3};
+    EXPECT_EQ(path.SnapToPath(0.5f, position), -1);
+    EXPECT_EQ(position, Vector3(1, 2, 3));
 }
 
 TEST(SplineBound, DistanceAndFractionAgreeStopAtTheEndAndLoop)
