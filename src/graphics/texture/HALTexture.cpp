@@ -99,6 +99,7 @@ void HALTexture::Create(_TEXTURE_TARGET target, uint32_t size, bool keepData)
     const HardwareFormat format = CreatedFormat(m_image, target);
     m_image.mipLevels = 1;
     if (m_image.texels.empty() && !keepData) {
+        // The hardware reads whole tiles, which hold more than the picture when a side is not a multiple of theirs.
         const uint32_t wholeTiles = format ? GXGetTexBufferSize(m_image.width, m_image.height, *format) : 0;
         m_ownTexels = {g_App->secondHeap, std::max(size, wholeTiles)};
         std::fill(m_ownTexels.begin(), m_ownTexels.end(), 0);
@@ -220,6 +221,7 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
         return false;
 
     PackTiles(static_cast<const uint8_t*>(data), size, levelWidth, texelSize, texels);
+    // The texels of a level that is no multiple of the tiles reach past width x height texels: all of them changed.
     DCStoreRange(texels, GXGetTexBufferSize(levelWidth, levelHeight, format));
     return true;
 }

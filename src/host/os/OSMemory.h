@@ -11,6 +11,11 @@ std::byte* OSGetMEM2ArenaHi();
 void DCFlushRange(const void* start, size_t size);
 void DCStoreRange(const void* start, size_t size);
 
+/// The processor's locked cache, a scratch memory beside the data cache. This machine has none, so there is nothing
+/// to switch on or off.
+inline void LCEnable() {}
+inline void LCDisable() {}
+
 /// An expanded heap: blocks of any size, taken first-fit from a range of memory.
 struct MEMExpHeap;
 using MEMHeapHandle = MEMExpHeap*;

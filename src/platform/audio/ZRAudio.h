@@ -163,6 +163,7 @@ private:
     int32_t StartEffect(_AudioBank* bank, const char* name, bool wet, bool loop, const _Audio3D* audio3D);
     void RecycleVoices();
 
+    void StopVoicesOfBank(const char* bankName);
     void UnloadSoundBankAt(int32_t index);
     void UnloadStreamBankAt(int32_t index);
 

@@ -63,6 +63,7 @@ bool ZRAudio::LoadSoundBank(const char* bankName, const char* fileName)
 
 bool ZRAudio::UnloadSoundBank(const char* bankName)
 {
+    StopVoicesOfBank(bankName);
     if (int32_t index = -1; FindBank(bankName, &index))
         UnloadSoundBankAt(index);
     return true;
@@ -70,20 +71,28 @@ bool ZRAudio::UnloadSoundBank(const char* bankName)
 
 bool ZRAudio::UnloadAllSoundBanks()
 {
-    while (m_soundBanks.GetCount() > 0)
+    while (const _AudioBank* bank = m_soundBanks.Get(0)) {
+        StopVoicesOfBank(bank->name.Text());
         UnloadSoundBankAt(0);
+    }
     return true;
+}
+
+void ZRAudio::StopVoicesOfBank(const char* bankName)
+{
+    for (SFXVoice* voice = m_playing; voice; voice = voice->next) {
+        // Also a voice started in this frame, which does not play yet: its console voice would go on to read the
+        // samples that the unload frees.
+        if (voice->bankName == bankName) {
+            m_hal->StopSFX(voice);
+            voice->playing = false;
+        }
+    }
 }
 
 void ZRAudio::UnloadSoundBankAt(int32_t index)
 {
     const std::unique_ptr<_AudioBank> bank(m_soundBanks.Get(index));
-    for (SFXVoice* voice = m_playing; voice; voice = voice->next) {
-        if (voice->bankName == bank->name.Text()) {
-            m_hal->StopSFX(voice);
-            voice->playing = false;
-        }
-    }
     m_hal->UnloadSoundBank(bank.get());
     m_soundBanks.Remove(index);
     if (m_currentBank == bank.get())

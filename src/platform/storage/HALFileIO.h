@@ -23,6 +23,9 @@ public:
     /// disc-error screen.
     static void ReportMissing(const _Device& device, const char* name);
 
+    /// Whether the device of that identifier is a memory card. No device that mounts by name is one.
+    static bool IsMemcard(const char* /*id*/) { return false; }
+
     std::unique_ptr<ZR_FP> Open(_Device& device, const char* name, uint32_t flags);
 
     /// Whether a file that is not empty lies outside the archives, below `folder`. Quiet, unlike Open.

@@ -152,6 +152,7 @@ int8_t ZRFileIO::MountDevice(const char* root, const char* id, const char* baseP
     String::Copy(device->id, id);
     String::Copy(device->basePath, basePath ? basePath : "");
     device->flags = flags;
+    device->holdsSaves = HALFileIO::IsMemcard(id);
     const std::string_view rootPath = g_AppSettings.dataPath.empty() ? DriveOf(root) : g_AppSettings.dataPath;
     if (!rootPath.empty()) {
         std::snprintf(device->rootedPath, sizeof device->rootedPath, "%.*s/", static_cast<int>(rootPath.size()),
@@ -327,6 +328,7 @@ int32_t ZRFileIO::Read(ZR_FP* file, void* buffer, int32_t length)
     _Device* device = DeviceOf(file);
     if (!device || length < 0)
         return -1;
+    // A transfer in flight still writes into the file's own buffer, which taking another would free or lose.
     if (file->busy)
         return 0;
 

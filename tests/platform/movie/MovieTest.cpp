@@ -281,6 +281,21 @@ TEST_F(Movies, TheEngineLoopsFromAnyFrameStreamedOrFromMemory)
     }
 }
 
+TEST_F(Movies, TheEngineStartsOnceAndForgetsAMovieThatWasLeftOpen)
+{
+    graphics.data.Write("fmv/clip.thp", Counting(2).Write());
+    ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    EXPECT_FALSE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    host::Sleep(host::SecondsToTicks(0.02));  // the sound goes on as before
+    ASSERT_TRUE(THPPlayerOpen("DATA_WII/FMV/CLIP.THP", false));
+    THPPlayerQuit();
+
+    ASSERT_TRUE(THPPlayerInit(THPAudioSystem::AudioLibrary));
+    EXPECT_TRUE(THPPlayerOpen("DATA_WII/FMV/CLIP.THP", false));
+    THPPlayerClose();
+    THPPlayerQuit();
+}
+
 TEST_F(Movies, TheEngineReadsTheHeaderPartsAndTheFrameTableInUnitsOf32Bytes)
 {
     // The header is at 0, the list of the two components at 48, their descriptions at 68 and 80, the frame table at 96.

@@ -2,6 +2,7 @@
 
 #include "host/audio/AI.h"
 #include "host/graphics/GXCommands.h"
+#include "host/os/OSMemory.h"
 #include "host/video/VI.h"
 #include "platform/movie/thp/THPPipeline.h"
 #include "platform/util/Saturate.h"
@@ -211,7 +212,15 @@ constexpr std::array<uint16_t, 128> VolumeTable = [] {
 
 bool THPPlayerInit(THPAudioSystem audioSystem)
 {
-    if (g_output || !THPInit())
+    // A second start would take the player's own callback for the one that it replaced, and the sound would then
+    // call itself without end.
+    if (g_output)
+        return false;
+    // A movie that still plays goes on with its player: its threads and the retrace use it.
+    if (!CurrentPerformance())
+        ActivePlayer.reset();
+    LCEnable();
+    if (!THPInit())
         return false;
     const OSInterruptMask mask;
     const AIDCallback oldCallback = AIRegisterDMACallback(THPAudioMixCallback);
@@ -231,8 +240,10 @@ void THPPlayerQuit()
 {
     if (!g_output)
         return;
+    LCDisable();
     const OSInterruptMask mask;
     AIRegisterDMACallback(g_output->oldCallback);
+    // Left running, the transfers would go on reading the blocks of the player, which are freed here.
     if (!g_output->oldCallback)
         AIStopDMA();
     g_output.reset();
