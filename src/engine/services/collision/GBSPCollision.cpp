@@ -143,6 +143,8 @@ struct SweepWalk {
         case Node::Kind::Empty:
             return;
         case Node::Kind::Solid:
+            // The first solid leaf counts even when it starts no nearer than twice the length: a sweep of length 0
+            // would otherwise answer a hit with no plane of its own, but whatever an earlier test left behind.
             if (!nearest || segment.start < nearest->distance)
                 nearest = Hit(node, segment);
             return;

@@ -104,6 +104,8 @@ int32_t IVPhysObject::CreateConstraint(int32_t a, int32_t b, float restLength)
 
 int32_t IVPhysObject::CreateConstraint(int32_t particle, const Vector3& point)
 {
+    // A point that is no number is refused like a particle that does not exist. Answering 0 would name the first
+    // constraint, which a caller that removes its anchor again would then remove instead.
     if (!FindParticle(particle) || !Math3D::IsNumber(point))
         return kNone;
     return m_constraints.Append({.kind = Kind::Anchor, .a = particle, .point = point});

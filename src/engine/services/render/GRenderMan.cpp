@@ -145,16 +145,28 @@ void GRenderMan::AddRenderableItem(Geo& geo, const Matrix4* world, const SDrawSt
 void GRenderMan::AddRenderableItem_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
                                             Texture* texture, const SDrawStyle& style)
 {
+    if (style.mode >= SortedStatic)
+        return _AddRenderableItem_ZSort_PrimList(list, primitives, world, texture, style);
+    if (const std::optional<SRenderableItem> item = PrimListItem(list, primitives, world, texture, style))
+        AddOpaque(*item);
+}
+
+void GRenderMan::_AddRenderableItem_ZSort_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
+                                                   Texture* texture, const SDrawStyle& style)
+{
+    if (const std::optional<SRenderableItem> item = PrimListItem(list, primitives, world, texture, style))
+        AddSorted(*item, world ? m_nearPlane.DistanceTo(world->Position()) : 0.0f);
+}
+
+std::optional<GRenderMan::SRenderableItem> GRenderMan::PrimListItem(const RenderListInfo& list, int32_t primitives,
+                                                                    const Matrix4* world, Texture* texture,
+                                                                    const SDrawStyle& style)
+{
     const int32_t matrix = primitives > 0 && IsForPrimitives(style.mode) ? AllocateM16(world) : -1;
     if (matrix < 0)
-        return;
-
-    const SRenderableItem item{
+        return std::nullopt;
+    return SRenderableItem{
         .style = Drawable(style), .matrix = matrix, .texture = texture, .list = &list, .primitives = primitives};
-    if (style.mode >= SortedStatic)
-        AddSorted(item, world ? m_nearPlane.DistanceTo(world->Position()) : 0.0f);
-    else
-        AddOpaque(item);
 }
 
 bool GRenderMan::AddOpaque(const SRenderableItem& item)

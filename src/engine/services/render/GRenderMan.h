@@ -117,6 +117,13 @@ private:
 
     using Buckets = SRenderableItem* [kLightingCount][kMaterialCount];
 
+    /// A primitive list of a sorted mode, by the distance of its place from the near plane.
+    void _AddRenderableItem_ZSort_PrimList(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
+                                           Texture* texture, const SDrawStyle& style);
+    /// Nothing when there is nothing to draw, the mode is for geometries, or the matrix finds no room.
+    std::optional<SRenderableItem> PrimListItem(const RenderListInfo& list, int32_t primitives, const Matrix4* world,
+                                                Texture* texture, const SDrawStyle& style);
+
     /// The matrix's place in the pool; negative without memory.
     int32_t AllocateM16(const Matrix4* world);
     bool AddOpaque(const SRenderableItem& item);

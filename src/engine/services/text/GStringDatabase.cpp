@@ -59,7 +59,7 @@ std::vector<Entry> ReadEntries(ByteReader& in)
     for (Entry& entry : entries) {
         const Link link = ReadLink(in);
         const size_t next = in.Position();
-        // The file is read with a zero byte after it, so a last text ends there even without its own.
+        // A last text may end with the file, without its zero byte.
         in.Seek(link.offset);
         entry = {link.name, in.FixedString(in.Remaining())};
         in.Seek(next);
