@@ -80,9 +80,9 @@ GObject* SpawnObject_ForAction(GObject* parent, GObject& original, GSpawnOptions
 
 void KillSpawnedObject(GObject& object)
 {
-    // Without its root object or "spawns" the scope could not be walked, and the next spawn would have no parent.
+    // Without its root object the scope could not be walked. Without "spawns" later spawns make nothing.
     GSceneRoot& root = *object.GetRoot();
-    if (!root.IsSpawnable() || &object == root.GetRootObject() || &object == GetSpawnsObject())
+    if (!root.IsSpawnable() || &object == root.GetRootObject())
         return;
     root.RemoveObject_Deferred(object);
     object.OnUnload();

@@ -19,5 +19,5 @@ GObject* GetSpawnsObject();
 GObject* SpawnObject_ForAction(GObject* parent, GObject& original, GSpawnOptions options = {});
 
 /// Queues a spawned object, with all below it, for removal at the end of the frame, and runs "onUnld" now.
-/// Objects of other scopes are refused, and so are the Spawnable root's own two.
+/// Objects of other scopes are refused, and so is the Spawnable root's root object.
 void KillSpawnedObject(GObject& object);

@@ -289,6 +289,7 @@ void MiniEvent::RunCues()
 
 void MiniEvent::TakeEffect(const Cue& cue)
 {
+    // Before the cue's script: finishing after "End" would end at once an event that the script starts anew.
     if (cue.kind == Cue::Kind::End) {
         m_state = State::Finished;
     } else if (m_type != GameType::Keyboard) {

@@ -30,6 +30,7 @@ bool action_End_Scene(const GActionCall&)
 
 bool action_Change_Scene(const GActionCall& call)
 {
+    // A parameter that holds no text would be read as the address of a name: such a call changes nothing.
     if (const char* scene = call.Text(0, nullptr))
         GChangeScene(scene);
     return true;

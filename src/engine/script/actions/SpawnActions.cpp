@@ -9,12 +9,13 @@
 
 namespace {
 
-/// In pool order. What an "onUnld" spawns meanwhile into a later slot is killed too; an earlier slot is passed.
+/// In pool order, sparing "spawns". What an "onUnld" spawns meanwhile into a later slot is killed too; an earlier
+/// slot is passed.
 template <class Predicate>
 void KillSpawnedObjectsIf(Predicate predicate)
 {
     for (GObject& object : g_pSpawnableRoot->GetObjectList()) {
-        if (predicate(object))
+        if (&object != GetSpawnsObject() && predicate(object))
             KillSpawnedObject(object);
     }
 }

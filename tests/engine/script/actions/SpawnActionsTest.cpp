@@ -110,7 +110,7 @@ TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
     ProbedScene game(scene);
 
     game.Execute("spawn");
-    for (GObject* spared : {&game.Obj("leaf_z1"), GetSpawnsObject(), g_pSpawnableRoot->GetRootObject()})
+    for (GObject* spared : {&game.Obj("leaf_z1"), g_pSpawnableRoot->GetRootObject()})
         game.Execute("kill", spared);
     game.Execute("kill");
     game.Step();
@@ -122,6 +122,25 @@ TEST(SpawnActions, AKilledObjectUnloadsOnceAndGoesAtTheEndOfTheFrame)
     EXPECT_EQ(SpawnedCount(), 2);
     game.Step();
     EXPECT_EQ(SpawnedCount(), 0);
+}
+
+TEST(SpawnActions, KillingSpawnsTakesAllThatIsSpawnedAndLaterSpawnsMakeNothing)
+{
+    Scene scene("World_Test");
+    Object& spark = scene.Add("spark_z1").Inactive().On("onUnld", {Who()});
+    scene.Script("spawn", {Do("SPAWN_OBJ", spark, kNobody, false)}).Script("kill", {Do("KILL_OBJ", kMe)});
+    ProbedScene game(scene);
+
+    game.Execute("spawn");
+    game.Execute("kill", GetSpawnsObject());
+    EXPECT_EQ(TakeTrace(), "(spark_z1,-)");
+    game.Step();
+    EXPECT_EQ(GetSpawnsObject(), nullptr);
+    EXPECT_EQ(g_pSpawnableRoot->GetObjectList().GetCount(), 1) << "the root object alone";
+
+    game.Execute("spawn");
+    EXPECT_EQ(Spawned("spark_z1"), nullptr);
+    EXPECT_EQ(g_pSpawnableRoot->GetObjectList().GetCount(), 1);
 }
 
 TEST(SpawnActions, KillingManySparesTheRootsOwnObjectsAndKillsWhatIsSpawnedBehindTheWalk)
