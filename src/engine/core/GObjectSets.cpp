@@ -40,6 +40,8 @@ GDataSet* GObject::AddDataSet(GSetType type, bool unique)
 
 GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
 {
+    // A share of a share stands for the set with the record: a view resolves one level only, and would take the
+    // middle set for a record.
     GDataSet& original = shared.Resolve();
     GDataSet* set = original.owner != this ? TakeSetNode(original.type, unique) : nullptr;
     if (!set)
