@@ -40,6 +40,8 @@ GDataSet* GObject::AddDataSet(GSetType type, bool unique)
 
 GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
 {
+    // A share of a share stands for the set with the record: a view resolves one level only, and would take the
+    // middle set for a record.
     GDataSet& original = shared.Resolve();
     GDataSet* set = original.owner != this ? TakeSetNode(original.type, unique) : nullptr;
     if (!set)
@@ -157,7 +159,8 @@ bool GObject::HasReferenceOfSet(const char* setName) const
 }
 
 // A sharer's set and the copies of the owner's attributes would point into the record once it is freed. So they go
-// with it: the copies that point into it, and all the copies of its set's name once the sharer has no other such set.
+// with it: the copies that point into it, and all the copies of its set's name once the sharer has no other such set,
+// for those may point into another set of the owner, which is no longer shared when it goes and so is not looked for.
 void GObject::RemoveReferencesTo(GDataSet& shared, GMemoryRange record)
 {
     for (int32_t index = -1; const GDataSet* set = m_sets.GetNext(index);) {

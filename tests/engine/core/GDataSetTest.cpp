@@ -197,6 +197,27 @@ TEST_F(DataSets, ASharerOfTheSecondSetOfATypeGetsTheAttributesOfItsName)
     sharer.SetAttrib("count", 42);
 }
 
+TEST_F(DataSets, ASharersCopiesGoWithTheirSetWhenTheSharedSetIsDestroyedFirst)
+{
+    // The holder's attributes are bound by its first probe, in node 1; its second takes the free node 0 before it and
+    // so is destroyed first. The sharer's copies point into the first probe's record, which goes after the last share.
+    GObject& target = engine.Add("target", {GSetType::Transform});
+    GObject& holder = engine.Add("holder");
+    holder.AddDataSet_AsReference(*target.GetDataSet(GSetType::Transform));
+    holder.AddDataSet(kProbe);
+    engine.Remove(target);
+    GDataSet* second = holder.AddDataSet(kProbe);
+    ASSERT_EQ(holder.GetDataSets().FindIndex(second), 0);
+    GObject& sharer = engine.Add("sharer");
+    sharer.AddDataSet_AsReference(*second);
+    ASSERT_TRUE(sharer.HasAttribute("count"));
+
+    engine.Remove(holder);
+    EXPECT_FALSE(sharer.HasSet(kProbe));
+    EXPECT_FALSE(sharer.HasAttribute("count"));
+    sharer.SetAttrib("count", 42);
+}
+
 TEST_F(DataSets, InterpolationsFollowFieldsAndAttributesThatMove)
 {
     owner.RegisterAttribute("held", nullptr, GVariant::Int(0));

@@ -27,9 +27,10 @@ float ArcTangent(float y, float x)
 
 float WrapRadians(float angle)
 {
-    // Where a turn is below half the angle's precision, taking it off changes nothing and the loop would never end.
-    // Such an angle, an infinite one among them, has lost its direction: it counts as 0.
-    if (angle - Math::TwoPi == angle)
+    // Where a turn is below half the angle's precision, taking it off (or adding it, below -pi) changes nothing and the
+    // loop would never end. Such an angle, an infinite one among them, has lost its direction: it counts as 0. The test
+    // goes the loop's way: at -2^27 adding a turn rounds to a value of its own, while taking one off would not.
+    if ((angle > Math::Pi && angle - Math::TwoPi == angle) || (angle < Math::NegPi && angle + Math::TwoPi == angle))
         return 0.0f;
     while (angle > Math::Pi)
         angle -= Math::TwoPi;

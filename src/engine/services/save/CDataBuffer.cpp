@@ -27,6 +27,16 @@ void CDataBuffer::Reset()
     m_whole = static_cast<bool>(m_block);
 }
 
+void CDataBuffer::ReplaceWith(std::span<const uint8_t> bytes)
+{
+    m_block = {};
+    m_block = {g_App->GetMainHeap(), bytes.size()};
+    m_whole = bytes.empty() || static_cast<bool>(m_block);
+    m_size = m_whole ? bytes.size() : 0;
+    if (m_whole)
+        std::ranges::copy(bytes, m_block.data());
+}
+
 void CDataBuffer::SetWritePos(uint32_t position)
 {
     if (position <= m_block.size())

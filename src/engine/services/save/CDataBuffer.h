@@ -16,6 +16,9 @@ public:
     /// Lets go of the block and starts again, empty, in a new one of 1024 bytes.
     void Reset();
 
+    /// Lets go of the block and holds a copy of `bytes` in a new one of exactly their size, written up to its end.
+    void ReplaceWith(std::span<const uint8_t> bytes);
+
     void WriteInteger(int32_t value) { WriteWord(DataTag::Integer, value); }
     void WriteEnum(int32_t value) { WriteWord(DataTag::Enum, value); }
     void WriteFloat(float value);

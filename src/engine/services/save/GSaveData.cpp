@@ -234,8 +234,7 @@ bool GSaveData::ParseLoadData(std::span<const uint8_t> data, bool keepScene, std
         ClearPersistentData();
 
     CDataBuffer& loaded = TakeDataBuffer();
-    loaded.Reset();
-    loaded.WriteRawData(data);
+    loaded.ReplaceWith(data);
     if (!loaded.IsWhole()) {
         ReportBadSave(fileName, "does not fit in memory");
         return false;
@@ -267,7 +266,7 @@ bool GSaveData::ParsePersistentData()
     const auto blocks = std::span(read).first(std::min<size_t>(read.size(), kMaxBlocks));
     for (const PersistentBlock& block : blocks) {
         CDataBuffer copy;
-        copy.WriteRawData(block.bytes);
+        copy.ReplaceWith(block.bytes);
         Keep(std::move(copy));
     }
     const auto own = std::ranges::find(blocks, gSceneMan.getActiveSceneName(), &PersistentBlock::scene);

@@ -12,8 +12,8 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 TEST(EulerAngles, WholeTurnsAreTakenOffOneAtATimeUntilTakingOneChangesNothing)
 {
     // Worked out by a separate program, in single precision: 300000 degrees are 5235.98779 radians, and 833 turns off
-    // leave 2.08149576, where a remainder gives 2.09428644. 2^27 takes 18092333 turns. From 2^27 + 16 on, taking a
-    // turn off gives the angle back.
+    // leave 2.08149576, where a remainder gives 2.09428644. 2^27 takes 18092333 turns, and -2^27 as many added,
+    // though one taken off -2^27 would be lost in rounding. From 2^27 + 16 on, taking a turn off gives the angle back.
     const struct {
         float radians;
         float expected;
@@ -21,6 +21,7 @@ TEST(EulerAngles, WholeTurnsAreTakenOffOneAtATimeUntilTakingOneChangesNothing)
         {5235.98779f, 2.08149576f},
         {-5235.98779f, -2.08149576f},
         {134217728.0f, -2.56060696f},
+        {-134217728.0f, 2.56060696f},
         {134217744.0f, 0.0f},
         {-134217744.0f, 0.0f},
         {1.0e30f, 0.0f},

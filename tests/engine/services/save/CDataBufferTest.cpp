@@ -13,6 +13,50 @@ Bytes Stream(const CDataBuffer& buffer)
     return {buffer.GetDataBuffer().begin(), buffer.GetDataBuffer().end()};
 }
 
+/// The write position may be moved to the block's end and no further.
+uint32_t Capacity(CDataBuffer& buffer)
+{
+    const uint32_t end = buffer.GetWritePos();
+    uint32_t capacity = end;
+    for (buffer.SetWritePos(capacity + 1); buffer.GetWritePos() == capacity + 1; buffer.SetWritePos(capacity + 1))
+        ++capacity;
+    buffer.SetWritePos(end);
+    return capacity;
+}
+
+TEST(DataBuffer, GrowsByAKilobyteForAValueAndByWholeKilobytesForTheBytesOfATextOrRawData)
+{
+    const TestApp app;
+    CDataBuffer buffer;
+    buffer.Reset();
+    buffer.WriteRawData(Bytes(1500));
+    EXPECT_EQ(Capacity(buffer), 1024u + 2048u);
+
+    // Each of a value's writes checks for room: the tag fits, the integer does not.
+    buffer.Reset();
+    buffer.SetWritePos(1022);
+    buffer.WriteInteger(7);
+    EXPECT_EQ(buffer.GetWritePos(), 1027u);
+    EXPECT_EQ(Capacity(buffer), 2048u);
+
+    buffer.Reset();
+    buffer.SetWritePos(1024);
+    buffer.WriteString(std::string(2000, 'x'));
+    EXPECT_EQ(buffer.GetWritePos(), 1024u + 5u + 2000u);
+    EXPECT_EQ(Capacity(buffer), 4096u);
+
+    // Loaded bytes take a block of their own size, which the next write grows.
+    const Bytes loaded = {5, 0, 0, 0, 2, 'F', 'E'};
+    buffer.ReplaceWith(loaded);
+    EXPECT_EQ(Stream(buffer), loaded);
+    EXPECT_EQ(Capacity(buffer), 7u);
+    buffer.WriteBool(true);
+    EXPECT_EQ(Capacity(buffer), 7u + 1024u);
+    buffer.ReplaceWith({});
+    EXPECT_TRUE(buffer.IsWhole());
+    EXPECT_EQ(buffer.GetWritePos(), 0u);
+}
+
 TEST(DataBuffer, ResetEmptiesItAndAMovedWritePositionWritesOverWhatIsThere)
 {
     const TestApp app;

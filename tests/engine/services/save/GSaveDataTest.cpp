@@ -107,6 +107,9 @@ TEST_F(SaveData, HoldsEveryKindOfValueAsLaidOutByHand)
     tag[0] = '\0';
     pal = nullptr;
     EXPECT_TRUE(saves.ParseLoadData(byHand, true, "SETTINGS"));
+    CDataBuffer& loaded = *saves.GetDataBuffer();
+    loaded.SetWritePos(byHand.size() + 1);
+    EXPECT_EQ(loaded.GetWritePos(), byHand.size()) << "the loaded data is held in a block of exactly its size";
     EXPECT_EQ(glow, Vector(0x7F / 255.0f, 0x81 / 255.0f, 1.0f, 0x7E / 255.0f));
     glow = {0.5f, -0.5f, 1.0f, 1.5f};
     EXPECT_EQ(Make(&opt), byHand);
