@@ -1,4 +1,5 @@
 #include "disc/formats/geometry/SplineBlocks.h"
+#include "disc/formats/picture/TargaWriter.h"
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/spline/GBSPatch.h"
@@ -470,6 +471,24 @@ TEST(Patches, DrawInTheWorldAndOnTheInterface)
     EXPECT_EQ(flag.CalculateUV({3, 5, 0}, {1, 1}, {5, 9}, stretched), Vector2(1, 1.25f));
     flag.Data().textureOffset = {0.25f, 0};
     EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {9, 9}, {9, 9}, GBSPatch2D::Projection{1}), Vector2(2, 1));
+}
+
+TEST(Patches, ThePatchesPassOnTheirAlphaAsItIsAndLookUpAnEmptyName)
+{
+    TestStage stage;
+    stage.data.Write("textures/.tga", disc::WriteTarga(disc::Image(4, 4, Color::Red)));
+    Scene scene("World_Test");
+    TestStage::AddCamera(scene);
+    scene.Add("sail").At(0, 0, 0).With("BSplinePatch",
+                                       {{"pcolor", disc::scene::Rgba(0x40, 0x60, 0x80, 0)}, {"palpha", 2.0f}});
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"ptex2D", "none"}});
+    stage.Load(scene);
+    stage.Obj("flag").SetAttrib("ptex2D", "");
+    const host::Picture picture = stage.Shoot();
+
+    // An alpha above 1 spills into the blue.
+    EXPECT_EQ(GFn_BSPatch(stage.Obj("sail")).Data().mesh.getMeshSpec().color.Packed(), 0x406081feu);
+    EXPECT_TRUE(IsNearRgb(picture.At(100, 100), {255, 0, 0}));
 }
 
 TEST(Patches, AFlatTextureAddsHalfItsSizeAndThenItsOffset)
