@@ -192,9 +192,9 @@ Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& min, 
     if (mode == GBSPatch2D::Projection::Stretched) {
         inFrame = {(position.x - min.x) / (max.x - min.x), (position.y - min.y) / (max.y - min.y)};
     } else {
-        // Without a texture its size is 0, which would fill the mesh with infinities.
+        // Without a texture the size is 0 and these are not finite, but then nothing reads them.
         const auto flat = [](float place, int32_t texels, float offset) {
-            const auto size = static_cast<float>(std::max(texels, 1));
+            const auto size = static_cast<float>(texels);
             return (place + 0.5f * size + size * offset) / size;
         };
         inFrame = {flat(position.x, GetTextureWidth(), surface.textureOffset.x),

@@ -494,11 +494,22 @@ TEST(Patches, ThePatchesPassOnTheirAlphaAsItIsAndLookUpAnEmptyName)
 TEST(Patches, AFlatTextureAddsHalfItsSizeAndThenItsOffset)
 {
     // (p + 0.5 size + size offset) / size, in that order: adding 0.5 and the offset first rounds the other way.
+    TestStage stage;
+    stage.data.Write("textures/dot.tga", disc::WriteTarga(disc::Image(1, 1, Color::Red)));
     Scene scene("World_Test");
-    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"sphtxof", 0.7f}});
-    TestScene game(scene);
-    const GFn_BSPatch2D flag(game.Obj("flag"));
+    TestStage::AddCamera(scene);
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"ptex2D", "dot"}, {"sphtxof", 0.7f}});
+    stage.Load(scene);
+    const GFn_BSPatch2D flag(stage.Obj("flag"));
     EXPECT_EQ(flag.CalculateUV({0.1f, 0, 0}, {}, {}, GBSPatch2D::Projection{1}).x, 0x1.4cccccp+0f);
+
+    // Without a texture the size is 0, and the patch is drawn in its colour whatever its coordinates.
+    stage.Obj("flag").SetAttrib("ptex2D", "none");
+    stage.Obj("flag").SetAttrib_Color("pclr2D", Color::Green.Packed());
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(100, 100), {0, 255, 0}));
+    const Vector2 uv = flag.CalculateUV({0.1f, 0, 0}, {}, {}, GBSPatch2D::Projection{1});
+    EXPECT_EQ(uv.x, INFINITY);
+    EXPECT_TRUE(std::isnan(uv.y));
 }
 
 TEST(Patches, AnInterfacePatchAnswersFromItsRecord)
