@@ -38,7 +38,7 @@ void LitMeshes(benchmark::State& state, const disc::Mesh& mesh, bool shadows)
         g_App->display->BeginFrame();
         const Clock::time_point start = Clock::now();
         stage.Step();
-        GUpdateRenderGame();
+        GUpdateRenderGame(TestStage::kFrame);
         collecting += Clock::now() - start;
         GRenderGame();
         submitting += Clock::now() - start;

@@ -71,7 +71,7 @@ bool ZRApp::Update(float dt, double time)
     bopUpdateInputActions();
     GUpdateGame(dt, g_engineTime);
     if (!ui->IsMenuActive())
-        GUpdateRenderGame();
+        GUpdateRenderGame(dt);
     UpdateSystem(*this);
     DrawFrame(*this);
     return true;

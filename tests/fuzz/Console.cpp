@@ -121,7 +121,7 @@ void Console::Play(int frames, double consoleStep)
             bopUpdateInputActions();
             m_now.seconds += kStep;
             GUpdateGame(kStep, m_now);
-            GUpdateRenderGame();
+            GUpdateRenderGame(kStep);
         }
     }
 }

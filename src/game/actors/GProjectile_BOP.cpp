@@ -59,8 +59,11 @@ bool TouchesAbsorbingFace(GObject& collider, const Vector3& normal)
     const GFn_Transform transform(collider);
     if (!transform)
         return false;
-    const Matrix4 box = transform.GetOrientation_Final(GSpace::World, GScale::Apply);
-    const auto place = [&box](const Vector3& corner) { return box.TransformPoint(0.5f * corner); };
+    const Matrix4 box = transform.GetOrientation_Final();
+    const Vector3 half = 0.5f * transform.GetScale();
+    const auto place = [&](const Vector3& corner) {
+        return box.TransformPoint({corner.x * half.x, corner.y * half.y, corner.z * half.z});
+    };
     const Vector3 lowest =
         std::ranges::min(kCorners, {}, [&](const Vector3& corner) { return Dot(place(corner), normal); });
 

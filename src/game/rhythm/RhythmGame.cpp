@@ -116,12 +116,25 @@ void GFn_RhythmGameOf<Game>::BeginSong()
     Game& game = Data();
     for (SongPlayer& player : game.players) {
         player.chart.LoadSeqFile(game.folder, game.song, player.difficulty);
-        player.Reset(Game::kStartingHealth);
-        CalculatePathStats(player);
+        player.Reset();
     }
-    game.finished = false;
     g_App->inputManager->SetNumberJoypadsInUse(Game::kPlayers);
     LoadEffectOffsets();
+    for (SongPlayer& player : game.players)
+        CalculatePathStats(player);
+    resetStats();
+}
+
+template <class Game>
+void GFn_RhythmGameOf<Game>::resetStats()
+{
+    Game& game = Data();
+    for (SongPlayer& player : game.players) {
+        player.score = 0;
+        player.health = Game::kStartingHealth;
+        player.stats = {};
+    }
+    game.finished = false;
 }
 
 template <class Game>

@@ -42,6 +42,10 @@ public:
     /// Removes the notes and frees the charts. "pActive" is left to the scene, and the results stay.
     void end();
 
+    /// Clears every player's score and statistics, puts their health back to where a song begins, and clears "pNotes".
+    /// Combos and clocks are left as they are.
+    void resetStats();
+
     /// Whether no player has a note on its way.
     bool IsNoteOver() const;
 

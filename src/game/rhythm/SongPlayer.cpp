@@ -42,14 +42,11 @@ Vector2 NoteLane::PositionAt(float progress) const
     return {start.x + direction.x * distance, start.y + direction.y * distance};
 }
 
-void SongPlayer::Reset(int32_t startingHealth)
+void SongPlayer::Reset()
 {
     clock = {};
-    score = 0;
-    health = startingHealth;
     combo.hits = 0;
     combo.multiplier = 1;
-    stats = {};
 }
 
 std::optional<DueRecord> SongPlayer::StepChart(double now, bool stalled)

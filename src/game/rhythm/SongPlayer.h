@@ -44,8 +44,8 @@ struct SongPlayer {
     static constexpr int32_t kSlotsPerTrack = 222;
     using Track = std::array<GObjectRef, kSlotsPerTrack>;
 
-    /// Puts everything but the chart back to where a song begins.
-    void Reset(int32_t startingHealth);
+    /// Puts the clock and the combo back to where a song begins. The score and the statistics are the game's to reset.
+    void Reset();
 
     /// Keeps the song's time, and takes the chart's next record if it is due. No record is due while `stalled`.
     std::optional<DueRecord> StepChart(double now, bool stalled);

@@ -53,6 +53,29 @@ TEST(TwoPlayerGame, EachPlayerHasAChartAndAScoreAndBothArePublishedAtTheEnd)
                 ElementsAre(175, 225, 2, 3));
 }
 
+TEST(TwoPlayerGame, ResettingTheStatisticsLeavesTheCombosAndTheChartsToTheSong)
+{
+    Duet song;
+    song.game.Set({{"hlthMx1", 103}});
+    song.Begin(Chart().Note(2, UpLeft).Note(5, UpLeft), Chart().Note(2, UpLeft).Note(5, UpLeft));
+    song.Strike(UpLeft, 2.0f, 0);
+    for (const char* name : {"scoreP2", "health0", "health1", "pNotes"})
+        song.Game().SetAttrib(name, 1);
+    ASSERT_THAT((std::vector{song.Get("scoreP1"), song.Get("htCmbo0")}), ElementsAre(100, 1));
+
+    GFn_RhythmGameMulti_BOP game(song.Game());
+    game.resetStats();
+    EXPECT_THAT((std::vector{song.Get("scoreP1"), song.Get("scoreP2"), song.Get("health0"), song.Get("health1"),
+                             song.Get("pNotes"), song.Get("htCmbo0"), song.Get("htCmbo1")}),
+                ElementsAre(0, 0, 100, 100, 0, 1, 0));
+    EXPECT_EQ(game.Player(0).stats.notesSpawned, 0);
+    EXPECT_EQ(game.Player(0).stats.counts[Judgement::Perfect], 0);
+    EXPECT_EQ(game.Player(1).stats.notesSpawned, 0);
+
+    song.PlayTo(4.5f);
+    EXPECT_THAT(song.Notes(), SizeIs(2)) << "the charts go on";
+}
+
 TEST(TwoPlayerGame, ANoteFollowsItsOwnPlayersLaneAndAMissCostsNoHealth)
 {
     Duet song;

@@ -46,7 +46,7 @@ void TestStage::Play(int frames)
 {
     for (int frame = 0; frame < frames; ++frame) {
         Step();
-        GUpdateRenderGame();
+        GUpdateRenderGame(kFrame);
         Draw();
     }
 }

@@ -106,7 +106,7 @@ void GFn_Skeletal::Update(float dt, bool poseOnly)
         if (!AdvanceLayer(layer, dt))
             return;
         if (Data().layers[layer].IsEmpty())
-            Data().layerStates[layer].current = {};
+            Data().layerStates[layer].current = GSkeletal::kNothingLeft;
     }
 
     const Vector3 step = Pose();
@@ -146,7 +146,7 @@ void GFn_Skeletal::RemoveAnimLib(GSkeletal::Slot slot)
     // Or the same animation of the library loaded next would count as playing already, and never start.
     for (GSkeletal::LayerState& state : skeletal.layerStates) {
         if (isFromLibrary(state.current))
-            state.current = {};
+            state.current = GSkeletal::kNothingLeft;
     }
 
     // A skeleton bound to the library would read its data once it is freed.
@@ -269,7 +269,7 @@ void GFn_Skeletal::ClearStreamingAnims()
         layer.RemoveIf([](const IAnimLink& link) { return link.animation.IsStreamed(); });
     for (GSkeletal::LayerState& state : Data().layerStates) {
         if (state.current.IsStreamed())
-            state.current = {};
+            state.current = GSkeletal::kStreamStopped;
     }
 }
 

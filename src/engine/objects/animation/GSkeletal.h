@@ -15,11 +15,16 @@ struct GSkeletal : GRecord {
 
     enum Slot { kGeneralLibrary, kSceneLibrary };
 
+    // What a layer's current animation is when it names none.
+    static constexpr IAnimId kNothingStarted{.set = -1, .index = -99};
+    static constexpr IAnimId kNothingLeft{.set = -1, .index = -1};   ///< The layer's links have all ended.
+    static constexpr IAnimId kStreamStopped{.set = -1, .index = 0};  ///< The stream that the layer played has stopped.
+
     /// Where the links of one layer are heading.
     struct LayerState {
-        float blend = 0.0f;  ///< The progress of the crossfade to `current`; 0 while there is none.
-        IAnimId current;     ///< The animation that was started last.
-        char next[33] = {};  ///< What is to loop when an animation of the layer has played out.
+        float blend = 0.0f;                 ///< The progress of the crossfade to `current`; 0 while there is none.
+        IAnimId current = kNothingStarted;  ///< The animation that was started last.
+        char next[33] = {};                 ///< What is to loop when an animation of the layer has played out.
     };
 
     ISkeleton skeleton;

@@ -17,9 +17,10 @@ bool Age(GDecal& decal, const GDecalSystem& system, float dt)
             decal.frame = frameCount - 1.0f;
     }
     decal.life -= dt;
-    if (decal.life <= 0.0f)
-        decal.alpha -= system.fadeSpeed * dt;
-    return decal.alpha > 0.0f;
+    if (decal.life > 0.0f)
+        return true;
+    decal.alpha -= system.fadeSpeed * dt;
+    return !(decal.alpha <= 0.0f);  // one whose alpha is not a number stays, and is drawn clear
 }
 
 void GDecalSystem_Register(GObject& object, GDataSet& set)

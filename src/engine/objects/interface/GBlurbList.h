@@ -32,7 +32,8 @@ struct _GTEXT_BLURB {
     bool placed = false;   ///< False for those that the shape has no room for.
     Vector2 position{0, 0};
 
-    // What a live blurb shows.
+    // What a live blurb shows. It is found again by object and name in each frame: a pointer to the attribute would
+    // dangle once the object registers another attribute (which may move them all) or is removed.
     GObjectRef source;
     char attribute[kMemberNameLength + 1] = {};
 };

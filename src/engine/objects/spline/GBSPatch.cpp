@@ -82,13 +82,6 @@ void CreateMesh(GPatchSurface& surface, IMeshKind kind)
     surface.mesh.createNewMesh(kind, Saturate(triangles), kWithPosition | kWithTexCoords | kWithNormal);
 }
 
-Color ColorOf(const GPatchSurface& surface)
-{
-    Color color = Color::FromPacked(surface.color);
-    color.a = static_cast<uint8_t>(Saturate(255.0f * surface.alpha));
-    return color;
-}
-
 }  // namespace
 
 const GDataSetCallbacks GBSPatch::m_callbacks = kPatchCallbacks<GFn_BSPatch>;
@@ -130,8 +123,11 @@ bool GFn_BSPatch::Draw(IRenderingList& list) const
     Matrix4 world = transform.GetOrientation(GSpace::World);
     for (int axis = 0; axis < 3; ++axis)
         world.Axis(axis) *= transform.GetScale()[axis];
+    const Color color = Color::FromPacked(surface.color);
+    const auto fraction = [](uint8_t component) { return static_cast<float>(component) / 255.0f; };
     return list.AddRenderingObject_Patch(surface.patch, surface.divisions, surface.mesh, world, surface.texture,
-                                         ColorOf(surface), surface.dirty);
+                                         fraction(color.r), fraction(color.g), fraction(color.b), surface.alpha,
+                                         surface.dirty);
 }
 
 void GFn_BSPatch2D::Register()
@@ -182,8 +178,10 @@ void GFn_BSPatch2D::setTexture(const char* name)
 {
     GBSPatch2D& surface = Data();
     surface.texture.Init();
-    if (*name != '\0' && IMidLayer::connectToTextureMan().getTexture(name, surface.texture))
+    if (ITexture found; IMidLayer::connectToTextureMan().getTexture(name, found)) {
+        surface.texture = found;
         String::Copy(surface.textureName, name);
+    }
 }
 
 Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& min, const Vector2& max,
@@ -194,9 +192,9 @@ Vector2 GFn_BSPatch2D::CalculateUV(const Vector3& position, const Vector2& min, 
     if (mode == GBSPatch2D::Projection::Stretched) {
         inFrame = {(position.x - min.x) / (max.x - min.x), (position.y - min.y) / (max.y - min.y)};
     } else {
-        // Without a texture its size is 0, which would fill the mesh with infinities.
+        // Without a texture the size is 0 and these are not finite, but then nothing reads them.
         const auto flat = [](float place, int32_t texels, float offset) {
-            const auto size = static_cast<float>(std::max(texels, 1));
+            const auto size = static_cast<float>(texels);
             return (place + 0.5f * size + size * offset) / size;
         };
         inFrame = {flat(position.x, GetTextureWidth(), surface.textureOffset.x),

@@ -43,7 +43,7 @@ void GFn_Camera::Follow(float dt)
     camera.lookPoint = camera.useAim ? aim.GetOrientation_Final().Position() : CheckTolerance(target, camera.lookPoint);
 
     Vector3 back = pose.Position() - camera.lookPoint;
-    if (camera.smoothing >= kLeastSmoothing)
+    if (!(camera.smoothing < kLeastSmoothing))
         Math3D::VectorLerp(back, pose.Axis(2), back, 2.0f * dt * (1.1f - camera.smoothing));
     pose.Face(back, Vector3::YAXIS);
     transform.SetOrientation(pose);

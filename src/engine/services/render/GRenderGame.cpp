@@ -99,7 +99,7 @@ void GAddRenderingObjects(GCamera& camera)
 
 }  // namespace
 
-void GUpdateRenderGame()
+void GUpdateRenderGame(float /*dt*/)
 {
     GDiscardFrame();
 

@@ -134,7 +134,8 @@ bool IRenderingList::AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& worl
 }
 
 bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh,
-                                              const Matrix4& world, const ITexture& texture, Color color, bool& dirty)
+                                              const Matrix4& world, const ITexture& texture, float r, float g, float b,
+                                              float alpha, bool& dirty)
 {
     if (!m_inUse || divisions <= 0)
         return false;
@@ -144,7 +145,7 @@ bool IRenderingList::AddRenderingObject_Patch(const GSplinePatch& patch, int32_t
         };
         if (!Tessellate(mesh, divisions, kWithPosition | kWithTexCoords | kWithNormal, vertexAt))
             return false;
-        mesh.setMaterialColor(color, 1.0f);
+        mesh.setMaterialColor(r, g, b, alpha, 1.0f);
         mesh.useLocalLight(true);
         dirty = false;
     }

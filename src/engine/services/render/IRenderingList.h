@@ -74,10 +74,11 @@ public:
     bool AddRenderingObject_Skinned(IMesh& mesh, const Matrix4& world, const ITexture& texture,
                                     std::span<const Matrix4> bones, const BBox& box);
     /// Fills the mesh from the patch first, and clears `dirty`, if that is set. False, and nothing is drawn, for a
-    /// patch without cells, built or not. A filled mesh uses the local light; with an opaque texture the patch is drawn
+    /// patch without cells, built or not. A filled mesh uses the local light and takes the colour, whose components
+    /// run from 0 to 1 and are packed as IMesh::setMaterialColor packs them; with an opaque texture the patch is drawn
     /// solid and casts no shadow.
     bool AddRenderingObject_Patch(const GSplinePatch& patch, int32_t divisions, IMesh& mesh, const Matrix4& world,
-                                  const ITexture& texture, Color color, bool& dirty);
+                                  const ITexture& texture, float r, float g, float b, float alpha, bool& dirty);
 
     // 2D, on the virtual screen
 

@@ -151,6 +151,28 @@ TEST_F(SkeletalTest, RefusesUnknownNamesAndLayersAndANinthLink)
     EXPECT_EQ(Skeletal().Data().layerStates[0].current, (IAnimId{0, 7}));
 }
 
+TEST_F(SkeletalTest, ALayerThatPlaysNothingTellsWhetherItNeverHasOrItsStreamStoppedOrItsLinksEnded)
+{
+    EXPECT_EQ(GSkeletal::LayerState{}.current, (IAnimId{-1, -99}));
+    Load();
+    const auto current = [](int32_t layer) { return Skeletal().Data().layerStates[layer].current; };
+    EXPECT_EQ(current(0), (IAnimId{0, 0}));
+    EXPECT_EQ(current(2), (IAnimId{-1, -1})) << "an update has found it empty";
+
+    Skeletal().ChangeAnim_Stream(4, {.layer = 1});
+    EXPECT_EQ(current(1), (IAnimId{4, -1}));
+    Skeletal().ClearStreamingAnims();
+    EXPECT_EQ(Links(1), 0);
+    EXPECT_EQ(current(0), (IAnimId{0, 0}));
+    EXPECT_EQ(current(1), (IAnimId{-1, 0}));
+    EXPECT_EQ(current(2), (IAnimId{-1, 0}));
+
+    Step();
+    EXPECT_EQ(current(1), (IAnimId{-1, -1}));
+    EXPECT_EQ(current(2), (IAnimId{-1, -1}));
+    EXPECT_EQ(current(0), (IAnimId{0, 0}));
+}
+
 TEST_F(SkeletalTest, SpeedFactorScalesLinksAndRecoversFromZero)
 {
     Load();

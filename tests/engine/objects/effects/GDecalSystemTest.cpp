@@ -4,6 +4,8 @@
 #include "graphics/render/RenderListInfo.h"
 #include "tests/support/engine/EffectStage.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace disc::scene;
@@ -36,6 +38,19 @@ TEST(DecalSystem, ADecalStaysForItsLifeAndThenFadesAway)
     EXPECT_EQ(wall.Marks().Data().decals.GetCount(), 1);
     wall.Step(0.1f);
     EXPECT_EQ(wall.Marks().Data().decals.GetCount(), 0);
+}
+
+TEST(DecalSystem, OnlyAFadeThatReachesZeroRemovesADecal)
+{
+    Wall wall({{"dclMaxD", 1}, {"dclFaSp", std::nanf("")}});
+    wall.Mark();
+    (*wall.Marks().Data().decals.begin()).alpha = -1.0f;
+    wall.Step(14.5f);
+    EXPECT_EQ(wall.Marks().Data().decals.GetCount(), 1) << "while it lives";
+
+    wall.Step(1.0f, 3);
+    EXPECT_EQ(wall.Marks().Data().decals.GetCount(), 1) << "a fade speed that is not a number";
+    EXPECT_TRUE(IsNearRgb(wall.At(wall.Shoot(), 0, 0), {0, 0, 0}));
 }
 
 TEST(DecalSystem, ASheetPlaysOnceAndStaysOnItsLastFrame)

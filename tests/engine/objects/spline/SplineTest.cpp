@@ -1,4 +1,5 @@
 #include "disc/formats/geometry/SplineBlocks.h"
+#include "disc/formats/picture/TargaWriter.h"
 #include "engine/core/loading/GLoadScene.h"
 #include "engine/core/transform/GTransform.h"
 #include "engine/objects/spline/GBSPatch.h"
@@ -505,14 +506,43 @@ TEST(Patches, DrawInTheWorldAndOnTheInterface)
     EXPECT_EQ(flag.CalculateUV({4, -8, 0}, {9, 9}, {9, 9}, GBSPatch2D::Projection{1}), Vector2(2, 1));
 }
 
+TEST(Patches, ThePatchesPassOnTheirAlphaAsItIsAndLookUpAnEmptyName)
+{
+    TestStage stage;
+    stage.data.Write("textures/.tga", disc::WriteTarga(disc::Image(4, 4, Color::Red)));
+    Scene scene("World_Test");
+    TestStage::AddCamera(scene);
+    scene.Add("sail").At(0, 0, 0).With("BSplinePatch",
+                                       {{"pcolor", disc::scene::Rgba(0x40, 0x60, 0x80, 0)}, {"palpha", 2.0f}});
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"ptex2D", "none"}});
+    stage.Load(scene);
+    stage.Obj("flag").SetAttrib("ptex2D", "");
+    const host::Picture picture = stage.Shoot();
+
+    // An alpha above 1 spills into the blue.
+    EXPECT_EQ(GFn_BSPatch(stage.Obj("sail")).Data().mesh.getMeshSpec().color.Packed(), 0x406081feu);
+    EXPECT_TRUE(IsNearRgb(picture.At(100, 100), {255, 0, 0}));
+}
+
 TEST(Patches, AFlatTextureAddsHalfItsSizeAndThenItsOffset)
 {
     // (p + 0.5 size + size offset) / size, in that order: adding 0.5 and the offset first rounds the other way.
+    TestStage stage;
+    stage.data.Write("textures/dot.tga", disc::WriteTarga(disc::Image(1, 1, Color::Red)));
     Scene scene("World_Test");
-    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"sphtxof", 0.7f}});
-    TestScene game(scene);
-    const GFn_BSPatch2D flag(game.Obj("flag"));
+    TestStage::AddCamera(scene);
+    scene.Add("flag").At(100, 100).With("BSplinePatch2D", {{"ptex2D", "dot"}, {"sphtxof", 0.7f}});
+    stage.Load(scene);
+    const GFn_BSPatch2D flag(stage.Obj("flag"));
     EXPECT_EQ(flag.CalculateUV({0.1f, 0, 0}, {}, {}, GBSPatch2D::Projection{1}).x, 0x1.4cccccp+0f);
+
+    // Without a texture the size is 0, and the patch is drawn in its colour whatever its coordinates.
+    stage.Obj("flag").SetAttrib("ptex2D", "none");
+    stage.Obj("flag").SetAttrib_Color("pclr2D", Color::Green.Packed());
+    EXPECT_TRUE(IsNearRgb(stage.Shoot().At(100, 100), {0, 255, 0}));
+    const Vector2 uv = flag.CalculateUV({0.1f, 0, 0}, {}, {}, GBSPatch2D::Projection{1});
+    EXPECT_EQ(uv.x, INFINITY);
+    EXPECT_TRUE(std::isnan(uv.y));
 }
 
 TEST(Patches, AnInterfacePatchAnswersFromItsRecord)

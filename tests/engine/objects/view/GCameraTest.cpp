@@ -5,6 +5,8 @@
 #include "tests/support/MathMatchers.h"
 #include "tests/support/engine/CardStage.h"
 
+#include <cmath>
+
 namespace {
 
 using enum GCamera::eViewType;
@@ -147,6 +149,29 @@ TEST(Camera, OrthographicViewsFixItsAxesAndLeaveItsPlaceAndAngles)
         EXPECT_THAT(world.Axis(2), IsAt(back.x, back.y, back.z)) << view;
         EXPECT_THAT(world.Position(), IsAt(11, 0, 0)) << view;
     }
+}
+
+TEST(Camera, ASmoothingThatIsNotANumberLosesTheLookUntilItIsBelowTheLeast)
+{
+    CardStage stage;
+    stage.Card("red", 0, 0, 0);
+    stage.scene.Add("target").At(0, 0, 0);
+    stage.camera.Set({{"cTarg", disc::scene::ObjectNamed("target")},
+                      {"cFollow", 32.0f},
+                      {"cType", disc::scene::Enum(3)},
+                      {"cSmooth", std::nanf("")}});
+    const auto pose = [&] { return GFn_Transform(stage.Obj("camera")).GetOrientation(GSpace::World); };
+    stage.Show(3);
+    EXPECT_TRUE(std::isnan(pose().Axis(2).x));
+
+    stage.Obj("camera").SetAttrib("cSmooth", 0.5f);
+    stage.Shoot();
+    EXPECT_TRUE(std::isnan(pose().Axis(2).x)) << "it turns from where it looks";
+
+    stage.Obj("camera").SetAttrib("cSmooth", 0.0f);
+    stage.Shoot();
+    const Vector3 back = pose().Position();
+    EXPECT_THAT(pose().Axis(2), IsAt(back.x / back.Length(), 0, back.z / back.Length()));
 }
 
 TEST(Camera, BlurFollowsItsMotionAndSurvivesAFrameWithoutTime)

@@ -298,7 +298,7 @@ TEST(Sky, LeavesTheCamerasFrustumToTheBit)
     std::vector<GFrustum::Plane> before;
     for (int side = 0; side < GFrustum::kSideCount; ++side)
         before.push_back(frustum.GetPlane(static_cast<GFrustum::Side>(side)));
-    GUpdateRenderGame();
+    GUpdateRenderGame(TestStage::kFrame);
     for (int side = 0; side < GFrustum::kSideCount; ++side) {
         const GFrustum::Plane& after = frustum.GetPlane(static_cast<GFrustum::Side>(side));
         EXPECT_EQ(after.d, before[side].d) << side;

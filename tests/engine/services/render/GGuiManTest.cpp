@@ -146,7 +146,7 @@ TEST_F(Gui, ItsSpritesGoWithTheFrameAndWithTheScene)
     const size_t others = sprites.GetSprites().size();
     Square(0, Color::Red);
     ASSERT_EQ(sprites.GetSprites().size(), others + 1);
-    GUpdateRenderGame();
+    GUpdateRenderGame(TestStage::kFrame);
     EXPECT_EQ(sprites.GetSprites().size(), others);
 
     Square(0, Color::Red);

@@ -58,15 +58,15 @@ TEST(SplinePatch, WithoutCellsIsNeitherBuiltNorDrawn)
 
     IRenderingList& list = stage.StartList();
     bool dirty = true;
-    EXPECT_FALSE(list.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_FALSE(list.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, 1, 1, 1, 1, dirty));
     EXPECT_TRUE(dirty);
-    EXPECT_TRUE(list.AddRenderingObject_Patch(patch, 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_TRUE(list.AddRenderingObject_Patch(patch, 1, mesh, Matrix4::MIDENTITY, {}, 1, 1, 1, 1, dirty));
     EXPECT_FALSE(dirty);
     EXPECT_EQ(mesh.getNumberOfVertices(), 6);
 
     // The mesh that is built stays, but a patch whose cells are gone is not drawn with it.
     IRenderingList& next = stage.StartList();
-    EXPECT_FALSE(next.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    EXPECT_FALSE(next.AddRenderingObject_Patch(patch, 0, mesh, Matrix4::MIDENTITY, {}, 1, 1, 1, 1, dirty));
     EXPECT_TRUE(next.GetMainRenderMan().IsEmpty());
 }
 
@@ -78,11 +78,11 @@ TEST(SplinePatch, FillingTheMeshHasItUseTheLocalLight)
     ASSERT_TRUE(mesh.createNewMesh(IMeshKind::Triangles, 2, kWithPosition | kWithTexCoords | kWithNormal));
     bool dirty = false;
     IRenderingList& list = stage.StartList();
-    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, 1, 1, 1, 1, dirty));
     EXPECT_FALSE(mesh.UsesLocalLight()) << "a mesh built before keeps its own light";
 
     dirty = true;
-    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, Color::White, dirty));
+    ASSERT_TRUE(list.AddRenderingObject_Patch(Bumpy(), 1, mesh, Matrix4::MIDENTITY, {}, 1, 1, 1, 1, dirty));
     EXPECT_TRUE(mesh.UsesLocalLight());
 }
 
