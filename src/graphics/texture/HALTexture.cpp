@@ -74,21 +74,33 @@ bool Holds(const FileData& block, uint32_t offset, uint32_t size)
     return offset <= block.Size() && size <= block.Size() - offset;
 }
 
-/// Copies the first `size` bytes of an image's rows into its tiles of 4 x 4 texels. A tile holds a plane of 32 bytes
-/// for each pair of a texel's bytes: one plane for RGB565, and for RGBA8 the (alpha, red) pairs, then the (green,
-/// blue).
-void PackTiles(const uint8_t* linear, size_t size, size_t width, size_t texelSize, uint8_t* tiles)
-{
-    constexpr size_t kSide = 4;
-    constexpr size_t kPlaneSize = kSide * kSide * 2;
-    const size_t tilesPerRow = (width + kSide - 1) / kSide;
+constexpr int kTileSide = 4;
+constexpr size_t kTilePlaneSize = kTileSide * kTileSide * 2;
 
-    for (size_t i = 0; i < size; ++i) {
-        const size_t x = i / texelSize % width;
-        const size_t y = i / texelSize / width;
-        const size_t byte = i % texelSize;
-        const size_t plane = (y / kSide * tilesPerRow + x / kSide) * (texelSize / 2) + byte / 2;
-        tiles[plane * kPlaneSize + (y % kSide * kSide + x % kSide) * 2 + byte % 2] = linear[i];
+/// Calls copy(byte in the rows, byte in the tile) for each byte of the tile's texels that lie inside the level. A tile
+/// holds a plane of 32 bytes for each pair of a texel's bytes, its texels in rows of 4 whether or not they all lie
+/// inside.
+template <class Copy>
+void ForEachTileByte(HALTexture::_MIPInfo level, int x, int y, size_t texelSize, Copy copy)
+{
+    for (int row = 0; row < kTileSide && y + row < level.height; ++row) {
+        for (int column = 0; column < kTileSide && x + column < level.width; ++column) {
+            const size_t texel = static_cast<size_t>(y + row) * level.width + static_cast<size_t>(x + column);
+            const size_t inTile = static_cast<size_t>(row * kTileSide + column) * 2;
+            for (size_t byte = 0; byte < texelSize; ++byte)
+                copy(texel * texelSize + byte, byte / 2 * kTilePlaneSize + inTile + byte % 2);
+        }
+    }
+}
+
+/// Converts every tile of a level, row of tiles by row of tiles, left to right; the tiles lie one after the other.
+template <class Convert>
+void ForEachTile(HALTexture::_MIPInfo level, size_t texelSize, uint8_t* linear, uint8_t* tiles, Convert convert)
+{
+    const size_t tileSize = texelSize * kTileSide * kTileSide;
+    for (int y = 0; y < level.height; y += kTileSide) {
+        for (int x = 0; x < level.width; x += kTileSide, tiles += tileSize)
+            convert(level, linear, x, y, tiles);
     }
 }
 
@@ -212,17 +224,22 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
     if (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565)
         return true;
 
-    const auto [levelWidth, levelHeight] = m_levels[level].size;
+    const _MIPInfo levelSize = m_levels[level].size;
     uint8_t* const texels = m_levels[level].texels;
-    const size_t texelSize = format == GXTexFormat::RGBA8 ? 4 : 2;
+    const bool rgba8 = format == GXTexFormat::RGBA8;
+    const size_t texelSize = rgba8 ? 4 : 2;
     const size_t size = static_cast<size_t>(width) * height * bitsPerPixel / 8;
-    // More bytes than the level holds would be written past the end of its texels.
-    if (size > texelSize * levelWidth * levelHeight)
+    HeapArray<uint8_t> scratch(g_App->secondHeap, texelSize * levelSize.width * levelSize.height);
+    // Without a scratch there is nowhere to write, and more bytes than the level holds would run past its end.
+    if (!scratch || size > scratch.size())
         return false;
 
-    PackTiles(static_cast<const uint8_t*>(data), size, levelWidth, texelSize, texels);
+    // The caller's bytes replace the start of the level's texels in rows, and the rest come back as they were.
+    ForEachTile(levelSize, texelSize, scratch.data(), texels, rgba8 ? UnpackTileRGBA8 : UnpackTileRGB565);
+    std::copy_n(static_cast<const uint8_t*>(data), size, scratch.data());
+    ForEachTile(levelSize, texelSize, scratch.data(), texels, rgba8 ? PackTileRGBA8 : PackTileRGB565);
     // The texels of a level that is no multiple of the tiles reach past width x height texels: all of them changed.
-    DCStoreRange(texels, GXGetTexBufferSize(levelWidth, levelHeight, format));
+    DCStoreRange(texels, GXGetTexBufferSize(levelSize.width, levelSize.height, format));
     return true;
 }
 
@@ -231,4 +248,24 @@ void HALTexture::SetMinMaxMipLevel(uint8_t min, uint8_t max)
     const int last = m_levelCount - 1;
     GXInitTexObjMinLOD(&m_object, static_cast<float>(std::min<int>(min, last)));
     GXInitTexObjMaxLOD(&m_object, static_cast<float>(std::min<int>(max, last)));
+}
+
+void UnpackTileRGBA8(HALTexture::_MIPInfo levelSize, uint8_t* linear, int x, int y, const uint8_t* tile)
+{
+    ForEachTileByte(levelSize, x, y, 4, [&](size_t row, size_t inTile) { linear[row] = tile[inTile]; });
+}
+
+void PackTileRGBA8(HALTexture::_MIPInfo levelSize, const uint8_t* linear, int x, int y, uint8_t* tile)
+{
+    ForEachTileByte(levelSize, x, y, 4, [&](size_t row, size_t inTile) { tile[inTile] = linear[row]; });
+}
+
+void UnpackTileRGB565(HALTexture::_MIPInfo levelSize, uint8_t* linear, int x, int y, const uint8_t* tile)
+{
+    ForEachTileByte(levelSize, x, y, 2, [&](size_t row, size_t inTile) { linear[row] = tile[inTile]; });
+}
+
+void PackTileRGB565(HALTexture::_MIPInfo levelSize, const uint8_t* linear, int x, int y, uint8_t* tile)
+{
+    ForEachTileByte(levelSize, x, y, 2, [&](size_t row, size_t inTile) { tile[inTile] = linear[row]; });
 }

@@ -11,6 +11,12 @@ struct TextureEntry;
 /// The console's side of one picture of a texture. A picture in a format that the hardware lacks draws opaque white.
 class HALTexture {
 public:
+    /// The size of a mip level, in texels.
+    struct _MIPInfo {
+        uint16_t width = 0;
+        uint16_t height = 0;
+    };
+
     explicit HALTexture(TextureImage& image) : m_image(image) {}
 
     /// Sets up a texture that is made at run time. A picture without texels is given `size` bytes of zeros, unless
@@ -42,11 +48,6 @@ public:
     void SetMinMaxMipLevel(uint8_t min, uint8_t max);
 
 private:
-    struct _MIPInfo {
-        uint16_t width = 0;
-        uint16_t height = 0;
-    };
-
     struct Level {
         _MIPInfo size;
         uint8_t* texels = nullptr;
@@ -63,3 +64,12 @@ private:
     GXTexObj m_object;
     GXTlutObj m_palette;
 };
+
+/// Convert the tile of 4 x 4 texels whose top left texel is (x, y) of a level between the hardware's layout and rows
+/// of texels that span the level, top row first. Only the texels inside the level are touched. An RGBA8 tile holds the
+/// (alpha, red) pairs of its texels, then the (green, blue), and a row texel the bytes alpha, red, green, blue; an
+/// RGB565 tile and row texel alike hold the same big-endian word.
+void UnpackTileRGBA8(HALTexture::_MIPInfo levelSize, uint8_t* linear, int x, int y, const uint8_t* tile);
+void PackTileRGBA8(HALTexture::_MIPInfo levelSize, const uint8_t* linear, int x, int y, uint8_t* tile);
+void UnpackTileRGB565(HALTexture::_MIPInfo levelSize, uint8_t* linear, int x, int y, const uint8_t* tile);
+void PackTileRGB565(HALTexture::_MIPInfo levelSize, const uint8_t* linear, int x, int y, uint8_t* tile);

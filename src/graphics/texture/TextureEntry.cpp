@@ -31,16 +31,6 @@ TextureEntry TextureEntry::Read(ByteReader& in)
     return entry;
 }
 
-bool TextureBlocks::Read(FileReader& file, uint32_t offset, uint32_t pixelSize, uint32_t paletteSize)
-{
-    const auto read = [&](FileData& block, uint32_t start, uint32_t size) {
-        if (size != 0)
-            block = file.ReadBlock(start, size, g_App->secondHeap);
-        return size == 0 || block;
-    };
-    return read(pixels, offset, pixelSize) && read(palettes, offset + pixelSize, paletteSize);
-}
-
 bool TextureBlocks::ReadOn(FileReader& file, uint32_t pixelSize, uint32_t paletteSize)
 {
     const auto read = [&](FileData& block, uint32_t size) {
@@ -53,6 +43,12 @@ bool TextureBlocks::ReadOn(FileReader& file, uint32_t pixelSize, uint32_t palett
 
 std::unique_ptr<Texture> TextureBlocks::CreateTexture(const TextureEntry& entry, ByteReader& in) const
 {
+    auto texture = DescribeTexture(entry, in);
+    return texture && CreateBackEnd(*texture, entry, in) ? std::move(texture) : nullptr;
+}
+
+std::unique_ptr<Texture> TextureBlocks::DescribeTexture(const TextureEntry& entry, const ByteReader& in)
+{
     if (!in.Ok())
         return nullptr;
 
@@ -61,7 +57,11 @@ std::unique_ptr<Texture> TextureBlocks::CreateTexture(const TextureEntry& entry,
     texture->SetTarget(entry.target);
     texture->GetImage() = entry.image;
     texture->SetBPP(entry.image.format);
-    if (!in.Require(texture->CreateHAL().CreateFromFile(entry, *this), "a texture lies outside the file's data"))
-        return nullptr;
     return texture;
+}
+
+bool TextureBlocks::CreateBackEnd(Texture& texture, const TextureEntry& entry, ByteReader& in) const
+{
+    return in.Ok() &&
+           in.Require(texture.CreateHAL().CreateFromFile(entry, *this), "a texture lies outside the file's data");
 }

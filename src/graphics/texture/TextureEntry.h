@@ -21,15 +21,20 @@ struct TextureEntry {
 
 /// The texels and palettes of a file, which its textures point into.
 struct TextureBlocks {
-    /// Reads both into the second heap; in the file the palettes follow the pixels. A failure has been reported.
-    bool Read(FileReader& file, uint32_t offset, uint32_t pixelSize, uint32_t paletteSize);
-
-    /// The same from where the file's last read ended, at any offset.
+    /// Reads both into the second heap from where the file's last read ended, at any offset; in the file the palettes
+    /// follow the pixels. A failure has been reported.
     bool ReadOn(FileReader& file, uint32_t pixelSize, uint32_t paletteSize);
 
     /// The texture of an entry that came from `in`. Null when that reader has failed, which it does here if the
     /// texture's data is not in the blocks.
     std::unique_ptr<Texture> CreateTexture(const TextureEntry& entry, ByteReader& in) const;
+
+    /// A texture described by its entry, without a back end, or null when the reader that it came from has failed.
+    static std::unique_ptr<Texture> DescribeTexture(const TextureEntry& entry, const ByteReader& in);
+
+    /// Gives the texture of an entry that came from `in` its back end over these blocks. False when that reader has
+    /// failed, which it does here if the texture's data is not in the blocks.
+    bool CreateBackEnd(Texture& texture, const TextureEntry& entry, ByteReader& in) const;
 
     FileData pixels;
     FileData palettes;

@@ -11,6 +11,9 @@ public:
     /// An empty set. Keeps the first 15 characters of the name.
     explicit TextureSet(std::string_view name);
 
+    /// Destroys the textures, then frees the blocks that they point into.
+    ~TextureSet();
+
     /// Fills the set from a texture-set file. A failure has been reported, under `fileName`.
     bool Load(FileReader& file, const char* fileName);
 
@@ -30,7 +33,12 @@ public:
     /// For a service that keeps pointers to the textures: no scene and no script unloads the set after this.
     void Pin() { ++referenceCount; }
 
-    int32_t referenceCount = 0;  ///< The scenes that use the set, and its pins. The engine acts on the count.
+    /// The texels and palettes of a loaded set, which its textures point into.
+    TextureBlocks& GetBlocks() { return m_blocks; }
+
+    int32_t referenceCount = 0;   ///< The scenes that use the set, and its pins. The engine acts on the count.
+    uint32_t pixelBlockSize = 0;  ///< As the file's header gives them.
+    uint32_t paletteBlockSize = 0;
 
 private:
     char m_name[16] = {};

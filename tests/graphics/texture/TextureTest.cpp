@@ -1,12 +1,15 @@
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "graphics/sprite/ZRRender2D.h"
 #include "graphics/texture/HALTexture.h"
+#include "graphics/texture/HALTextureMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
 #include "platform/storage/Device.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestGraphics.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace {
 
@@ -218,6 +221,56 @@ TEST(Textures, AMadeTextureTakesItsHardwareFormatFromItsUseOrItsClassAndFormat)
     }
 }
 
+TEST(Textures, ATileTurnsIntoTheRowsOfTheTexelsInsideItsLevel)
+{
+    // The tile at (4, 4) of a level of 6 x 7 texels holds 2 columns and 3 rows of it.
+    constexpr HALTexture::_MIPInfo kLevel{6, 7};
+    const struct {
+        decltype(&UnpackTileRGBA8) unpack;
+        decltype(&PackTileRGBA8) pack;
+        size_t linearSize, tileSize;
+        std::vector<std::pair<int, int>> bytes;  // in the rows, in the tile
+    } cases[] = {
+        {UnpackTileRGBA8, PackTileRGBA8, 6 * 7 * 4, 64, {{112, 0},  {113, 1},  {114, 32}, {115, 33}, {116, 2},
+                                                         {117, 3},  {118, 34}, {119, 35}, {136, 8},  {137, 9},
+                                                         {138, 40}, {139, 41}, {140, 10}, {141, 11}, {142, 42},
+                                                         {143, 43}, {160, 16}, {161, 17}, {162, 48}, {163, 49},
+                                                         {164, 18}, {165, 19}, {166, 50}, {167, 51}}},
+        {UnpackTileRGB565,
+         PackTileRGB565,
+         6 * 7 * 2,
+         32,
+         {{56, 0},
+          {57, 1},
+          {58, 2},
+          {59, 3},
+          {68, 8},
+          {69, 9},
+          {70, 10},
+          {71, 11},
+          {80, 16},
+          {81, 17},
+          {82, 18},
+          {83, 19}}},
+    };
+    for (const auto& c : cases) {
+        Bytes tile(c.tileSize);
+        std::iota(tile.begin(), tile.end(), 0);
+        Bytes linear(c.linearSize, 0xEE);
+        c.unpack(kLevel, linear.data(), 4, 4, tile.data());
+        for (const auto& [row, inTile] : c.bytes)
+            EXPECT_EQ(linear[row], inTile) << c.tileSize << " byte " << row;
+        EXPECT_EQ(std::ranges::count(linear, 0xEE), std::ssize(linear) - std::ssize(c.bytes)) << c.tileSize;
+
+        std::iota(linear.begin(), linear.end(), 0);
+        std::ranges::fill(tile, 0xEE);
+        c.pack(kLevel, linear.data(), 4, 4, tile.data());
+        for (const auto& [row, inTile] : c.bytes)
+            EXPECT_EQ(tile[inTile], row) << c.tileSize << " byte " << inTile;
+        EXPECT_EQ(std::ranges::count(tile, 0xEE), std::ssize(tile) - std::ssize(c.bytes)) << c.tileSize;
+    }
+}
+
 TEST(Textures, CopiedPixelsAreTiledAndLeaveTheRestAlone)
 {
     TestApp app;
@@ -263,6 +316,26 @@ TEST(Textures, ACopyShowsInTheNextFrame)
     const uint8_t redThenGreen[] = {0xF8, 0x00, 0x07, 0xE0};
     texture->CopyDataToTexture(redThenGreen, 0, 2, 1, 16);
     EXPECT_TRUE(IsNearRgb(Enlargement(graphics, texture.get()).At(1, 0), {0, 255, 0}));
+}
+
+TEST(TextureSets, UnloadingASetFreesItsBlocks)
+{
+    TestApp app;
+    g_App->textureMgr->Init();
+    const size_t freeBefore = g_App->secondHeap->TotalMemoryFree();
+    TextureSet* set = LoadSet(app, "blocks", SetOf({"a", "b"}));
+    ASSERT_TRUE(set && set->GetBlocks().pixels);
+    EXPECT_EQ(set->GetBlocks().pixels.Size(), set->pixelBlockSize);
+    EXPECT_LT(g_App->secondHeap->TotalMemoryFree(), freeBefore);
+
+    g_App->textureMgr->UnloadTextureSet("blocks");
+    EXPECT_EQ(g_App->secondHeap->TotalMemoryFree(), freeBefore);
+
+    TextureSet described("described");
+    described.GetBlocks().pixels = FileData(*g_App->secondHeap, 64);
+    EXPECT_TRUE(HALTextureMgr::UnloadTextureSet(described));
+    EXPECT_FALSE(described.GetBlocks().pixels);
+    EXPECT_EQ(g_App->secondHeap->TotalMemoryFree(), freeBefore);
 }
 
 TEST(TextureSets, ADamagedFileIsRefusedOrSafeToDraw)

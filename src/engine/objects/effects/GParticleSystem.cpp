@@ -45,10 +45,10 @@ void GParticleSystem_Destroy(GObject& object, GDataSet& set)
     GFn_ParticleSystem(object, set).Destroy();
 }
 
-/// Turns back a particle whose move from `from` hit something. The system's frame is taken for the world's.
-void Bounce(GParticle& particle, const Vector3& from, float damping)
+/// Turns back a particle whose move from `from` hit something. The system's frame is taken for the world's. The move is
+/// the step that its velocity asked for, which far from the origin can differ from where the position rounded to.
+void Bounce(GParticle& particle, const Vector3& from, const Vector3& move, float damping)
 {
-    const Vector3 move = particle.position - from;
     if (move == Vector3::ZERO)
         return;
 
@@ -131,10 +131,11 @@ void GFn_ParticleSystem::Update(float dt)
         if (!system.style.Age(particle, Dot(particle.velocity, system.cameraRight), dt))
             return true;
         const Vector3 from = particle.position;
-        particle.position += particle.velocity * dt;
+        const Vector3 move = particle.velocity * dt;
+        particle.position += move;
         particle.velocity -= system.gravity * dt;
         if (system.collide)
-            Bounce(particle, from, system.damping);
+            Bounce(particle, from, move, system.damping);
         return false;
     });
 }

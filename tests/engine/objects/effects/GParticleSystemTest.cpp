@@ -145,6 +145,23 @@ TEST(ParticleSystem, ParticlesBounceOffTheWorldAndRestWhenNoComponentReachesTwo)
     EXPECT_EQ(high.position, Vector3(0, 2, 0));
 }
 
+TEST(ParticleSystem, FarFromTheOriginTheBounceFollowsTheVelocityNotTheRoundedPosition)
+{
+    // Floats there lie 2 apart. The step (2.9, -10, 0) ends at x + 2, but the ray goes along the step asked for
+    // and meets the floor 9 below its start at 0.9 of it, so the bounce leaves the particle 1.305 on, at x + 2. Along
+    // (2, -10, 0) it would be 0.9 on, and round back to x.
+    constexpr float kFar = 16777216.0f;
+    Sparks stage({kWeightless, {"coll", true}});
+    AddCollisionMesh(stage.scene, disc::CollisionWorld().AddBox({kFar - 100, -50, -100}, {kFar + 100, 0, 100}));
+    stage.Start();
+    const GParticle& particle = stage.Put({kFar, 10, 0}, {2.9f, -10, 0});
+    stage.Step(1.0f);
+
+    EXPECT_EQ(particle.position.x, kFar + 2);
+    EXPECT_NEAR(particle.position.y, 5.5f, 0.001f);
+    EXPECT_THAT(particle.velocity, IsAt(1.45f, 5, 0));
+}
+
 TEST(ParticleSystem, ParticlesBounceOffABoxWhereverItStandsAndWhateverItsSize)
 {
     Scene scene("World_Test");
