@@ -1,6 +1,7 @@
 #include "engine/services/render/GShadowCasters.h"
 
 #include "graphics/geometry/Geo.h"
+#include "graphics/render/RenderListInfo.h"
 #include "graphics/render/ZRLightMgr.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRender.h"
@@ -18,10 +19,27 @@ constexpr uint16_t kMapWidth = 640;
 constexpr uint16_t kMapHeight = 480;
 constexpr Color kShadowOnWhite{200, 200, 200};
 
+// The quad that puts a picture back lies between the near and far planes of its orthographic view.
+constexpr uint32_t kQuadTriangles = 2;
+constexpr float kQuadDepth = 1.0f;
+constexpr float kQuadReach = 2.0f;
+
 // The light's view: how much wider it is than the casters, and how far it reaches before and beyond them.
 constexpr float kMargin = 1.05f;
 constexpr float kReachBefore = 200.0f;
 constexpr float kReachBeyond = 25.0f;
+
+/// The picture of the cameras before this one, put aside while the shadow pass has the frame buffer.
+///
+/// Its copy also clears, so that the casters are drawn on nothing, as in the frame's first pass: the map would
+/// otherwise take the picture for shadows. It comes back without its depth, which the map's own copy clears too.
+struct Backdrop {
+    std::unique_ptr<Texture> texture;
+    _RenderTargetContext copy;
+    _RenderTargetContext screen;  ///< Where the texture is drawn back, pixel for pixel.
+    RenderContext quad;
+    RenderListInfo corners;
+};
 
 struct ShadowMap {
     std::unique_ptr<Texture> texture;
@@ -30,6 +48,7 @@ struct ShadowMap {
     RenderContext skinned;
     CFixedList_Static<MaterialPass*, 2> receivers;
     bool blank = true;  ///< Nothing has been copied into the texture since it was last cleared.
+    Backdrop backdrop;
 };
 
 ShadowMap* g_shadowMap = nullptr;
@@ -56,6 +75,78 @@ void ClearMap(ShadowMap& map)
         g_App->renderTarget->ClearTexture(&map.target);
 }
 
+void CreateBackdrop(Backdrop& backdrop)
+{
+    ZRRender& render = *g_App->render;
+    ZRRenderTarget& targets = *g_App->renderTarget;
+    backdrop.texture = g_App->textureMgr->CreateTexture(
+        "Backdrop", {.width = kMapWidth, .height = kMapHeight, .target = _TEXTURE_TARGET::Render, .keepData = true});
+    targets.CreateContext(&backdrop.copy, {.type = RenderTargetType::Texture,
+                                           .width = kMapWidth,
+                                           .height = kMapHeight,
+                                           .clearAfterCopy = true,
+                                           .textureKind = _TEXTURE_TARGET::Render,
+                                           .texture = backdrop.texture.get()});
+    targets.CreateContext(&backdrop.screen,
+                          {.depthFlags = kTargetNoDepth, .farZ = kQuadReach, .width = kMapWidth, .height = kMapHeight});
+
+    render.CreateContext(&backdrop.quad, {.type = RenderType::Triangles,
+                                          .function = RenderFunc::Indexed,
+                                          .vertexFormat = kVertexColor | kVertexTexCoords,
+                                          .flags = kWriteColor});
+    RenderContext* before = render.SetCurrentContext(&backdrop.quad);
+    RenderListInfo& corners = backdrop.corners;
+    if (render.RenderListCreate(&corners, kQuadTriangles)) {
+        const float right = kMapWidth;
+        const float bottom = kMapHeight;
+        const std::pair<Vector3, Vector2> vertices[] = {
+            {{0, 0, kQuadDepth}, {0, 0}},          {{0, bottom, kQuadDepth}, {0, 1}},
+            {{right, bottom, kQuadDepth}, {1, 1}}, {{right, bottom, kQuadDepth}, {1, 1}},
+            {{right, 0, kQuadDepth}, {1, 0}},      {{0, 0, kQuadDepth}, {0, 0}},
+        };
+        uint32_t vertex = 0;
+        for (const auto& [position, uv] : vertices) {
+            corners.SetPosition(vertex, position);
+            corners.SetColor(vertex, Color::White);
+            corners.SetTexCoords(vertex++, uv);
+        }
+        render.RenderListEnd(&corners);
+    }
+    render.SetCurrentContext(before);
+}
+
+void DestroyBackdrop(Backdrop& backdrop)
+{
+    if (backdrop.corners.buffer)
+        g_App->render->RenderListDestroy(&backdrop.corners);
+    g_App->render->DestroyContext(&backdrop.quad);
+    g_App->renderTarget->DestroyContext(&backdrop.copy);
+    g_App->renderTarget->DestroyContext(&backdrop.screen);
+}
+
+/// A copy needs no frame begun: it takes its rectangle whatever the viewport.
+void PutAside(Backdrop& backdrop)
+{
+    g_App->renderTarget->SetCurrentContext(&backdrop.copy);
+    g_App->renderTarget->EndFrame();
+}
+
+/// Opaque and unlit, white times the picture: every pixel gets its colour and alpha back unchanged.
+void PutBack(Backdrop& backdrop)
+{
+    ZRRender& render = *g_App->render;
+    ZRRenderTarget& targets = *g_App->renderTarget;
+    targets.SetCurrentContext(&backdrop.screen);
+    targets.BeginFrame();
+    render.SetCurrentContext(&backdrop.quad);
+    render.SetCurrentMaterial(nullptr);
+    render.ClearCurrentL2W();
+    render.SetCurrentTexture(backdrop.texture.get());
+    render.SetCurrentTextureWrapMode(_TEXTURE_WRAP_MODE::Clamp);
+    render.RenderListRender(&backdrop.corners, kQuadTriangles);
+    targets.EndFrame();
+}
+
 }  // namespace
 
 void GShadowCasters::CreateShadowMap()
@@ -75,10 +166,12 @@ void GShadowCasters::CreateShadowMap()
                                                      .clearAfterCopy = true,
                                                      .textureKind = _TEXTURE_TARGET::Render,
                                                      .texture = map.texture.get()});
+    CreateBackdrop(map.backdrop);
 }
 
 void GShadowCasters::DestroyShadowMap()
 {
+    DestroyBackdrop(g_shadowMap->backdrop);
     g_App->render->DestroyContext(&g_shadowMap->rigid);
     g_App->render->DestroyContext(&g_shadowMap->skinned);
     g_App->renderTarget->DestroyContext(&g_shadowMap->target);
@@ -124,6 +217,11 @@ void GShadowCasters::Render(const Vector3& direction, bool pictureBelow)
         ClearMap(*g_shadowMap);
         return;
     }
+    // The map's copy clears what it is drawn over, which would leave a later camera only its own picture.
+    if (pictureBelow) {
+        PutAside(g_shadowMap->backdrop);
+        targets.SetCurrentContext(&g_shadowMap->target);
+    }
     targets.BeginFrame();
     if (m_any) {
         BuildLightViewProj(direction);
@@ -131,6 +229,8 @@ void GShadowCasters::Render(const Vector3& direction, bool pictureBelow)
     }
     targets.EndFrame();
     g_shadowMap->blank = false;
+    if (pictureBelow)
+        PutBack(g_shadowMap->backdrop);
 }
 
 void GShadowCasters::BuildLightViewProj(const Vector3& direction) const

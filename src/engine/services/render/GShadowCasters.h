@@ -31,7 +31,8 @@ public:
     /// and skinned ones have the pose that they were last drawn in.
     ///
     /// The map is drawn in the top left 640 x 480 of the picture, which its copy then clears. Without casters it is
-    /// only cleared, and with `pictureBelow` (what a camera before this one drew) that is done without the picture.
+    /// only cleared. With `pictureBelow` (what a camera before this one drew) the picture stays: without casters the
+    /// map is cleared in memory, and with them the picture is put aside and drawn back, though not its depth.
     void Render(const Vector3& direction, bool pictureBelow);
 
 private:

@@ -55,8 +55,8 @@ void IRenderingEngine::RenderNow(IRenderingList& list)
 {
     if (!list.m_inUse)
         return;
-    // A shadow pass without casters would otherwise wipe the picture of the cameras before, and a window would hide
-    // all but itself. What cameras with a render texture drew stays wiped: on this console they draw to the screen.
+    // A shadow pass would otherwise wipe the picture of the cameras before, and a window would hide all but itself.
+    // What cameras with a render texture drew stays wiped: on this console they draw to the screen.
     if (!list.m_main.IsEmpty())
         list.m_main.Render_ShadowMap_Casters(list.m_effects.shadowDistance, m_screenDrawn);
 

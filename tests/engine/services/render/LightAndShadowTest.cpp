@@ -215,6 +215,40 @@ TEST(Shadows, AWindowWithoutCastersThrowsNoneAndKeepsThePictureBehindIt)
     EXPECT_TRUE(Is(picture.At(400 + 32, 300 + 20), 255, 255, 255));
 }
 
+// The window sees what the main camera sees, at half the size, in the bottom right quarter of the picture. Its own
+// shadow pass must neither wipe the picture behind it nor take that picture for shadows.
+TEST(Shadows, AWindowWithCastersThrowsItsOwnAndKeepsThePictureBehindIt)
+{
+    const auto window = [](const host::Picture& picture, int x, int y) { return picture.At(480 + 5 * x, 396 - 5 * y); };
+    ShadowStage stage;
+    stage.Card("corner", 0, 0, 10, {{"mShad", true}});
+    stage.scene.Add("window")
+        .At(0, 0, 32)
+        .With("Camera", {{"cFov", 45.0f}, {"cRen", false}})
+        .At(320, 264)
+        .Set({{"2Dsx", 320.0f}, {"2Dsy", 264.0f}, {"2DPri", 5}});
+    const host::Picture behind = stage.Show(2);
+    stage.Obj("window").SetAttrib("cRen", true);
+    const host::Picture picture = stage.Shoot(2);
+
+    EXPECT_TRUE(Is(window(picture, 13, -3), 200, 200, 200));
+    EXPECT_TRUE(Is(window(picture, 7, 3), 200, 200, 200));
+    EXPECT_TRUE(Is(window(picture, 13, 3), 255, 255, 255)) << "the caster's notch";
+    EXPECT_TRUE(Is(window(picture, 17, -3), 255, 255, 255));
+    EXPECT_TRUE(Is(window(picture, -3, -3), 255, 0, 0));
+
+    // Outside the window, every byte of the picture is as the main camera left it, alpha included.
+    int changed = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < (y < 264 ? picture.width : 320); ++x) {
+            const GXColor a = picture.At(x, y), b = behind.At(x, y);
+            changed += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+        }
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_TRUE(Is(At(picture, 7, 3), 200, 200, 200));
+}
+
 TEST(Shadows, GlassAndGlowCastNone)
 {
     ShadowStage stage;
