@@ -90,7 +90,7 @@ public:
     /// Adds a set and registers it. Null when the root does not know the type, or if `unique` and there is one already.
     GDataSet* AddDataSet(GSetType type, bool unique = false);
 
-    /// Shares another object's set, and takes copies of its attributes that reach the same record.
+    /// Shares a set, also one of its own, and takes copies of the owner's attributes of that set.
     GDataSet* AddDataSet_AsReference(GDataSet& shared, bool unique = false);
 
     bool HasSet(GSetType type) { return GetDataSet(type) != nullptr; }

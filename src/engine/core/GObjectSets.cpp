@@ -42,21 +42,26 @@ GDataSet* GObject::AddDataSet_AsReference(GDataSet& shared, bool unique)
 {
     // A share of a share stands for the set with the record: a view resolves one level only, and would take the
     // middle set for a record.
-    GDataSet& original = shared.Resolve();
-    GDataSet* set = original.owner != this ? TakeSetNode(original.type, unique) : nullptr;
+    GDataSet* original = &shared.Resolve();
+    // An object may share a set of its own; taking the node may then move the list that holds the set.
+    const int32_t ownIndex = original->owner == this ? m_sets.FindIndex(original) : -1;
+    GDataSet* set = TakeSetNode(original->type, unique);
     if (!set)
         return nullptr;
+    if (ownIndex >= 0)
+        original = &SetAt(ownIndex);
 
-    set->flags = original.flags;
-    set->shared = &original;
-    set->callbacks = original.callbacks;
-    set->setName = original.setName;
-    ++original.referenceCount;
-    IndexNewSet(original.type, m_sets.FindIndex(set));
+    set->flags = original->flags;
+    set->shared = original;
+    set->callbacks = original->callbacks;
+    set->setName = original->setName;
+    ++original->referenceCount;
+    IndexNewSet(original->type, m_sets.FindIndex(set));
 
-    // By name, so that of an owner with two sets of one type the sharer gets the attributes the first one bound.
-    for (const GAttribute& attribute : original.owner->m_attributes) {
-        if (IsOfSet(attribute, original) && RegisterAttribute(attribute.name, attribute.setName, attribute.value))
+    // By name, so that of an owner with two sets of one type the sharer gets the attributes the first one bound. An
+    // object that shares its own set has every such name already, so its list does not grow under the loop.
+    for (const GAttribute& attribute : original->owner->m_attributes) {
+        if (IsOfSet(attribute, *original) && RegisterAttribute(attribute.name, attribute.setName, attribute.value))
             GetAttribute(attribute.name)->flags = attribute.flags | kAttributeShared;
     }
     return set;

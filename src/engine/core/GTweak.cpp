@@ -53,17 +53,6 @@ void CreateSpawnsObject(GSceneRoot& root)
     spawns.AddDataSet(GSetType::AssetZone);
 }
 
-/// One scope's "onUnld" may use the scripts and objects of another, so they all run before anything is taken apart.
-void UnloadAllScopes()
-{
-    for (GSceneRoot* root : g_scopes)
-        root->BeginReset();
-    for (GSceneRoot* root : g_scopes) {
-        if (GObject* object = root->GetRootObject())
-            object->OnUnload();
-    }
-}
-
 }  // namespace
 
 void GRegisterTypes(GTypeTable types)
@@ -134,7 +123,7 @@ void GReset(GScope scope)
 
 void GDestroy()
 {
-    UnloadAllScopes();
+    // Each scope goes whole before the next: the "onUnld" scripts of a later one find the earlier ones empty.
     for (const GScope scope : kScopes)
         GResetDelete(scope);
 

@@ -80,7 +80,7 @@ TEST_F(DataSets, ThePoolGivesTheLowestFreeNodeAndFollowsTheSetThatLastClaimedIt)
 }
 
 // A set's place has to fit the signed byte in which the object keeps its Transform's and its Volume's.
-TEST_F(DataSets, AnObjectHoldsAtMost127SetsAndSharesNoneOfItsOwn)
+TEST_F(DataSets, AnObjectHoldsAtMost127Sets)
 {
     GObject& crowded = engine.Add("crowded");
     for (int i = 0; i < 126; ++i)
@@ -90,10 +90,30 @@ TEST_F(DataSets, AnObjectHoldsAtMost127SetsAndSharesNoneOfItsOwn)
     EXPECT_EQ(crowded.GetViewedSet(GSetType::Volume), volume);
     EXPECT_EQ(crowded.AddDataSet(GSetType::Transform), nullptr);
     EXPECT_FALSE(GFn_Transform(crowded));
+}
 
-    EXPECT_EQ(owner.AddDataSet_AsReference(*owner.GetDataSet(kProbe)), nullptr);
-    EXPECT_EQ(owner.GetDataSets().GetCount(), 1);
-    EXPECT_EQ(owner.GetDataSet(kProbe)->referenceCount, 0);
+// The share is one more set in the object's own list, which has to grow for it here.
+TEST_F(DataSets, AnObjectMayShareItsOwnSetAlsoWhenItsListGrows)
+{
+    g_App->mainHeap->SetAlwaysMoves(true);
+    for (int i = 0; i < 3; ++i)
+        owner.AddDataSet(kProbe);
+    ASSERT_TRUE(owner.GetDataSets().IsFull());
+    owner.SetAttrib("count", 12);
+
+    const GDataSet* share = owner.AddDataSet_AsReference(*owner.GetDataSet(kProbe));
+    ASSERT_NE(share, nullptr);
+    GDataSet& own = *owner.GetDataSet(kProbe);
+    EXPECT_EQ(share->shared, &own);
+    EXPECT_EQ(own.referenceCount, 1);
+    EXPECT_EQ(owner.GetDataSets().GetCount(), 5);
+    EXPECT_EQ(owner.GetAttributeVal_Int("count"), 12);
+    EXPECT_EQ(owner.GetAttribute("count")->flags & kAttributeShared, 0u);
+
+    engine.Step();
+    EXPECT_EQ(engine.TakeLog(), "owner owner owner owner owner ");
+    engine.Remove(owner);
+    EXPECT_TRUE(g_probes[GScope::World].IsEmpty());
 }
 
 TEST_F(DataSets, ViewsBindTheNewestTransformEvenInAnEarlierPlace)

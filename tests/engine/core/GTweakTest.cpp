@@ -94,14 +94,43 @@ TEST_F(Behaviors, AnObjectPassedOverWhileInactiveStillUnloadsOnceItIsActive)
     EXPECT_EQ(engine.TakeLog(), "sleeper dream ");
 }
 
-TEST_F(Behaviors, EveryScopeUnloadsOnceAndBeforeAnyIsDestroyed)
+// Each scope goes whole before the next one unloads. The World's "onUnld" then reaches the Global object that it
+// names, follows and spawns at only to find it gone, and the spawned copy unloads last, when the World scripts that its
+// behaviours name are gone too.
+TEST_F(Behaviors, EachScopeUnloadsAndIsTakenApartBeforeTheNext)
 {
-    AddSigning("spawned", "onUnld", g_pSpawnableRoot->GetObj("spawns"));
-    AddSigning("prop", "onUnld");
-    AddSigning("keeper", "onUnld", g_pGlobalRoot->GetRootObject());
+    g_actionRegistry.RegisterAction("SIGN_SEEN", [](const GActionCall& call) {
+        std::string& log = ProbeEngine::current->log;
+        log += std::string(call.My()->GetName()) + "(";
+        log += g_pGlobalRoot->GetObj("keeper") ? "keeper" : "";
+        log += g_pWorldRoot->GetObj("prop") ? "+prop" : "";
+        log += ") ";
+        return true;
+    });
+    Scene start("G_Start");
+    start.Add("spark").At(0, 0, 0).Inactive();
+    start.Add("keeper").At(0, 0, 0).Var("age", 0.0f).On("onUnld", {Unchecked("SIGN_SEEN")});
+    GReset(GScope::Global);
+    Load(engine, GScope::Global, start);
+
+    Scene world("World_Probe");
+    Object& rider = world.Add("rider").At(0, 0, 0).On("onUnld", {Unchecked("SIGN_SEEN")});
+    world.Add("prop")
+        .At(1, 0, 0)
+        .AttachedTo("G_Start:keeper")
+        .Set("rotObj", ObjectNamed("G_Start:keeper"))
+        .On("onUnld",
+            {Unchecked("SIGN_SEEN"), Set(Of("G_Start:keeper", "age"), 2.0f, 0.5f),
+             Do("SPAWN_OBJ", ObjectNamed("G_Start:spark"), kMe, 1),
+             Do("SPAWN_OBJ", rider, ObjectNamed("G_Start:keeper"), 1), After(0.1f, {Unchecked("SIGN_SEEN")})});
+    world.Script("ride", {Do("SPAWN_OBJ", rider, ObjectNamed("G_Start:keeper"), 1)});
+    Load(engine, GScope::World, world);
+    g_pWorldRoot->GetScript("ride")->ExecuteScript(nullptr, nullptr);
+    ASSERT_NE(g_pSpawnableRoot->GetObj("rider"), nullptr);
+    engine.Step();
 
     engine.Stop();
-    EXPECT_EQ(engine.TakeLog(), "keeper prop spawned ");
+    EXPECT_EQ(engine.TakeLog(), "keeper(keeper+prop) rider(+prop) prop(+prop) ");
 }
 
 /// Templates whose copies move, start timelines, sequences and interpolations, spawn, and kill themselves and others.
