@@ -273,14 +273,14 @@ int32_t NANDChangeDir(const char* path)
     return NAND_RESULT_OK;
 }
 
-int32_t NANDCreateDir(const char* path)
+int32_t NANDCreateDir(const char* path, uint8_t /*permissions*/, uint8_t /*attributes*/)
 {
     return At(path, [](const fs::path& place) {
         return mkdir(place.c_str(), 0777) < 0 ? Refused(errno) : SyncFolderOf(place);
     });
 }
 
-int32_t NANDCreate(const char* path)
+int32_t NANDCreate(const char* path, uint8_t /*permissions*/, uint8_t /*attributes*/)
 {
     if (const int32_t result = NANDGetStatus(path); result != NAND_RESULT_NOEXISTS)
         return result == NAND_RESULT_OK ? NAND_RESULT_EXISTS : result;

@@ -48,10 +48,12 @@ struct NANDFileInfo {
 
 const char* NANDGetHomeDir();
 int32_t NANDChangeDir(const char* path);
-int32_t NANDCreateDir(const char* path);
+/// `permissions` and `attributes` say what other titles may do with what is made. This host's folder has one user and
+/// no other titles, so what it makes takes the folder's usual modes.
+int32_t NANDCreateDir(const char* path, uint8_t permissions, uint8_t attributes);
 
 /// Lets the next NANDOpen for writing find the file. Others see it only once it has been written and closed.
-int32_t NANDCreate(const char* path);
+int32_t NANDCreate(const char* path, uint8_t permissions, uint8_t attributes);
 
 /// Deletes a file, or a folder with all that it holds; never the home.
 int32_t NANDDelete(const char* path);

@@ -5,6 +5,7 @@
 #include "platform/storage/HALFileIO.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/util/Align.h"
+#include "platform/util/Report.h"
 #include "platform/util/String.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ namespace {
 
 /// Follows the home's path.
 constexpr const char* kBannerPath = "/banner.bin";
+
+// Who may use what a save makes: the title itself, which reads and writes it, and also others who may read it.
+constexpr uint8_t kTitleOnly = 0x30;
+constexpr uint8_t kTitleAndReaders = 0x34;
 
 const char* ProfileDirectory()
 {
@@ -152,7 +157,7 @@ bool HALFileIO::OpenSaveFile(_Device& device, const char* name, ZR_FP& file)
     if (!Succeeds(device, NANDChangeDir(NANDGetHomeDir())))
         return false;
     if (const char* profile = ProfileDirectory(); profile[0] != '\0') {
-        if (!SucceedsOrExists(device, NANDCreateDir(profile)) ||
+        if (!SucceedsOrExists(device, NANDCreateDir(profile, kTitleOnly, 0)) ||
             !Succeeds(device, NANDChangeDir(HomePath(profile).c_str())))
             return false;
     }
@@ -164,14 +169,16 @@ bool HALFileIO::OpenSaveFile(_Device& device, const char* name, ZR_FP& file)
     auto info = std::make_unique<NANDFileInfo>();
     int32_t result = NANDOpen(path.c_str(), info.get(), access);
     if (result == NAND_RESULT_NOEXISTS && access != NANDAccess::Read) {
-        if (!SucceedsOrExists(device, NANDCreate(path.c_str())))
+        if (!SucceedsOrExists(device, NANDCreate(path.c_str(), kTitleAndReaders, 0)))
             return false;
-        result = NANDOpen(path.c_str(), info.get(), access);
+        if (result = NANDOpen(path.c_str(), info.get(), access); !Succeeds(device, result))
+            return false;
     }
 
-    // A save that is not there to be read counts as empty, and so is no disc error.
+    // A file that cannot be opened still gets its record, which reads, writes and closes as a failure; a save that is
+    // not there to be read counts as empty. Only a file that is to be written is told of: it is the save that fails.
     if (!Succeeds(device, result) && access != NANDAccess::Read)
-        return false;
+        ReportBadFile(name, "cannot be opened in the save folder");
     if (result == NAND_RESULT_OK)
         Succeeds(device, NANDGetLength(info.get(), &file.size));
     file.nandFile = info.release();
@@ -216,16 +223,22 @@ bool HALFileIO::NandCreateBanner(_Device& device)
 {
     const std::string path = BannerPath();
     NANDFileInfo info;
-    if (!Succeeds(device, NANDCreate(path.c_str())) ||
+    if (!Succeeds(device, NANDCreate(path.c_str(), kTitleOnly, 0)) ||
         !Succeeds(device, NANDOpen(path.c_str(), &info, NANDAccess::Write)))
         return false;
 
-    // The close reports a failure of any of these.
     const SaveBanner& banner = g_App->memCard->banner;
-    NANDWrite(&info, BannerHeader(*g_App->memCard).data(), NAND_BANNER_HEADER_SIZE);
-    NANDWrite(&info, banner.picture.data(), sizeof banner.picture);
+    std::vector<uint8_t> file(BannerSize(banner));
+    std::ranges::copy(BannerHeader(*g_App->memCard), file.begin());
+    auto place = std::ranges::copy(banner.picture, file.begin() + NAND_BANNER_HEADER_SIZE).out;
     for (const SaveBanner::Icon& icon : std::span(banner.icons).first(banner.iconCount))
-        NANDWrite(&info, icon.data(), sizeof icon);
+        place = std::ranges::copy(icon, place).out;
+
+    const int32_t written = NANDWrite(&info, file.data(), static_cast<uint32_t>(file.size()));
+    if (!Succeeds(device, written) || static_cast<size_t>(written) != file.size()) {
+        Succeeds(device, NANDClose(&info));
+        return false;
+    }
     return Succeeds(device, NANDClose(&info));
 }
 

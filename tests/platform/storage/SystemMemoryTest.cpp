@@ -167,6 +167,25 @@ TEST_F(SystemMemory, AWriteThatIsCutOffOrFailsLeavesTheOldFileWhole)
     EXPECT_EQ(app.saves.Read("A"), old);
 }
 
+TEST_F(SystemMemory, AFileThatCannotBeOpenedToBeWrittenHasARecordThatFailsAndIsToldOfOnce)
+{
+    app.saves.Write("A/KEEP", "kept");
+    testing::internal::CaptureStderr();
+    ZR_FP* file = files.Open(kSaveDevice, "A", kOpenWrite);
+    const std::string told = testing::internal::GetCapturedStderr();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(told, "cornerbeat: A: cannot be opened in the save folder\n");
+    EXPECT_EQ(file->size, 0u);
+
+    Bytes buffer(16384, 1);
+    EXPECT_EQ(files.Write(file, buffer.data(), 100), -1);
+    EXPECT_EQ(files.Read(file, buffer.data(), 100), -1);
+    EXPECT_FALSE(files.Seek(file, 0, SeekFrom::Start));
+    EXPECT_FALSE(files.Close(file));
+    EXPECT_EQ(app.saves.ReadText("A/KEEP"), "kept");
+    EXPECT_THAT(StoredNames(), testing::ElementsAre("A"));
+}
+
 TEST_F(SystemMemory, NoNameReachesOutsideTheFolderOrDeletesIt)
 {
     const TempFolder other;

@@ -4,6 +4,7 @@
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/GUpdateGame.h"
 #include "engine/script/GTweakVSL.h"
+#include "engine/services/save/GLoadSaveMan.h"
 #include "graphics/font/ZRFont.h"
 #include "host/Script.h"
 #include "host/os/Interrupt.h"
@@ -42,6 +43,10 @@ TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(setting
     // A keyword registered again takes another slot, so the engines of one process would fill the table.
     std::destroy_at(&g_actionRegistry);
     std::construct_at(&g_actionRegistry);
+    // Each engine starts as the program does, with the start-up checks yet to run.
+    std::destroy_at(&gLoadSaveMan);
+    std::construct_at(&gLoadSaveMan);
+    gControllerStartupCheckDone = false;
 
     m_blocksBefore = BlocksInUse();
     GRegisterDataSets(256);

@@ -41,8 +41,9 @@ bool IsServiceFree()
 
 bool UsesDefaultFont(State state)
 {
-    constexpr State kStates[] = {State::SaveScene,    State::LoadDialog, State::AutoSave,     State::DebugDialog,
-                                 State::SaveSettings, State::SaveBuffer, State::LoadSettings, State::LoadBuffer};
+    constexpr State kStates[] = {State::Held1,        State::Held2,       State::SaveScene,    State::LoadDialog,
+                                 State::AutoSave,     State::DebugDialog, State::SaveSettings, State::SaveBuffer,
+                                 State::LoadSettings, State::LoadBuffer};
     return std::ranges::count(kStates, state) > 0;
 }
 
@@ -63,15 +64,11 @@ void GLoadSaveMan::Init()
 
 void GLoadSaveMan::destroy()
 {
+    // The payload is on the main heap, which is gone before the manager is: freed later, it would be freed into a
+    // heap that no longer exists. A save may still be writing from it, so the service stops first.
     Service().Shutdown();
     m_frontEnd.payload = {};
     m_saveData.Destroy();
-
-    m_state = State::Idle;
-    m_waiting.reset();
-    m_customBuffer = {};
-    m_callback = nullptr;
-    m_checksStarted = gControllerStartupCheckDone = false;
 }
 
 void GLoadSaveMan::Update()
@@ -159,8 +156,13 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
         return StartOperation(Operation::Save, File::GameData(SaveType::Game));
     case State::ControllerCheck:
         return Service().SetOperation(Operation::ControllerCheck);
-    case State::SpaceCheck:
-        return StartOperation(Operation::StartupCheck, File::GameData(SaveType::Settings));
+    case State::SpaceCheck: {
+        // The folder stays the one that the last request named.
+        const File file = File::GameData(SaveType::Settings);
+        Service().SetFilename(file.name);
+        Service().saveType = file.type;
+        return Service().SetOperation(Operation::StartupCheck);
+    }
     default:
         return;  // The loads begin in the next Update.
     }
@@ -170,6 +172,9 @@ void GLoadSaveMan::Advance()
 {
     switch (m_state) {
     case State::Idle:
+    case State::Held1:
+    case State::Held2:
+    case State::Held7:
         return;
     case State::LoadDialog:
         return m_frontEnd.LoadDialog();
@@ -179,7 +184,7 @@ void GLoadSaveMan::Advance()
         String::Copy(m_fileName, File::Settings().name);
         return ReadHeader(File::Settings(), State::ReadingSettingsHeader);
     case State::LoadBuffer:
-        return LoadCustomBuffer();
+        return LoadCustomBuffer(State::LoadBuffer);
     default:
         if (m_frontEnd.CheckStatus())
             Finish(Service().GetResult());
@@ -193,6 +198,7 @@ void GLoadSaveMan::Finish(MC_RESULT result)
 
     if (state == State::BeforeControllerCheck) {
         m_checksStarted = true;
+        Service().controllerCheckWord = 0;
         Begin({State::ControllerCheck});
     } else if (state == State::ControllerCheck) {
         Begin({State::SpaceCheck});
@@ -205,7 +211,7 @@ void GLoadSaveMan::Finish(MC_RESULT result)
         else if (state == State::ReadingSettingsHeader)
             LoadPayload(File::Settings(), m_quiet, State::LoadingSettings);
         else if (state == State::ReadingBufferHeader)
-            LoadCustomBuffer();
+            LoadCustomBuffer(State::ReadingBufferHeader);
     } else if (result == MC_RESULT::LoadCompleted) {
         if (state == State::LoadingScene)
             ApplyPayload(LoadKind::Scene);
@@ -268,8 +274,9 @@ void GLoadSaveMan::LoadPayload(const File& file, bool quiet, State next)
     m_state = next;
 }
 
-void GLoadSaveMan::LoadCustomBuffer()
+void GLoadSaveMan::LoadCustomBuffer(State waiting)
 {
+    m_state = waiting;  // until there is a buffer to load into
     if (m_customBuffer.empty())
         return;
     Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());

@@ -13,12 +13,16 @@ class GScript;
 enum class _MEMCARD_OPERATION : int32_t;
 
 /// What the load/save manager is doing. A request is known by the state that it starts in.
+/// No request starts 1, 2 and 7: 1 and 2 hold the dialogs' font and never end, 7 does nothing.
 enum class LoadSaveState : int32_t {
     Idle = 0,
+    Held1 = 1,
+    Held2 = 2,
     SaveScene = 3,
     LoadDialog = 4,
     LoadingScene = 5,
     AutoSave = 6,
+    Held7 = 7,
     ControllerCheck = 8,
     ReadingSceneHeader = 9,
     ReadingSettingsHeader = 10,
@@ -56,7 +60,8 @@ public:
 
     void Init();
 
-    /// Stops the save service, which finishes a write that is under way, and frees the buffers.
+    /// Stops the save service, which finishes a write that is under way, and frees the buffers. The requests, the
+    /// state and what was set stay.
     void destroy();
 
     void Update();
@@ -147,7 +152,7 @@ private:
     void SaveObjects(const File& file, const GObject* only);
     void ReadHeader(const File& file, LoadSaveState next);
     void LoadPayload(const File& file, bool quiet, LoadSaveState next);
-    void LoadCustomBuffer();
+    void LoadCustomBuffer(LoadSaveState waiting);
     void ApplyPayload(LoadKind load);
     void RunCompletionScript(LoadKind load) const;
 

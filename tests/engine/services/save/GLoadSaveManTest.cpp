@@ -106,6 +106,40 @@ TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
     EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
 }
 
+TEST_F(LoadSaveMan, TheSpaceCheckLeavesTheFolderOfTheLastRequest)
+{
+    Run("IO_SAVE_GAME");
+    ASSERT_STREQ(g_App->memCard->profileDirectory, GLoadSaveMan::kProfileDirectory);
+    EXPECT_THAT(Run("PS2_INIT"), ElementsAre(Pair(State::ControllerCheck, ControllerCheckPassed),
+                                             Pair(State::SpaceCheck, StartupCheckPassed)));
+    EXPECT_STREQ(g_App->memCard->profileDirectory, GLoadSaveMan::kProfileDirectory);
+}
+
+TEST_F(LoadSaveMan, StatesThatNoRequestStartsWaitOrRunTheChecks)
+{
+    Run("save settings");
+    // Each is put in place of the wait for a settings file's header, which then is read.
+    for (const State state : {State::Held1, State::Held2, State::Held7, State::ReadingBufferHeader}) {
+        gLoadSaveMan.SetCustomIOBuffer({});
+        world.Execute("load settings");
+        world.Live(1);
+        gLoadSaveMan.SetState(state);
+        world.Live(30);
+        EXPECT_EQ(gLoadSaveMan.GetState(), state) << static_cast<int>(state);
+        gLoadSaveMan.SetState(State::Idle);
+        Accept();
+    }
+
+    world.Execute("load settings");
+    world.Live(1);
+    gLoadSaveMan.SetState(State::BeforeControllerCheck);
+    g_App->memCard->controllerCheckWord = 7;
+    EXPECT_THAT(Accept(),
+                ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::ControllerCheck, ControllerCheckPassed),
+                            Pair(State::SpaceCheck, StartupCheckPassed)));
+    EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
+}
+
 TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
 {
     EXPECT_THAT(Run("load settings"), ElementsAre(Pair(State::LoadSettings, HeaderNoFile)));
