@@ -130,14 +130,65 @@ TEST_F(ScriptFile, AScriptHasEveryKindOfBlockAndParameter)
     EXPECT_EQ(g_actionRegistry.GetActiveTimeLineCount(), 0) << "the timeline of the blocks that were replaced";
 }
 
-TEST_F(ScriptFile, AnUnknownKeywordReadsWithoutAWord)
+TEST_F(ScriptFile, AnUnknownKeywordReadsWithoutAWordAndAnUnknownParameterIsReported)
 {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const bool read = ReadScript(Replaced(kScript, "inspect", "mystery"));
-    const std::string said = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(read);
-    EXPECT_EQ(said, "");
+    const struct {
+        std::string body;
+        bool read;
+        const char* said;
+    } cases[] = {
+        {Replaced(kScript, "inspect", "mystery"), true, ""},
+        {Replaced(kScript, "E\0\0\0"s, "Z\0\0\0"s), false, "Error: Unrecognized attrib type!!\n"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const bool read = ReadScript(c.body);
+        std::fflush(stdout);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.said);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read, c.read);
+    }
+}
+
+TEST_F(ScriptFile, AScriptWithoutBlocksTakesEightBytesAndAnswersFalse)
+{
+    ASSERT_TRUE(ReadScript("none\0\0\0\0"
+                           "\0\0\0\0"
+                           "\0\0\0\0"s));
+    EXPECT_FALSE(script.ExecuteScript(&actor, &box));
+}
+
+bool action_Mine(const GActionCall& call)
+{
+    g_trace += call.Source(0) == call.My()->GetAttribute("objActv") ? "mine " : "not mine ";
+    return true;
+}
+
+TEST_F(ScriptFile, AReferenceWithoutAnObjectIsToMy)
+{
+    g_actionRegistry.RegisterAction("MINE", action_Mine);
+    // clang-format off
+    ASSERT_TRUE(ReadScript(
+        "demo\0\0\0\0"  "\0\0\0\1"  "\0\0\0\1"
+        "B\0\0\0" "\0\0\0\1"  "\0\0\0\2" "\0\0\0\0" "\xff\xff\xff\xff" "\xff\xff\xff\xff"
+            "mine\0\0\0\0" "\0\0\0\1"  "A\0\0\0" "\0\0\0\0" "objActv\0"
+            "mine\0\0\0\0" "\0\0\0\1"  "A\0\0\0" "World:nobody\0\0\0\0" "objActv\0"s));
+    // clang-format on
+    EXPECT_TRUE(script.ExecuteScript(&actor, &box));
+    EXPECT_EQ(TakeTrace(), "mine mine ");
+}
+
+TEST(WrittenScript, AReferenceToMyNamesNoObject)
+{
+    disc::scene::Scene scene("World_Test");
+    scene.Add("box").Script("mine", {disc::scene::Unchecked("MINE", disc::scene::My("objActv"))});
+    scene.Add("actor");
+    ProbedScene game;
+    g_actionRegistry.RegisterAction("MINE", action_Mine);
+    game.LoadUnchecked(scene);
+    EXPECT_TRUE(game.Execute("mine", &game.Obj("actor")));
+    EXPECT_EQ(TakeTrace(), "mine ");
 }
 
 TEST_F(ScriptFile, ADamagedScriptIsLeftEmpty)

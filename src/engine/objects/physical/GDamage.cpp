@@ -68,6 +68,8 @@ private:
     Vector m_surface{};
 };
 
+// SetPos places a transform in its parent's frame: a world point given as it stands would put a carried shot off by
+// its carrier's place.
 void MoveTo(GFn_Transform& transform, const Vector3& worldPoint)
 {
     const GFn_Transform parent = GFn_Transform::Nearest(transform.Object().GetParent());
@@ -123,7 +125,7 @@ void GFn_Damage::Update()
             HitWorld(collisions.WorldNormal());
             break;
         }
-        if (collision.volume && !ApplyDamage(*collision.volume))
+        if (collision.volume && ApplyDamage(*collision.volume) <= 0)
             break;
     }
 
@@ -133,11 +135,13 @@ void GFn_Damage::Update()
     }
 }
 
-bool GFn_Damage::ApplyDamage(GObject& hit) const
+int32_t GFn_Damage::ApplyDamage(GObject& hit) const
 {
+    constexpr int32_t kFliesOn = 1;
+    constexpr int32_t kStops = 0;
     const GFn_Destructible target = GFn_Destructible::Nearest(hit.GetParent());
     if (!target)
-        return true;
+        return kFliesOn;
     const GObjectRef self = &Object();
     const GObjectRef victim = &target.Object();
     const GObjectRef volume = &hit;
@@ -145,18 +149,18 @@ bool GFn_Damage::ApplyDamage(GObject& hit) const
     target.Data().pendingDamage = {};
     Object().ExecuteBehavior("dOnHit", victim);
     if (!victim)
-        return self;
+        return self ? kFliesOn : kStops;
     target.MarkChanged(false);
     if (!target.Survives("OnTkDmg", volume))
-        return self;
+        return self ? kFliesOn : kStops;
 
     // In doubles, so that no amounts overflow.
     double hitPoints = target.GetCurHitPoints();
-    bool spent = false;
+    int32_t result = kFliesOn;
     if (const GFn_Destructible shot{self.Get()}) {
         shot.SetCurHitPoints(Saturate(shot.GetCurHitPoints() - hitPoints));
         shot.MarkChanged();
-        spent = shot.GetCurHitPoints() <= 0;
+        result = shot.GetCurHitPoints();
     }
     for (const std::optional<int32_t>& amount : target.Data().pendingDamage)
         hitPoints -= amount.value_or(0);
@@ -164,7 +168,7 @@ bool GFn_Damage::ApplyDamage(GObject& hit) const
     target.MarkChanged();
 
     victim->ExecuteBehavior("OnDmgAp", volume);
-    return self && !spent;
+    return self ? result : kStops;
 }
 
 void GFn_Damage::HitWorld(const Vector3& normal) const

@@ -31,8 +31,9 @@ public:
     void Update();
 
     /// Hits the nearest Destructible above the volume, if there is one; the scripts of both decide what that costs it.
-    /// Answers whether the shot flies on. One that has hit points itself loses as many as its target had.
-    bool ApplyDamage(GObject& hit) const;
+    /// One that has hit points itself loses as many as its target had, and answers how many it has left; any other
+    /// answers 1. At 0 or less the shot stops, as it does when a script removed it.
+    int32_t ApplyDamage(GObject& hit) const;
 
 private:
     void HitWorld(const Vector3& normal) const;

@@ -182,7 +182,9 @@ bool Math3D::OBBoxOBBoxIntersect(const Vector3& minA, const Vector3& maxA, const
             return false;
     }
     for (const int axis : kAxes) {
-        if (!overlaps(pair.OverlapAlong(pair.axesB[axis]), placementB.Axis(axis)))
+        const Vector3& edge = pair.axesB[axis];
+        const float overlap = Dot(pair.halfA, Abs(edge)) + pair.halfB[axis] - std::abs(Dot(pair.centreB, edge));
+        if (!overlaps(overlap, placementB.Axis(axis)))
             return false;
     }
     if (EdgesSeparate(pair))

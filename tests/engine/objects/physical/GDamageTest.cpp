@@ -1,3 +1,5 @@
+#include "engine/objects/physical/GDamage.h"
+
 #include "engine/core/transform/GTransform.h"
 #include "engine/script/Spawning.h"
 #include "tests/support/MathMatchers.h"
@@ -37,6 +39,22 @@ TEST(Damage, AShotAlongZHitsNearestFirstUntilItsHitPointsAreSpent)
     EXPECT_EQ(game.Int("fourth", "cur_hp"), 100);
     game.Step();
     EXPECT_EQ(game.TakeTrace(), "");
+}
+
+TEST(Damage, AHitAnswersTheHitPointsThatTheShotHasLeftOrOne)
+{
+    Scene scene("World_Test");
+    for (const char* name : {"first", "second", "third"})
+        AddTarget(scene, name, 50);
+    scene.Add("shot").With("Destructible", {{"cur_hp", 250}, {"max_hp", 250}}).With("Damage");
+    scene.Add("dart").With("Damage");
+    TestArena game(scene);
+
+    const GFn_Damage shot(&game.Obj("shot"));
+    EXPECT_EQ(shot.ApplyDamage(game.Obj("firstVolume")), 150);
+    EXPECT_EQ(shot.ApplyDamage(game.Obj("secondVolume")), 50);
+    EXPECT_EQ(shot.ApplyDamage(game.Obj("thirdVolume")), -50);
+    EXPECT_EQ(GFn_Damage(&game.Obj("dart")).ApplyDamage(game.Obj("firstVolume")), 1);
 }
 
 TEST(Damage, AShotWhoseLastPositionHasXAndYZeroIsFreshWhateverItsZ)

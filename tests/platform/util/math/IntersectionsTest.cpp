@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -163,6 +164,50 @@ TEST(Intersections, TurnedBoxesMeetExactlyWhenThereIsNoGapBetweenThem)
         ++counts[met];
     }
     EXPECT_GT(std::min(counts[0], counts[1]), 100);
+}
+
+// Each box's own axes measure it by its half size, and the other's by its rows seen in the first box's frame.
+TEST(Intersections, TurnedBoxesPartAlongTheAxisOfLeastOverlap)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> range(-1, 1);
+    const auto draw = [&] { return Vector3{range(random), range(random), range(random)}; };
+    const auto drawFrame = [&](const Vector3& position) {
+        const Vector3 x = draw().Normalized();
+        const Vector3 y = Cross(x, draw()).Normalized();
+        return Matrix4{{{x, 0}, {y, 0}, {Cross(x, y), 0}, {position, 1}}};
+    };
+
+    int meetings = 0;
+    for (int round = 0; round < 200; ++round) {
+        const Vector3 halfA(1, 0.5f, 2), halfB(0.75f, 1.5f, 0.25f);
+        const Matrix4 a = drawFrame(draw()), b = drawFrame(draw());
+        const Vector3 apart = b.Position() - a.Position();
+        float R[3][3], T[3];
+        for (int i = 0; i < 3; ++i) {
+            T[i] = Dot(apart, a.Axis(i));
+            for (int j = 0; j < 3; ++j)
+                R[i][j] = Dot(a.Axis(i), b.Axis(j));
+        }
+        float least = std::numeric_limits<float>::max();
+        for (int i = 0; i < 3; ++i) {
+            const float radius =
+                halfA[i] + (halfB[0] * std::abs(R[i][0]) + halfB[1] * std::abs(R[i][1]) + halfB[2] * std::abs(R[i][2]));
+            least = std::min(least, radius - std::abs(T[i]));
+        }
+        for (int j = 0; j < 3; ++j) {
+            const float radius =
+                halfA[0] * std::abs(R[0][j]) + halfA[1] * std::abs(R[1][j]) + halfA[2] * std::abs(R[2][j]) + halfB[j];
+            least = std::min(least, radius - std::abs(T[0] * R[0][j] + T[1] * R[1][j] + T[2] * R[2][j]));
+        }
+
+        Penetration found;
+        if (Math3D::OBBoxOBBoxIntersect(-halfA, halfA, a, -halfB, halfB, b, &found)) {
+            EXPECT_EQ(found.depth, least) << round;
+            ++meetings;
+        }
+    }
+    EXPECT_GT(meetings, 50);
 }
 
 TEST(Intersections, CylindersMeetUprightParallelOrAskew)
