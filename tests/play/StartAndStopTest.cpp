@@ -104,6 +104,20 @@ TEST(StartAndStop, DrawsInALimitedAddressSpaceOrRefusesItInOneLine)
     const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n8 power\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
+
+    // Just above what the game asks for, a run that cannot tell beforehand either plays or ends in one line of ours.
+    game.environment["LP_NUM_THREADS"] = "0";
+    for (uint64_t limit = 352; limit <= 400; limit += 8) {
+        game.addressSpaceLimit = limit * kMiB;
+        const Playthrough::Result run = game.Play("3 tap Return\n6 power\n");
+        if (run.status == 0) {
+            EXPECT_EQ(run.errors, "") << limit;
+        } else {
+            EXPECT_EQ(run.status, 1) << limit;
+            EXPECT_EQ(run.errors, "cornerbeat: the memory has run out: raise ulimit -v, or end other programs\n")
+                << limit;
+        }
+    }
 }
 
 TEST(StartAndStop, RefusesABadScriptLine)
