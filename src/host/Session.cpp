@@ -15,6 +15,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <vector>
 
 namespace host {
@@ -32,6 +34,26 @@ Interrupt g_eventTimer{PumpEventsRegularly};
 Ending g_ending;
 bool g_failedAtStop = false;
 std::jmp_buf* g_runExit = nullptr;  // null outside Run
+
+std::terminate_handler g_previousTerminate = nullptr;
+
+/// What the host and the libraries take besides the game's heaps can run out under a limit on the address space that
+/// the game could not tell beforehand would be too small: that ends the program in one line instead of an abort. The
+/// saves are written whole or not at all.
+[[noreturn]] void EndUnlessOutOfMemory()
+{
+    try {
+        if (const std::exception_ptr thrown = std::current_exception())
+            std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+        std::fputs("cornerbeat: the memory has run out: raise ulimit -v, or end other programs\n", stderr);
+        std::_Exit(EXIT_FAILURE);
+    } catch (...) {
+    }
+    if (g_previousTerminate)
+        g_previousTerminate();
+    std::abort();
+}
 
 void PumpEventsRegularly()
 {
@@ -74,6 +96,8 @@ void Start(const Settings& settings)
     // instead of the process ending.
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
+    if (std::get_terminate() != EndUnlessOutOfMemory)
+        g_previousTerminate = std::set_terminate(EndUnlessOutOfMemory);
     g_settings = settings;
     g_failedAtStop = false;
     StartClock(settings.unattended, settings.restart.uptime);

@@ -104,6 +104,20 @@ TEST(StartAndStop, DrawsInALimitedAddressSpaceOrRefusesItInOneLine)
     const Playthrough::Result result = game.Play("3 tap Return\n5 tap Return\n8 power\n");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.errors, "");
+
+    // Just above what the game asks for, a run that cannot tell beforehand either plays or ends in one line of ours.
+    game.environment["LP_NUM_THREADS"] = "0";
+    for (uint64_t limit = 352; limit <= 400; limit += 8) {
+        game.addressSpaceLimit = limit * kMiB;
+        const Playthrough::Result run = game.Play("3 tap Return\n6 power\n");
+        if (run.status == 0) {
+            EXPECT_EQ(run.errors, "") << limit;
+        } else {
+            EXPECT_EQ(run.status, 1) << limit;
+            EXPECT_EQ(run.errors, "cornerbeat: the memory has run out: raise ulimit -v, or end other programs\n")
+                << limit;
+        }
+    }
 }
 
 TEST(StartAndStop, RefusesABadScriptLine)
@@ -173,15 +187,34 @@ TEST(StartAndStop, APipeThatNobodyReadsEndsTheRunAtOnceAndOneThatIsReadIsWritten
         ExpectRefusal(game.Play(c.script), c.message);
     }
 
-    const Playthrough game;
-    ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
-    std::string read;
-    std::thread reader([&] { read = game.folder.ReadText("pipe"); });
-    const Playthrough::Result result = game.Play("1 shot pipe\n2 power");
-    reader.join();
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.errors, "");
-    EXPECT_TRUE(read.starts_with("\x89PNG\r\n\x1a\n")) << read.size();
+    // A recording cannot go back to its header, which says that the sound goes on to the end of the stream. The
+    // sound is what a file of the same run holds after its own header.
+    const Playthrough toFile;
+    ASSERT_EQ(toFile.Play("1 record sound.wav\n2 power").status, 0);
+    const std::string sound = toFile.folder.ReadText("sound.wav").substr(44);
+    const struct {
+        const char* script;
+        std::string start;
+        std::string rest;
+    } readCases[] = {
+        {"1 shot pipe\n2 power", "\x89PNG\r\n\x1a\n", ""},
+        {"1 record pipe\n2 power", std::string("RIFF\xff\xff\xff\xffWAVE", 12), sound},
+    };
+    for (const auto& c : readCases) {
+        const Playthrough game;
+        ASSERT_EQ(mkfifo(game.folder.Path("pipe").c_str(), 0600), 0);
+        std::string read;
+        std::thread reader([&] { read = game.folder.ReadText("pipe"); });
+        const Playthrough::Result result = game.Play(c.script);
+        reader.join();
+        EXPECT_EQ(result.status, 0) << c.script;
+        EXPECT_EQ(result.errors, "") << c.script;
+        EXPECT_TRUE(read.starts_with(c.start)) << c.script;
+        if (!c.rest.empty()) {
+            EXPECT_EQ(read.substr(36, 8), std::string("data\xff\xff\xff\xff", 8));
+            EXPECT_TRUE(read.size() >= 44 && read.substr(44) == c.rest) << read.size() << " " << c.rest.size();
+        }
+    }
 }
 
 TEST(StartAndStop, RefusesABadSetting)

@@ -95,7 +95,11 @@ TextureSet* ZRTextureMgr::LoadTextureSet(const char* device, const char* setName
     const std::string name = WithExtension(fileName, "TEX");
     FileReader file = FileReader::IfListed(device, kFolder, name.c_str());
     auto set = std::make_unique<TextureSet>(setName);
-    return file && set->Load(file, name.c_str()) ? Keep(std::move(set)) : nullptr;
+    if (file && set->Load(file, name.c_str()))
+        return Keep(std::move(set));
+    // Its textures are then looked for in files of their own.
+    LoseNamingFile();
+    return nullptr;
 }
 
 TextureSet* ZRTextureMgr::CreateTextureSet(const char* name)

@@ -5,6 +5,8 @@
 #include "host/OutputFile.h"
 #include "host/audio/SoundOutput.h"
 
+#include <unistd.h>
+
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -34,8 +36,13 @@ struct WavHeader {
     uint32_t dataBytes = 0;
 };
 
+/// The sizes of a recording whose file cannot be gone back to, such as a pipe: as large as they can be, which readers
+/// take for "to the end of the stream".
+constexpr uint32_t kStreamedBytes = 0xFFFFFFFF;
+
 struct Recording {
     std::optional<OutputFile> file;
+    bool streamed = false;  ///< The header is written once, at the start.
     int64_t start = 0;
     int64_t end = 0;  ///< The position of the next sample to be written.
     int error = 0;    ///< The first write's that failed.
@@ -76,6 +83,8 @@ std::string FinishRecording()
     const std::string failure = "cannot record to " + Echo(recording.file->Path()) + ": ";
     if (recording.error != 0)
         return failure + std::strerror(recording.error);
+    if (recording.streamed)
+        return recording.file->Commit() ? std::string() : failure + std::strerror(errno);
 
     WavHeader header;
     header.dataBytes = static_cast<uint32_t>((recording.end - recording.start) * sizeof(StereoSample));
@@ -98,12 +107,15 @@ void StartRecording(std::string_view path)
 {
     StopRecording();
     OutputFile file{std::string(path)};
-    const WavHeader header;
+    const bool streamed = file && lseek(fileno(file.Stream()), 0, SEEK_CUR) < 0 && errno == ESPIPE;
+    WavHeader header;
+    if (streamed)
+        header.riffBytes = header.dataBytes = kStreamedBytes;
     if (!file || std::fwrite(&header, sizeof header, 1, file.Stream()) != 1)
         FailToRecord(std::move(file), errno);
 
     const int64_t now = SoundPosition();
-    g_recording = {std::move(file), now, now};
+    g_recording = {.file = std::move(file), .streamed = streamed, .start = now, .end = now};
     Attach({.stop = StopRecordingAtTheEnd});
 }
 

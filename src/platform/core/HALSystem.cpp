@@ -1,5 +1,6 @@
 #include "platform/core/HALSystem.h"
 
+#include "host/Echo.h"
 #include "host/graphics/GXCommands.h"
 #include "host/os/OSSystem.h"
 #include "host/os/OSTime.h"
@@ -27,9 +28,9 @@ Language LanguageNamed(std::string_view name)
     if (found != std::end(kNames))
         return static_cast<Language>(found - kNames);
     ActuallyDutchOrSpanish = false;
-    OSReport("No language \"%.*s\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
+    OSReport("No language \"%s\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
              "english.\n",
-             static_cast<int>(name.size()), name.data());
+             host::Echo(name).c_str());
     return Language::English;
 }
 

@@ -14,6 +14,7 @@ std::set<std::string, std::less<>>& ReportedFiles()
 }
 
 int s_contentNamedLookups = 0;
+bool s_namingFileLost = false;
 
 }  // namespace
 
@@ -33,9 +34,14 @@ void ReportBadFile(std::string_view file, std::string_view reason)
         ReportBadSave(file, reason);
 }
 
+void LoseNamingFile()
+{
+    s_namingFileLost = true;
+}
+
 void ReportMissingFile(std::string_view file)
 {
-    if (s_contentNamedLookups == 0 || ReportedFiles().empty())
+    if (s_contentNamedLookups == 0 || !s_namingFileLost)
         ReportBadFile(file, "is missing or empty");
 }
 
@@ -47,6 +53,7 @@ void ReportBadSave(std::string_view file, std::string_view reason)
 void ForgetReportedFiles()
 {
     ReportedFiles().clear();
+    s_namingFileLost = false;
 }
 
 void Report(const char* format, ...)

@@ -4,9 +4,13 @@
 #include "engine/services/IDesignLayer.h"
 #include "engine/services/ITextureMan.h"
 #include "engine/services/input/IInputMan.h"
+#include "graphics/texture/ZRTextureMgr.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/storage/Device.h"
+#include "platform/util/Report.h"
 #include "tests/support/engine/TestEngine.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -29,6 +33,33 @@ TEST(SingleTextures, AreReadOnceAndAMissingOneEmptiesTheHandle)
 
     EXPECT_FALSE(textures.getTexture("nothing", second));
     EXPECT_EQ(second.Get(), nullptr);
+}
+
+TEST(SingleTextures, AMissingOneIsNamedUnlessALostTextureSetExplainsIt)
+{
+    TestEngine engine;
+    const ITextureMan& textures = IMidLayer::connectToTextureMan();
+    ITexture texture;
+    const auto linesSaidWhileLookingFor = [&](const char* name) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(textures.getTexture(name, texture));
+        return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+    };
+
+    // A sound names no texture: a texture missing after it is a fault of its own.
+    testing::internal::CaptureStderr();
+    ReportBadFile("AUDIO/SFX/SOUNDS.SBK", "is cut short");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesSaidWhileLookingFor("first"), 1);
+
+    // A set that is lost would have held textures that are then looked for in files of their own.
+    testing::internal::CaptureStderr();
+    g_App->textureMgr->LoadTextureSet(kDiscDevice, "lost", "lost");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesSaidWhileLookingFor("second"), 0);
+
+    ForgetReportedFiles();
+    EXPECT_EQ(linesSaidWhileLookingFor("third"), 1);
 }
 
 TEST(EngineInput, HoldsTheControllersUntilTheEngineStops)

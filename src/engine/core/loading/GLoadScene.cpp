@@ -41,13 +41,16 @@ bool ReadScene(GScope scope, std::string_view name)
 {
     const std::string path = "Scripts/" + std::string(name) + ".blo";
     const FileData data = FileReader(kDiscDevice, "DATA_WII", path.c_str()).ReadAll();
-    if (!data)
+    if (!data) {
+        LoseNamingFile();
         return false;
+    }
 
     ByteReader file(data.Bytes());
     if (GReadSceneFile(file, *g_scopes[scope]))
         return true;
     ReportBadFile(path, file.Error());
+    LoseNamingFile();
     Discard(scope);
     return false;
 }

@@ -31,8 +31,10 @@ template <class Contents, class... Expected>
 bool GSceneMan::ReadFile(const char* fileName, const char** damage, Contents& contents, Expected... expected) const
 {
     const FileData data = FileReader(m_device, m_folder, fileName).ReadAll();
-    if (!data)
+    if (!data) {
+        LoseNamingFile();
         return false;
+    }
 
     ByteReader in(data.Bytes());
     Contents read;
@@ -41,6 +43,7 @@ bool GSceneMan::ReadFile(const char* fileName, const char** damage, Contents& co
             *damage = in.Error();
         else
             ReportBadFile(fileName, in.Error());
+        LoseNamingFile();
         return false;
     }
     contents = std::move(read);
