@@ -11,6 +11,7 @@
 #include "platform/storage/ZRDiscError.h"
 #include "platform/storage/ZRMemCard.h"
 #include "platform/ui/WristStrapScreen.h"
+#include "platform/util/Report.h"
 
 #include <algorithm>
 #include <string_view>
@@ -28,9 +29,8 @@ Language LanguageNamed(std::string_view name)
     if (found != std::end(kNames))
         return static_cast<Language>(found - kNames);
     ActuallyDutchOrSpanish = false;
-    OSReport("No language \"%s\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
-             "english.\n",
-             host::Echo(name).c_str());
+    Report("no language \"%s\" (english, french, german, spanish, italian or dutch, in lower case): playing in english",
+           host::Echo(name).c_str());
     return Language::English;
 }
 

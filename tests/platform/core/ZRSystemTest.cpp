@@ -25,15 +25,18 @@ TEST(ZRSystem, TheOptionPrevailsOverTheConsolesLanguageAndANameItLacksIsSaidToGi
         {host::Language::German, "dutch", Language::Dutch, ""},
         {host::Language::German, "japanese", Language::Japanese, ""},
         {host::Language::German, "Dutch", Language::English,
-         "No language \"Dutch\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
-         "english.\n"},
+         "cornerbeat: no language \"Dutch\" (english, french, german, spanish, italian or dutch, in lower case): "
+         "playing in "
+         "english\n"},
         {host::Language::French, "klingon", Language::English,
-         "No language \"klingon\" (english, french, german, spanish, italian or dutch, in lower case): playing in "
-         "english.\n"},
+         "cornerbeat: no language \"klingon\" (english, french, german, spanish, italian or dutch, in lower case): "
+         "playing in "
+         "english\n"},
         // The name comes from outside: it may neither break the line nor steer the terminal.
         {host::Language::French, "en\nglish\x1b[2J\r\v\xff", Language::English,
-         "No language \"en\\x0Aglish\\x1B[2J\\x0D\\x0B\\xFF\" (english, french, german, spanish, italian or dutch, in "
-         "lower case): playing in english.\n"},
+         "cornerbeat: no language \"en\\x0Aglish\\x1B[2J\\x0D\\x0B\\xFF\" (english, french, german, spanish, italian "
+         "or dutch, in "
+         "lower case): playing in english\n"},
     };
     for (const auto& c : cases) {
         const TestApp app({.language = c.console});
