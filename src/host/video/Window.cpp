@@ -128,9 +128,11 @@ void ToggleFullscreen()
     SDL_SetWindowFullscreen(g_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-/// A window manager frames the window, and SDL learns how thickly only from the events that follow its opening. If the
-/// frame then runs off the desktop, the window is made smaller once, to the largest size of the picture's shape with
-/// which it fits, unless it has been sized or filled the screen meanwhile. Without a manager it has no frame.
+/// A window manager frames the window, and SDL learns how thickly only from the events that follow its opening, with
+/// no event of its own: so every retrace looks until it knows. If the frame then runs off the desktop, the window is
+/// made smaller once, to the largest size of the picture's shape with which it fits, unless it has been sized or has
+/// filled the screen meanwhile. Without a manager there is no frame, and a window that opens full screen is left as
+/// it is.
 void FitTheFrame()
 {
     if (!g_unfitted)
