@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,6 +119,44 @@ TEST(RealWindow, FullScreenFillsTheWindowsBoxWhetherOrNotAWindowManagerGrantsIt)
         if (box.x > 0) {
             EXPECT_EQ(screen.At(box.x - 1, box.y + box.height / 2), kBlack);
             EXPECT_EQ(screen.At(box.x + box.width, box.y + box.height / 2), kBlack);
+        }
+    }
+}
+
+TEST(RealWindow, AWindowOpensWithItsFrameOnTheScreenAndAsLargeAsFits)
+{
+    if (!XServer::CanManageWindows())
+        GTEST_SKIP() << "openbox is not installed";
+    // Where the frame fits, the window opens at 720 lines or the screen's height; where it does not, the frame fills
+    // the screen's height, round a window of 4:3.
+    const struct {
+        host::Size screen;
+        bool managed;
+        std::optional<host::Size> window;  ///< the size kept; any that fits for none
+    } cases[] = {{{640, 480}, true, std::nullopt},
+                 {{640, 480}, false, host::Size{640, 480}},
+                 {{1920, 1080}, true, host::Size{960, 720}}};
+    for (const auto& [screen, managed, kept] : cases) {
+        XServer server(screen);
+        if (managed)
+            server.StartWindowManager();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SampleGame game({.unattended = false});
+        game.Wait(0.5);
+
+        const std::string name = std::to_string(screen.height) + (managed ? " with" : " without") + " a manager";
+        const std::optional<host::Rect> frame = XServer::FrameGeometry();
+        const std::optional<host::Rect> window = XServer::WindowGeometry();
+        ASSERT_TRUE(frame && window) << name;
+        EXPECT_GE(frame->x, 0) << name;
+        EXPECT_GE(frame->y, 0) << name;
+        EXPECT_LE(frame->x + frame->width, screen.width) << name;
+        EXPECT_LE(frame->y + frame->height, screen.height) << name;
+        if (kept) {
+            EXPECT_EQ((host::Size{window->width, window->height}), *kept) << name;
+        } else {
+            EXPECT_EQ(frame->height, screen.height) << name;
+            EXPECT_EQ(window->width, window->height * 4 / 3) << name;
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/util/ByteReader.h"
 
+#include <X11/Xlib.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,28 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
+
+/// What a command prints, if it succeeds.
+std::optional<std::string> Output(const std::string& command)
+{
+    FILE* output = popen(command.c_str(), "r");
+    if (!output)
+        return std::nullopt;
+    std::string text;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, output))
+        text += buffer;
+    if (pclose(output) != 0)
+        return std::nullopt;
+    return text;
+}
 
 void Stop(int process)
 {
@@ -61,6 +79,11 @@ XServer::~XServer()
     Stop(m_process);
 }
 
+bool XServer::CanManageWindows()
+{
+    return std::system("command -v openbox >/dev/null") == 0;
+}
+
 void XServer::StartWindowManager()
 {
     const std::string ready = m_folder.Path("managing");
@@ -102,19 +125,14 @@ bool XServer::OnWindow(const std::string& command)
 
 std::optional<host::Rect> XServer::WindowGeometry()
 {
-    FILE* output = popen("xdotool search --sync --name Cornerbeat getwindowgeometry --shell %1", "r");
-    if (!output)
-        return std::nullopt;
-    std::string text;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, output))
-        text += buffer;
-    if (pclose(output) != 0)
+    const std::optional<std::string> text =
+        Output("xdotool search --sync --name Cornerbeat getwindowgeometry --shell %1");
+    if (!text)
         return std::nullopt;
 
     // Lines of NAME=VALUE.
     host::Rect geometry;
-    std::istringstream lines(text);
+    std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
         const size_t equals = line.find('=');
         const std::string name = line.substr(0, equals);
@@ -124,6 +142,43 @@ std::optional<host::Rect> XServer::WindowGeometry()
             if (name == field)
                 geometry.*member = value;
     }
+    return geometry;
+}
+
+std::optional<host::Rect> XServer::FrameGeometry()
+{
+    const std::optional<std::string> id = Output("xdotool search --sync --name Cornerbeat | head -n 1");
+    Display* display = id ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return std::nullopt;
+
+    // A window manager puts the window into its frame, which is a child of the root.
+    Window window = std::stoul(*id);
+    std::optional<host::Rect> geometry;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            break;
+        if (children)
+            XFree(children);
+        if (parent != root) {
+            window = parent;
+            continue;
+        }
+        int x = 0;
+        int y = 0;
+        unsigned width = 0;
+        unsigned height = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        if (XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+            geometry = host::Rect{x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)};
+        break;
+    }
+    XCloseDisplay(display);
     return geometry;
 }
 

@@ -16,6 +16,9 @@ public:
     XServer& operator=(const XServer&) = delete;
     ~XServer();
 
+    /// Whether the window manager is installed.
+    static bool CanManageWindows();
+
     /// Starts a small window manager, and returns once it manages the windows. Throws if it cannot.
     void StartWindowManager();
 
@@ -24,6 +27,9 @@ public:
 
     /// Where the game's window lies on the screen, without any frame that a window manager gives it.
     static std::optional<host::Rect> WindowGeometry();
+
+    /// The same with the frame, which is the window itself where no window manager gives it one.
+    static std::optional<host::Rect> FrameGeometry();
 
     host::Picture ReadScreen() const;
 

@@ -63,6 +63,9 @@ SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
 uint32_t g_swaps = 0;
 
+/// The size that the window opened with, until its frame is known to fit the desktop with it.
+std::optional<Size> g_unfitted;
+
 /// While swaps show pictures from memory.
 struct FromMemory {
     std::unique_ptr<WindowImage> image;
@@ -75,6 +78,13 @@ std::optional<FromMemory> g_fromMemory;
 Size AspectRatio(bool widescreen)
 {
     return widescreen ? Size{16, 9} : Size{4, 3};
+}
+
+/// The room that the desktop leaves for windows on the display, without its panels and docks.
+std::optional<SDL_Rect> UsableBounds(int display)
+{
+    SDL_Rect bounds;
+    return SDL_GetDisplayUsableBounds(display, &bounds) == 0 ? std::optional(bounds) : std::nullopt;
 }
 
 /// The driver keeps a few tables for as long as it is loaded. Unloading it would lose the only pointers to them, and
@@ -105,6 +115,7 @@ void CloseWindow()
     g_context = nullptr;
     g_window = nullptr;
     g_swaps = 0;
+    g_unfitted.reset();
     if (SDL_WasInit(SDL_INIT_VIDEO))
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     StopWatchingXServer();
@@ -115,6 +126,39 @@ void ToggleFullscreen()
 {
     const bool fullscreen = SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN;
     SDL_SetWindowFullscreen(g_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+/// A window manager frames the window, and SDL learns how thickly only from the events that follow its opening, with
+/// no event of its own: so every retrace looks until it knows. If the frame then runs off the desktop, the window is
+/// made smaller once, to the largest size of the picture's shape with which it fits, unless it has been sized or has
+/// filled the screen meanwhile. Without a manager there is no frame, and a window that opens full screen is left as
+/// it is.
+void FitTheFrame()
+{
+    if (!g_unfitted)
+        return;
+    Size size;
+    SDL_GetWindowSize(g_window, &size.width, &size.height);
+    if (size != *g_unfitted || (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN)) {
+        g_unfitted.reset();
+        return;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(g_window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0)
+        return;
+    g_unfitted.reset();
+    const std::optional<SDL_Rect> desktop = UsableBounds(std::max(SDL_GetWindowDisplayIndex(g_window), 0));
+    if (!desktop)
+        return;
+    const Size room{desktop->w - left - right, desktop->h - top - bottom};
+    if (size.width <= room.width && size.height <= room.height)
+        return;
+    const Rect picture = Letterbox(room, CurrentSettings().widescreen);
+    SDL_SetWindowSize(g_window, std::max(picture.width, kLeastSize.width), std::max(picture.height, kLeastSize.height));
+    SDL_SetWindowPosition(g_window, desktop->x + left + picture.x, desktop->y + top + picture.y);
 }
 
 void HandleEvent(const SDL_Event& event)
@@ -228,8 +272,8 @@ Size OpeningSize(bool widescreen)
 {
     const Size ratio = AspectRatio(widescreen);
     Size room{kOpeningHeight * ratio.width / ratio.height, kOpeningHeight};
-    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0)
-        room = {std::min(room.width, desktop.w), std::min(room.height, desktop.h)};
+    if (const std::optional<SDL_Rect> desktop = UsableBounds(0))
+        room = {std::min(room.width, desktop->w), std::min(room.height, desktop->h)};
     const Rect picture = Letterbox(room, widescreen);
     return {picture.width, picture.height};
 }
@@ -257,6 +301,8 @@ void CreateWindowAndContext(const Settings& settings)
         Fail("OpenGL 3.3 is not available (%s): install your graphics card's driver, or Mesa's", SDL_GetError());
 
     SDL_SetWindowMinimumSize(g_window, kLeastSize.width, kLeastSize.height);
+    if (!settings.unattended && !settings.fullscreen)
+        g_unfitted = size;
 
     // The retrace sets the pace. Waiting for the monitor as well would queue frames up behind the input.
     SDL_GL_SetSwapInterval(0);
@@ -322,7 +368,7 @@ void OpenWindow()
 {
     if (g_context)
         return;
-    Attach({.stop = CloseWindow, .handleEvent = HandleEvent});
+    Attach({.stop = CloseWindow, .handleEvent = HandleEvent, .retrace = FitTheFrame});
     StartVideoDriver(CurrentSettings().unattended);
     CreateWindowAndContext(CurrentSettings());
 }
