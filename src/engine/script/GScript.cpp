@@ -64,13 +64,13 @@ void GScript::Delete()
 template <class Block>
 Block* GScript::CreateBlock(bool entry, SControlLink* outLink, Block block)
 {
-    if (m_createdControls == m_controls.size())
+    SControl* control = NextUnused(m_controls, m_createdControls);
+    if (!control)
         return nullptr;
-    SControl& control = m_controls[m_createdControls++];
-    control = {.block = std::move(block), .script = this, .entry = entry};
+    *control = {.block = std::move(block), .script = this, .entry = entry};
     if (outLink)
-        *outLink = {&control};
-    return &std::get<Block>(control.block);
+        *outLink = {control};
+    return &std::get<Block>(control->block);
 }
 
 GActionBlock_VSL* GScript::CreateActionBlock(bool entry, SControlLink* outLink)

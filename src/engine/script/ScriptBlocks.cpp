@@ -5,6 +5,8 @@
 #include "engine/script/GScript.h"
 #include "engine/script/GTweakVSL.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Counts a link against the limits of its run for as long as it is being followed.
@@ -100,6 +102,17 @@ bool GActionBlock_VSL::ExecuteBlock(GObjectRef my, GObjectRef other)
         armed = false;
     const SControlLink& exit = outcome ? trueLink : falseLink;
     return exit.target ? exit.FollowLink(my, other) : outcome;
+}
+
+bool GTimeline_VSL::CreateKey(bool sort, const SControlLink_Key& key)
+{
+    SControlLink_Key* created = NextUnused(keys, createdKeys);
+    if (!created)
+        return false;
+    *created = key;
+    if (sort)
+        std::stable_sort(keys.begin(), created + 1, [](const auto& a, const auto& b) { return a.frame < b.frame; });
+    return true;
 }
 
 bool GNameBlock_VSL::ExecuteBlock(GObjectRef my, GObjectRef other) const

@@ -15,6 +15,13 @@
 class GTweakVSL;
 struct SControl;
 
+/// The next element of a list that was sized beforehand, counted in `used`; null once every one is in use.
+template <class T>
+T* NextUnused(HeapArray<T>& list, size_t& used)
+{
+    return used < list.size() ? &list[used++] : nullptr;
+}
+
 struct SControlLink {
     /// How deep links may nest, and how many one outermost link may lead to, with those of the scripts that its
     /// actions run. A run that goes beyond either is taken to be endless: it is reported, and unwinds with false.
@@ -40,12 +47,17 @@ struct GActionBlock_VSL {
 
     bool ExecuteBlock(GObjectRef my, GObjectRef other);
 
+    /// For the reader: the next action, without command or parameters, in the list that was sized for them. Null once
+    /// all exist. The slots that are never taken stay empty actions, which are passed over.
+    SAction* CreateAction() { return NextUnused(actions, createdActions); }
+
     HeapArray<SAction>& GetActions() { return actions; }
     SControlLink& GetTrueLink() { return trueLink; }
     SControlLink& GetFalseLink() { return falseLink; }
     uint32_t& Attribs() { return attribs; }
 
     HeapArray<SAction> actions;
+    size_t createdActions = 0;
     uint32_t attribs = 0;
     SControlLink trueLink;
     SControlLink falseLink;
@@ -63,11 +75,16 @@ struct GTimeline_VSL {
     static constexpr uint32_t kOncePerObject = 0x1;
     static constexpr int32_t kFramesWhenCreated = 200;
 
+    /// For the reader: appends `key` to the list that was sized for the keys; with `sort`, the keys are then ordered
+    /// by frame, those of one frame as they came. False once the list is full.
+    bool CreateKey(bool sort, const SControlLink_Key& key);
+
     HeapArray<SControlLink_Key>& GetKeys() { return keys; }
     void SetNumFrames(int32_t frames) { numFrames = frames; }
     uint32_t& Attribs() { return attribs; }
 
     HeapArray<SControlLink_Key> keys;
+    size_t createdKeys = 0;
     int32_t numFrames = kFramesWhenCreated;
     uint32_t attribs = 0;
     GTweakVSL* registry = nullptr;  ///< That plays it.
@@ -108,10 +125,14 @@ struct GForEvery_VSL {
 struct GSplitter_VSL {
     bool ExecuteSplitter(GObjectRef my, GObjectRef other) const;
 
+    /// For the reader: the next link, leading nowhere, in the list that was sized for them. Null once all exist.
+    SControlLink* CreateLink() { return NextUnused(links, createdLinks); }
+
     HeapArray<SControlLink>& GetLinks() { return links; }
     uint32_t& Attribs() { return attribs; }
 
     HeapArray<SControlLink> links;
+    size_t createdLinks = 0;
     uint32_t attribs = 0;  ///< No file sets them, and none has an effect.
 };
 

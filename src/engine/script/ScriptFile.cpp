@@ -68,11 +68,12 @@ private:
     void Read(GActionBlock_VSL& block)
     {
         const int32_t actionCount = m_in.Count(kActionSize);
-        block.Attribs() = m_in.U32();
+        block.Attribs() |= m_in.U32();
         block.GetTrueLink() = ReadLink();
         block.GetFalseLink() = ReadLink();
-        for (SAction& action : Allocate(m_in, block.GetActions(), actionCount))
-            Read(action);
+        Allocate(m_in, block.GetActions(), actionCount);
+        for (int32_t record = 0; record < actionCount && m_in.Ok(); ++record)
+            ReadAction(block);
     }
 
     void Read(GTimeline_VSL& timeline)
@@ -80,8 +81,9 @@ private:
         timeline.SetNumFrames(m_in.I32());
         const int32_t keyCount = m_in.Count(kKeySize);
         timeline.Attribs() = m_in.U32();
-        for (SControlLink_Key& key : Allocate(m_in, timeline.GetKeys(), keyCount))
-            key = {.frame = m_in.I32(), .window = m_in.I32(), .link = ReadLink()};
+        Allocate(m_in, timeline.GetKeys(), keyCount);
+        for (int32_t key = 0; key < keyCount && m_in.Ok(); ++key)
+            timeline.CreateKey(false, {.frame = m_in.I32(), .window = m_in.I32(), .link = ReadLink()});
     }
 
     void Read(GNameBlock_VSL& block)
@@ -100,8 +102,10 @@ private:
 
     void Read(GSplitter_VSL& splitter)
     {
-        for (SControlLink& link : Allocate(m_in, splitter.GetLinks(), m_in.Count(kLinkSize)))
-            link = ReadLink();
+        const int32_t linkCount = m_in.Count(kLinkSize);
+        Allocate(m_in, splitter.GetLinks(), linkCount);
+        for (int32_t link = 0; link < linkCount && m_in.Ok(); ++link)
+            *splitter.CreateLink() = ReadLink();
     }
 
     SControlLink ReadLink()
@@ -113,11 +117,12 @@ private:
         return {&m_controls[id]};
     }
 
-    void Read(SAction& action)
+    void ReadAction(GActionBlock_VSL& block)
     {
         const std::string_view keyword = m_in.PaddedString();
         if (keyword.empty())
             return;
+        SAction& action = *block.CreateAction();
         for (GActionParam& param : Allocate(m_in, action.params, m_in.Count(kParamSize))) {
             param = ReadParam();
             if (GScript** script = param.Get<GScript*>())

@@ -2,6 +2,8 @@
 
 #include "engine/script/GScript.h"
 #include "engine/script/GSequence.h"
+#include "engine/script/ScriptBlocks.h"
+#include "platform/core/ZRApp.h"
 #include "platform/util/ByteReader.h"
 #include "tests/engine/script/ScriptProbes.h"
 
@@ -209,6 +211,22 @@ TEST_F(ScriptFile, ADamagedScriptIsLeftEmpty)
         EXPECT_FALSE(script.ExecuteScript(&actor, &box));
         EXPECT_TRUE(references.empty());
     }
+}
+
+TEST_F(ScriptFile, AKeyCreatedWithSortingPutsTheKeysInOrderOfFrame)
+{
+    GTimeline_VSL timeline;
+    timeline.keys = {g_App->GetMainHeap(), 4};
+    for (const int32_t frame : {6, 2, 9})
+        ASSERT_TRUE(timeline.CreateKey(false, {.frame = frame}));
+    EXPECT_EQ(timeline.keys[0].frame, 6) << "in the order they came";
+    ASSERT_TRUE(timeline.CreateKey(true, {.frame = 6, .window = 1}));
+    EXPECT_FALSE(timeline.CreateKey(true, {.frame = 1})) << "the list is full";
+
+    std::string keys;
+    for (const SControlLink_Key& key : timeline.keys)
+        keys += std::to_string(key.frame) + "/" + std::to_string(key.window) + " ";
+    EXPECT_EQ(keys, "2/0 6/0 6/1 9/0 ");
 }
 
 TEST_F(ScriptFile, ChannelsThatFoundNothingAnimateTheObjectThatIsPlayedOn)

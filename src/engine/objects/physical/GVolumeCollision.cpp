@@ -170,7 +170,7 @@ bool GFn_Volume::isIntersectedWith(const GFn_Volume& other, bool resolve) const
         return Meets(a, b, nullptr);
 
     Penetration overlap;
-    if (!Meets(a, b, &overlap) || !(overlap.depth >= kLeastDepth))
+    if (!Meets(a, b, &overlap) || overlap.depth < kLeastDepth)
         return false;
 
     const Vector3 push = overlap.normal * overlap.depth;

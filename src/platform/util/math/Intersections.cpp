@@ -1,4 +1,6 @@
-// Math3D's tests between spheres, boxes and cylinders. Each is written so that a NaN makes it answer false.
+// Math3D's tests between spheres, boxes and cylinders. Each is written so that a NaN makes it answer false: a shape
+// at a NaN place would otherwise be found touching, and pushing it out by a NaN depth would carry the NaN into the
+// place of the shape it met.
 
 #include "platform/util/math/Math3D.h"
 
@@ -134,24 +136,29 @@ bool Math3D::SphereCylinderIntersect(float cylinderRadius, float height, const M
 {
     const Vector3 point = inverse.TransformPoint(centre);
     const Vector3 radial(point.x, 0.0f, point.z);
+    const float halfHeight = 0.5f * height;
     const float reach = cylinderRadius + radius;
-    const float beyondCap = std::abs(point.y) - 0.5f * height;
-    if (!(beyondCap <= radius && radial.LengthSquared() <= reach * reach))
+    const float capReach = halfHeight + radius;
+    if (!(point.y <= capReach && point.y >= -capReach && radial.LengthSquared() <= reach * reach))
         return false;
     if (!out)
         return true;
 
-    if (beyondCap <= 0.0f) {
-        *out = {placement.TransformDirection(DirectionOf(radial)), reach - radial.Length()};
-        return true;
+    Penetration local;
+    if (point.y > halfHeight || point.y < -halfHeight) {
+        // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself, where the
+        // rim's depth would be the root of a negative number.
+        const float toRim = radial.Length() - cylinderRadius;
+        const float sag = toRim < -radius ? radius : std::sqrt(std::max(radius * radius - toRim * toRim, 0.0f));
+        local = point.y > halfHeight ? Penetration{Vector3::YAXIS, sag - (point.y - halfHeight)}
+                                     : Penetration{-Vector3::YAXIS, sag - (-point.y - halfHeight)};
+        if (!(local.depth > 0.0f))
+            return false;
+    } else {
+        local = {DirectionOf(radial), reach - radial.Length()};
     }
-
-    // The sphere rests on the cap's rim wherever it can reach that, and otherwise on the cap itself, where the rim's
-    // depth would be the root of a negative number.
-    const float toRim = radial.Length() - cylinderRadius;
-    const float sag = toRim < -radius ? radius : std::sqrt(std::max(radius * radius - toRim * toRim, 0.0f));
-    *out = {placement.Axis(1) * (point.y > 0.0f ? 1.0f : -1.0f), sag - beyondCap};
-    return out->depth > 0.0f;
+    *out = {placement.TransformDirection(local.normal.Normalized()), local.depth};
+    return true;
 }
 
 bool Math3D::OBBoxOBBoxIntersect(const Vector3& minA, const Vector3& maxA, const Matrix4& placementA,

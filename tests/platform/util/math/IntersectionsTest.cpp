@@ -92,6 +92,42 @@ TEST(Intersections, ASphereLeavesACylinderByTheMantleOrACap)
     }
 }
 
+TEST(Intersections, ASphereReachesACylindersCapsUpToTheSumOfHalfTheHeightAndItsRadius)
+{
+    // Half the height and the radius add up to 1.1f exactly, which is a little more than 0.1f beyond the cap at 1.
+    // A sphere just touching it is near; on the axis, its depth below the rim is taken from its radius.
+    const struct {
+        float y;
+        bool near;
+        Expected expected;
+    } cases[] = {
+        {1.1f, true, {}},
+        {-1.1f, true, {}},
+        {-1.05f, true, {{{0, -1, 0}, 0.05f}}},
+        {std::nextafter(-1.1f, -2.0f), false, {}},
+        {-1.2f, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        const auto test = [&](Penetration* out) {
+            return Math3D::SphereCylinderIntersect(3, 2, Matrix4::MIDENTITY, Matrix4::MIDENTITY, {0, c.y, 0}, 0.1f,
+                                                   out);
+        };
+        Penetration found;
+        EXPECT_EQ(test(nullptr), c.near);
+        ExpectPenetration(test(&found), found, c.expected);
+    }
+}
+
+TEST(Intersections, TheMantlesNormalIsNormalisedTwice)
+{
+    // Once gives 0x1.6a09e6p-1 on both axes; a second time, 0x1.6a09e8p-1.
+    Penetration found;
+    ASSERT_TRUE(Math3D::SphereCylinderIntersect(3, 4, Matrix4::MIDENTITY, Matrix4::MIDENTITY, {1, 0, 1}, 1, &found));
+    EXPECT_EQ(found.normal, Vector3(0x1.6a09e8p-1f, 0, 0x1.6a09e8p-1f));
+    EXPECT_NEAR(found.depth, 4 - std::sqrt(2.0f), 1e-6f);
+}
+
 TEST(Intersections, BoxesPartSidewaysOrUpwardsAndMissEachOtherNearTheCorners)
 {
     const struct {
