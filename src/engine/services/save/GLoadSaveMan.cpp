@@ -147,12 +147,11 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
         AddStatusMessage(kStatusSeconds, "Autosaving...");
         return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
     case State::SaveSettings:
-        Service().skipLoadConfirmation = m_quiet;
         return SaveObjects(File::Settings(), request.object);
     case State::SaveBuffer:
         Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
         Service().dataSize = m_customBuffer.size();
-        Service().skipLoadConfirmation = false;  // for a scene load, which asks or not as the last request left this
+        Service().skipLoadConfirmation = m_quiet;
         return StartOperation(Operation::Save, File::GameData(SaveType::Game));
     case State::ControllerCheck:
         return Service().SetOperation(Operation::ControllerCheck);

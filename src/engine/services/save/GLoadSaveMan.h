@@ -75,15 +75,16 @@ public:
     /// Lets the player choose among those saves.
     void Load() { Request({LoadSaveState::LoadDialog}); }
 
-    /// Saves one object or, for null, all of them. `quiet` is left for a later scene load to go by, as is every flag.
+    /// Saves one object or, for null, all of them. `quiet` is only kept: the service is not told, so a later scene
+    /// load asks or not as the last load or buffer save left it.
     void SaveSettings(GObject* object, bool quiet)
     {
         Request({LoadSaveState::SaveSettings, quiet, object, object != nullptr});
     }
     void LoadSettings(bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
 
-    /// The custom buffer, byte for byte.
-    void SaveBuffer() { Request({LoadSaveState::SaveBuffer}); }
+    /// The custom buffer, byte for byte. `quiet` is handed to the service, for a later scene load to go by.
+    void SaveBuffer(bool quiet) { Request({LoadSaveState::SaveBuffer, quiet}); }
     void LoadBuffer(bool quiet) { Request({LoadSaveState::LoadBuffer, quiet}); }
 
     /// Runs the start-up checks again, without holding the game. `value` goes to the save service's controller-check

@@ -145,9 +145,7 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
     EXPECT_THAT(Run("load settings"), ElementsAre(Pair(State::LoadSettings, HeaderNoFile)));
 
     SetBoth(2);
-    g_App->memCard->skipLoadConfirmation = false;
     world.Execute("save settings");
-    EXPECT_TRUE(g_App->memCard->skipLoadConfirmation) << "a settings save is a quiet request";
     world.Live(10);
     SetBoth(3);
     EXPECT_THAT(Run("load settings"),
@@ -155,6 +153,30 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
                             Pair(State::LoadSettings, LoadCompleted)));
     EXPECT_EQ(GetBoth(), std::pair(2, 3));
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
+}
+
+TEST_F(LoadSaveMan, OfTheSavesOnlyABufferSaveTellsTheServiceWhetherALoadIsToAsk)
+{
+    struct Case {
+        const char* request;
+        bool before;
+        bool after;
+    };
+    // "save settings" is a quiet request, and the buffer save of a script is not.
+    const Case cases[] = {{"save settings", false, false},
+                          {"save settings", true, true},
+                          {"IO_SAVE_GAME", true, true},
+                          {"IO_SAVE_BUFFER", true, false},
+                          {"quiet buffer save", false, true}};
+    for (const Case& test : cases) {
+        g_App->memCard->skipLoadConfirmation = test.before;
+        if (test.request == std::string_view("quiet buffer save"))
+            gLoadSaveMan.SaveBuffer(true);
+        else
+            world.Execute(test.request);
+        EXPECT_EQ(g_App->memCard->skipLoadConfirmation, test.after) << test.request << " " << test.before;
+        EXPECT_THAT(Accept(), ElementsAre(testing::Pair(testing::_, SaveCompleted))) << test.request;
+    }
 }
 
 TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
