@@ -47,11 +47,12 @@ bool UsesDefaultFont(State state)
     return std::ranges::count(kStates, state) > 0;
 }
 
-/// The data in a file of that total size. None if no save is of that size, so that loading it fails as damaged.
+/// What a load of that file is read into: its total size. A damaged header could ask for most of the main heap,
+/// which the payload holds until the next load, so a size that no file can have gets nothing and the load fails as
+/// damaged.
 uint32_t PayloadSize(const SaveHeader& header)
 {
-    const bool valid = header.totalSize >= SaveContainer::kOverhead && header.totalSize <= SaveContainer::kMaxFileSize;
-    return valid ? header.totalSize - SaveContainer::kOverhead : 0;
+    return header.totalSize <= SaveContainer::kMaxFileSize ? header.totalSize : 0;
 }
 
 }  // namespace

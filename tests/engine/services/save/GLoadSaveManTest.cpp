@@ -303,6 +303,28 @@ TEST_F(LoadSaveMan, AFileTooLargeForItsBufferOrOfAnImpossibleSizeIsDamaged)
     EXPECT_EQ(GetBoth(), std::pair(2, 2));
 }
 
+TEST_F(LoadSaveMan, ALoadIsReadIntoABufferOfTheFilesTotalSizeUnlessNoFileIsThatLarge)
+{
+    SetBoth(2);
+    Run("save settings");
+    uint8_t word[4] = {};
+    std::ifstream(PathOf("SETTINGS"), std::ios::binary).seekg(12).read(reinterpret_cast<char*>(word), 4);
+    const uint32_t total = uint32_t{word[0]} << 24 | word[1] << 16 | word[2] << 8 | word[3];
+    ASSERT_GE(total, 1056u);
+
+    SetBoth(3);
+    Run("load settings");
+    EXPECT_EQ(gLoadSaveMan.GetFrontEnd().payload.size(), total);
+    EXPECT_EQ(gLoadSaveMan.GetDataBuffer()->GetWritePos(), total);
+    EXPECT_EQ(GetBoth(), std::pair(2, 3));
+
+    // Larger than any save that loads: a megabyte, which the main heap has room for.
+    std::fstream(PathOf("SETTINGS")).seekp(12).write("\x00\x0F\x42\x40", 4);
+    EXPECT_THAT(Run("load settings"),
+                ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::LoadSettings, Corrupt)));
+    EXPECT_EQ(gLoadSaveMan.GetFrontEnd().payload.size(), 0u);
+}
+
 TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
 {
     // Detecting hands the service nothing: what the last save wrote stays as it was.
