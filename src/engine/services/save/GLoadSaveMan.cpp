@@ -142,13 +142,16 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
     switch (m_state) {
     case State::SaveScene:
         m_saveData.UpdatePersistentData();
-        return SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
+        SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
+        return;
     case State::AutoSave:
         m_saveData.UpdatePersistentData();
-        AddStatusMessage(kStatusSeconds, "Autosaving...");
-        return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
+        if (SaveObjects(File::Scene("AUTOSAVE"), nullptr))
+            AddStatusMessage(kStatusSeconds, "Autosaving...");
+        return;
     case State::SaveSettings:
-        return SaveObjects(File::Settings(), request.object);
+        SaveObjects(File::Settings(), request.object);
+        return;
     case State::SaveBuffer:
         Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
         Service().dataSize = m_customBuffer.size();
@@ -247,16 +250,20 @@ void GLoadSaveMan::StartOperation(Operation operation, const File& file)
     Service().SetOperation(operation);
 }
 
-void GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
+bool GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
 {
+    // Without memory for all of the data, or for a payload to hold it, the file would be overwritten with a part of
+    // the data, or with none: the save that it held would be lost. So the save is refused and the file kept.
     const CDataBuffer& data = m_saveData.MakeSaveData(only);
     if (!data.IsWhole() || !m_frontEnd.ResizePayload(data.GetWritePos())) {
         m_state = State::Idle;
-        return ReportResult(MC_RESULT::SaveFailed);
+        ReportResult(MC_RESULT::SaveFailed);
+        return false;
     }
     std::ranges::copy(data.GetDataBuffer(), m_frontEnd.payload.begin());
     Service().dataSize = data.GetWritePos();
     StartOperation(Operation::Save, file);
+    return true;
 }
 
 void GLoadSaveMan::ReadHeader(const File& file, State next)

@@ -150,7 +150,8 @@ private:
     void StartChecksOnce();
 
     void StartOperation(_MEMCARD_OPERATION operation, const File& file);
-    void SaveObjects(const File& file, const GObject* only);
+    /// False when it is refused, which is reported at once.
+    bool SaveObjects(const File& file, const GObject* only);
     void ReadHeader(const File& file, LoadSaveState next);
     void LoadPayload(const File& file, bool quiet, LoadSaveState next);
     void LoadCustomBuffer(LoadSaveState waiting);

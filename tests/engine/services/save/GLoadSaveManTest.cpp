@@ -4,6 +4,8 @@
 #include "graphics/font/ZRFont.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRenderTarget.h"
+#include "platform/core/HeapArray.h"
+#include "platform/core/ZRApp.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRMemCard.h"
 #include "tests/support/engine/TestWorld.h"
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -323,6 +326,36 @@ TEST_F(LoadSaveMan, ALoadIsReadIntoABufferOfTheFilesTotalSizeUnlessNoFileIsThatL
     EXPECT_THAT(Run("load settings"),
                 ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::LoadSettings, Corrupt)));
     EXPECT_EQ(gLoadSaveMan.GetFrontEnd().payload.size(), 0u);
+}
+
+TEST_F(LoadSaveMan, ASaveWithoutMemoryForItsDataIsRefusedAndTheFileKept)
+{
+    SetBoth(2);
+    Run("IO_SAVE_CHECKPOINT");
+    const auto contents = [this] {
+        std::ifstream file(PathOf("AUTOSAVE"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string saved = contents();
+    gLoadSaveMan.AddStatusMessage(1.0f, "before");
+    SetBoth(3);
+
+    // The main heap is filled once the memory that the last save's data took has been let go of.
+    gLoadSaveMan.SetDataBuffer(std::make_unique<CDataBuffer>());
+    std::vector<HeapArray<uint8_t>> filler;
+    for (size_t size = size_t{1} << 20; size >= 32; size /= 2) {
+        for (HeapArray<uint8_t> block(g_App->GetMainHeap(), size); block;
+             block = HeapArray<uint8_t>(g_App->GetMainHeap(), size))
+            filler.push_back(std::move(block));
+    }
+    world.Execute("IO_SAVE_CHECKPOINT");
+    filler.clear();
+
+    EXPECT_THAT(std::exchange(g_results, {}), ElementsAre(Pair(State::AutoSave, SaveFailed)));
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "before") << "nothing is being saved";
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::Idle);
+    EXPECT_TRUE(Accept().empty());
+    EXPECT_TRUE(contents() == saved) << "the file was written";
 }
 
 TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
