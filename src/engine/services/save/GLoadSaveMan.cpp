@@ -233,6 +233,8 @@ void GLoadSaveMan::PS2ControllerInit(int32_t value)
 
 void GLoadSaveMan::StartChecksOnce()
 {
+    // Like a request, the checks wait for an operation under way: the service would run them after it and report
+    // only them, so the state that waits for it would be lost and its result never heard of.
     const bool startingUp = g_App->inputManager->alertChecksEnabled;
     if (m_checksStarted || startingUp || !IsServiceFree())
         return;

@@ -109,6 +109,19 @@ TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
     EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
 }
 
+TEST_F(LoadSaveMan, TheStartUpChecksWaitForALoadUnderWay)
+{
+    Run("IO_SAVE_BUFFER");
+    buffer[0] = 'w';
+    world.Execute("load buffer");
+    world.Live(1);
+    g_App->inputManager->alertChecksEnabled = false;
+    EXPECT_THAT(Accept(),
+                ElementsAre(Pair(State::LoadBuffer, LoadCompleted), Pair(State::ControllerCheck, ControllerCheckPassed),
+                            Pair(State::SpaceCheck, StartupCheckPassed)));
+    EXPECT_EQ(buffer[0], 'f');
+}
+
 TEST_F(LoadSaveMan, TheSpaceCheckLeavesTheFolderOfTheLastRequest)
 {
     Run("IO_SAVE_GAME");
