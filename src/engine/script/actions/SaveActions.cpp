@@ -40,7 +40,7 @@ bool action_IO_Load_Settings(const GActionCall& call)
 
 bool action_IO_Save_Buffer(const GActionCall&)
 {
-    gLoadSaveMan.SaveBuffer();
+    gLoadSaveMan.SaveBuffer(false);
     return true;
 }
 

@@ -47,11 +47,12 @@ bool UsesDefaultFont(State state)
     return std::ranges::count(kStates, state) > 0;
 }
 
-/// The data in a file of that total size. None if no save is of that size, so that loading it fails as damaged.
+/// What a load of that file is read into: its total size. A damaged header could ask for most of the main heap,
+/// which the payload holds until the next load, so a size that no file can have gets nothing and the load fails as
+/// damaged.
 uint32_t PayloadSize(const SaveHeader& header)
 {
-    const bool valid = header.totalSize >= SaveContainer::kOverhead && header.totalSize <= SaveContainer::kMaxFileSize;
-    return valid ? header.totalSize - SaveContainer::kOverhead : 0;
+    return header.totalSize <= SaveContainer::kMaxFileSize ? header.totalSize : 0;
 }
 
 }  // namespace
@@ -141,18 +142,20 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
     switch (m_state) {
     case State::SaveScene:
         m_saveData.UpdatePersistentData();
-        return SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
+        SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
+        return;
     case State::AutoSave:
         m_saveData.UpdatePersistentData();
-        AddStatusMessage(kStatusSeconds, "Autosaving...");
-        return SaveObjects(File::Scene("AUTOSAVE"), nullptr);
+        if (SaveObjects(File::Scene("AUTOSAVE"), nullptr))
+            AddStatusMessage(kStatusSeconds, "Autosaving...");
+        return;
     case State::SaveSettings:
-        Service().skipLoadConfirmation = m_quiet;
-        return SaveObjects(File::Settings(), request.object);
+        SaveObjects(File::Settings(), request.object);
+        return;
     case State::SaveBuffer:
         Service().SetBuffer(m_customBuffer.data(), m_customBuffer.size());
         Service().dataSize = m_customBuffer.size();
-        Service().skipLoadConfirmation = false;  // for a scene load, which asks or not as the last request left this
+        Service().skipLoadConfirmation = m_quiet;
         return StartOperation(Operation::Save, File::GameData(SaveType::Game));
     case State::ControllerCheck:
         return Service().SetOperation(Operation::ControllerCheck);
@@ -230,6 +233,8 @@ void GLoadSaveMan::PS2ControllerInit(int32_t value)
 
 void GLoadSaveMan::StartChecksOnce()
 {
+    // Like a request, the checks wait for an operation under way: the service would run them after it and report
+    // only them, so the state that waits for it would be lost and its result never heard of.
     const bool startingUp = g_App->inputManager->alertChecksEnabled;
     if (m_checksStarted || startingUp || !IsServiceFree())
         return;
@@ -247,16 +252,20 @@ void GLoadSaveMan::StartOperation(Operation operation, const File& file)
     Service().SetOperation(operation);
 }
 
-void GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
+bool GLoadSaveMan::SaveObjects(const File& file, const GObject* only)
 {
+    // Without memory for all of the data, or for a payload to hold it, the file would be overwritten with a part of
+    // the data, or with none: the save that it held would be lost. So the save is refused and the file kept.
     const CDataBuffer& data = m_saveData.MakeSaveData(only);
     if (!data.IsWhole() || !m_frontEnd.ResizePayload(data.GetWritePos())) {
         m_state = State::Idle;
-        return ReportResult(MC_RESULT::SaveFailed);
+        ReportResult(MC_RESULT::SaveFailed);
+        return false;
     }
     std::ranges::copy(data.GetDataBuffer(), m_frontEnd.payload.begin());
     Service().dataSize = data.GetWritePos();
     StartOperation(Operation::Save, file);
+    return true;
 }
 
 void GLoadSaveMan::ReadHeader(const File& file, State next)

@@ -75,15 +75,16 @@ public:
     /// Lets the player choose among those saves.
     void Load() { Request({LoadSaveState::LoadDialog}); }
 
-    /// Saves one object or, for null, all of them. `quiet` is left for a later scene load to go by, as is every flag.
+    /// Saves one object or, for null, all of them. `quiet` is only kept: the service is not told, so a later scene
+    /// load asks or not as the last load or buffer save left it.
     void SaveSettings(GObject* object, bool quiet)
     {
         Request({LoadSaveState::SaveSettings, quiet, object, object != nullptr});
     }
     void LoadSettings(bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
 
-    /// The custom buffer, byte for byte.
-    void SaveBuffer() { Request({LoadSaveState::SaveBuffer}); }
+    /// The custom buffer, byte for byte. `quiet` is handed to the service, for a later scene load to go by.
+    void SaveBuffer(bool quiet) { Request({LoadSaveState::SaveBuffer, quiet}); }
     void LoadBuffer(bool quiet) { Request({LoadSaveState::LoadBuffer, quiet}); }
 
     /// Runs the start-up checks again, without holding the game. `value` goes to the save service's controller-check
@@ -149,7 +150,8 @@ private:
     void StartChecksOnce();
 
     void StartOperation(_MEMCARD_OPERATION operation, const File& file);
-    void SaveObjects(const File& file, const GObject* only);
+    /// False when it is refused, which is reported at once.
+    bool SaveObjects(const File& file, const GObject* only);
     void ReadHeader(const File& file, LoadSaveState next);
     void LoadPayload(const File& file, bool quiet, LoadSaveState next);
     void LoadCustomBuffer(LoadSaveState waiting);

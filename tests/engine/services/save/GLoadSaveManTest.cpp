@@ -4,6 +4,8 @@
 #include "graphics/font/ZRFont.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRenderTarget.h"
+#include "platform/core/HeapArray.h"
+#include "platform/core/ZRApp.h"
 #include "platform/input/ZRInputManager.h"
 #include "platform/storage/ZRMemCard.h"
 #include "tests/support/engine/TestWorld.h"
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -106,6 +109,19 @@ TEST_F(LoadSaveMan, HoldsTheGameForTheStartUpChecksOnce)
     EXPECT_EQ(g_App->memCard->controllerCheckWord, 0);
 }
 
+TEST_F(LoadSaveMan, TheStartUpChecksWaitForALoadUnderWay)
+{
+    Run("IO_SAVE_BUFFER");
+    buffer[0] = 'w';
+    world.Execute("load buffer");
+    world.Live(1);
+    g_App->inputManager->alertChecksEnabled = false;
+    EXPECT_THAT(Accept(),
+                ElementsAre(Pair(State::LoadBuffer, LoadCompleted), Pair(State::ControllerCheck, ControllerCheckPassed),
+                            Pair(State::SpaceCheck, StartupCheckPassed)));
+    EXPECT_EQ(buffer[0], 'f');
+}
+
 TEST_F(LoadSaveMan, TheSpaceCheckLeavesTheFolderOfTheLastRequest)
 {
     Run("IO_SAVE_GAME");
@@ -145,9 +161,7 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
     EXPECT_THAT(Run("load settings"), ElementsAre(Pair(State::LoadSettings, HeaderNoFile)));
 
     SetBoth(2);
-    g_App->memCard->skipLoadConfirmation = false;
     world.Execute("save settings");
-    EXPECT_TRUE(g_App->memCard->skipLoadConfirmation) << "a settings save is a quiet request";
     world.Live(10);
     SetBoth(3);
     EXPECT_THAT(Run("load settings"),
@@ -155,6 +169,30 @@ TEST_F(LoadSaveMan, SettingsAreOneObjectAndARequestWaitsItsTurn)
                             Pair(State::LoadSettings, LoadCompleted)));
     EXPECT_EQ(GetBoth(), std::pair(2, 3));
     EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "Load Completed Successfully");
+}
+
+TEST_F(LoadSaveMan, OfTheSavesOnlyABufferSaveTellsTheServiceWhetherALoadIsToAsk)
+{
+    struct Case {
+        const char* request;
+        bool before;
+        bool after;
+    };
+    // "save settings" is a quiet request, and the buffer save of a script is not.
+    const Case cases[] = {{"save settings", false, false},
+                          {"save settings", true, true},
+                          {"IO_SAVE_GAME", true, true},
+                          {"IO_SAVE_BUFFER", true, false},
+                          {"quiet buffer save", false, true}};
+    for (const Case& test : cases) {
+        g_App->memCard->skipLoadConfirmation = test.before;
+        if (test.request == std::string_view("quiet buffer save"))
+            gLoadSaveMan.SaveBuffer(true);
+        else
+            world.Execute(test.request);
+        EXPECT_EQ(g_App->memCard->skipLoadConfirmation, test.after) << test.request << " " << test.before;
+        EXPECT_THAT(Accept(), ElementsAre(testing::Pair(testing::_, SaveCompleted))) << test.request;
+    }
 }
 
 TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
@@ -279,6 +317,58 @@ TEST_F(LoadSaveMan, AFileTooLargeForItsBufferOrOfAnImpossibleSizeIsDamaged)
     EXPECT_THAT(Run("load settings"),
                 ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::LoadSettings, Corrupt)));
     EXPECT_EQ(GetBoth(), std::pair(2, 2));
+}
+
+TEST_F(LoadSaveMan, ALoadIsReadIntoABufferOfTheFilesTotalSizeUnlessNoFileIsThatLarge)
+{
+    SetBoth(2);
+    Run("save settings");
+    uint8_t word[4] = {};
+    std::ifstream(PathOf("SETTINGS"), std::ios::binary).seekg(12).read(reinterpret_cast<char*>(word), 4);
+    const uint32_t total = uint32_t{word[0]} << 24 | word[1] << 16 | word[2] << 8 | word[3];
+    ASSERT_GE(total, 1056u);
+
+    SetBoth(3);
+    Run("load settings");
+    EXPECT_EQ(gLoadSaveMan.GetFrontEnd().payload.size(), total);
+    EXPECT_EQ(gLoadSaveMan.GetDataBuffer()->GetWritePos(), total);
+    EXPECT_EQ(GetBoth(), std::pair(2, 3));
+
+    // Larger than any save that loads: a megabyte, which the main heap has room for.
+    std::fstream(PathOf("SETTINGS")).seekp(12).write("\x00\x0F\x42\x40", 4);
+    EXPECT_THAT(Run("load settings"),
+                ElementsAre(Pair(State::LoadSettings, HeaderRead), Pair(State::LoadSettings, Corrupt)));
+    EXPECT_EQ(gLoadSaveMan.GetFrontEnd().payload.size(), 0u);
+}
+
+TEST_F(LoadSaveMan, ASaveWithoutMemoryForItsDataIsRefusedAndTheFileKept)
+{
+    SetBoth(2);
+    Run("IO_SAVE_CHECKPOINT");
+    const auto contents = [this] {
+        std::ifstream file(PathOf("AUTOSAVE"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const std::string saved = contents();
+    gLoadSaveMan.AddStatusMessage(1.0f, "before");
+    SetBoth(3);
+
+    // The main heap is filled once the memory that the last save's data took has been let go of.
+    gLoadSaveMan.SetDataBuffer(std::make_unique<CDataBuffer>());
+    std::vector<HeapArray<uint8_t>> filler;
+    for (size_t size = size_t{1} << 20; size >= 32; size /= 2) {
+        for (HeapArray<uint8_t> block(g_App->GetMainHeap(), size); block;
+             block = HeapArray<uint8_t>(g_App->GetMainHeap(), size))
+            filler.push_back(std::move(block));
+    }
+    world.Execute("IO_SAVE_CHECKPOINT");
+    filler.clear();
+
+    EXPECT_THAT(std::exchange(g_results, {}), ElementsAre(Pair(State::AutoSave, SaveFailed)));
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "before") << "nothing is being saved";
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::Idle);
+    EXPECT_TRUE(Accept().empty());
+    EXPECT_TRUE(contents() == saved) << "the file was written";
 }
 
 TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
