@@ -34,7 +34,7 @@ bool action_IO_Save_Settings(const GActionCall& call)
 /// An object, which means nothing because the file names its own; and whether to load without asking.
 bool action_IO_Load_Settings(const GActionCall& call)
 {
-    gLoadSaveMan.LoadSettings(call.Bool(1));
+    gLoadSaveMan.LoadSettings(call.Object(0), call.Bool(1));
     return true;
 }
 

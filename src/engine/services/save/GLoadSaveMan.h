@@ -81,7 +81,8 @@ public:
     {
         Request({LoadSaveState::SaveSettings, quiet, object, object != nullptr});
     }
-    void LoadSettings(bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
+    /// The file names the object that it is for, so `object` is not used.
+    void LoadSettings(GObject* /*object*/, bool quiet) { Request({LoadSaveState::LoadSettings, quiet}); }
 
     /// The custom buffer, byte for byte. `quiet` is handed to the service, for a later scene load to go by.
     void SaveBuffer(bool quiet) { Request({LoadSaveState::SaveBuffer, quiet}); }

@@ -32,10 +32,11 @@ struct LoadSaveMan : testing::Test {
     {
         Scene global("G_Start"), a("World_A");
         const Object& options = global.Add("options").Var("volume", 1);
-        global.Add("progress").Var("level", 1).Var("loads", 0);
+        const Object& progress = global.Add("progress").Var("level", 1).Var("loads", 0);
         global.Script("save settings", {Do("IO_SAVE_SETTINGS", options)});
         global.Script("save every setting", {Do("IO_SAVE_SETTINGS", kNobody)});
-        global.Script("load settings", {Do("IO_LOAD_SETTINGS", kNobody, 1)});
+        // The object of a settings load is not the one that it loads.
+        global.Script("load settings", {Do("IO_LOAD_SETTINGS", progress, 1)});
         global.Script("load buffer", {Do("IO_LOAD_BUFFER", 1)});
         global.Script("load buffer asking", {Do("IO_LOAD_BUFFER", 0)});
         for (const char* keyword : {"IO_SAVE_GAME", "IO_SAVE_CHECKPOINT", "IO_LOAD_GAME", "IO_SAVE_BUFFER", "PS2_INIT"})
