@@ -137,7 +137,7 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
     if (request.needsObject && !request.object)
         return;
     m_state = m_request = request.state;
-    m_quiet = request.quiet;
+    m_quiet = request.quiet.value_or(m_quiet);
 
     switch (m_state) {
     case State::SaveScene:

@@ -66,7 +66,8 @@ public:
 
     void Update();
 
-    // Requests. A `quiet` load does not ask the player first.
+    // Requests. A `quiet` load does not ask the player first. Only the settings and buffer requests set whether the
+    // manager's loads are quiet; the others leave it as it was.
 
     /// Saves every object under the active scene's name.
     void Save() { Request({LoadSaveState::SaveScene}); }
@@ -132,7 +133,7 @@ public:
 private:
     struct PendingRequest {
         LoadSaveState state;
-        bool quiet = false;
+        std::optional<bool> quiet = {};
         GObjectRef object = {};
         bool needsObject = false;
     };

@@ -196,6 +196,28 @@ TEST_F(LoadSaveMan, OfTheSavesOnlyABufferSaveTellsTheServiceWhetherALoadIsToAsk)
     }
 }
 
+TEST_F(LoadSaveMan, OnlyTheSettingsAndBufferRequestsSetWhetherALoadAsks)
+{
+    Run("IO_SAVE_BUFFER");
+    Run("IO_SAVE_GAME");
+    for (const char* request : {"IO_SAVE_GAME", "IO_SAVE_CHECKPOINT", "IO_LOAD_GAME", "PS2_INIT"}) {
+        // A quiet buffer load without a buffer waits, and the other request takes its place.
+        gLoadSaveMan.SetCustomIOBuffer({});
+        gLoadSaveMan.LoadBuffer(true);
+        world.Live(1);
+        ASSERT_EQ(gLoadSaveMan.GetState(), State::LoadBuffer);
+        Run(request);
+
+        gLoadSaveMan.SetCustomIOBuffer(buffer);
+        g_App->memCard->skipLoadConfirmation = false;
+        gLoadSaveMan.SetState(State::LoadBuffer);
+        world.Live(1);
+        EXPECT_TRUE(g_App->memCard->skipLoadConfirmation) << request;
+        // Reported as the last request, which the state set by hand has not changed.
+        EXPECT_THAT(Accept(), ElementsAre(Pair(testing::_, LoadCompleted))) << request;
+    }
+}
+
 TEST_F(LoadSaveMan, SettingsOfNoObjectAreThoseOfEveryObject)
 {
     SetBoth(2);
