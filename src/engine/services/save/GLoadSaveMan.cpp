@@ -145,6 +145,9 @@ void GLoadSaveMan::Begin(const PendingRequest& request)
         SaveObjects(File::Scene(gSceneMan.getActiveSceneName()), nullptr);
         return;
     case State::AutoSave:
+        // The state is the autosave's before its data is made, not once the save is under way: a refused save is
+        // reported at once, and under the request before it, the game would hear that request end in failure (a
+        // buffer save that had been written would be told it was not).
         m_saveData.UpdatePersistentData();
         if (SaveObjects(File::Scene("AUTOSAVE"), nullptr))
             AddStatusMessage(kStatusSeconds, "Autosaving...");

@@ -373,6 +373,8 @@ TEST_F(LoadSaveMan, ASaveWithoutMemoryForItsDataIsRefusedAndTheFileKept)
         return std::string(std::istreambuf_iterator<char>(file), {});
     };
     const std::string saved = contents();
+    // The refusal is the autosave's own, not the end of the request before it.
+    Run("IO_SAVE_BUFFER");
     gLoadSaveMan.AddStatusMessage(1.0f, "before");
     SetBoth(3);
 
