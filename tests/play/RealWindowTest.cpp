@@ -125,8 +125,7 @@ TEST(RealWindow, FullScreenFillsTheWindowsBoxWhetherOrNotAWindowManagerGrantsIt)
 
 TEST(RealWindow, AWindowOpensWithItsFrameOnTheScreenAndAsLargeAsFits)
 {
-    if (!XServer::CanManageWindows())
-        GTEST_SKIP() << "openbox is not installed";
+    ASSERT_TRUE(XServer::CanManageWindows()) << "openbox, which ./check installs, is missing";
     // Where the frame fits, the window opens at 720 lines or the screen's height; where it does not, the frame fills
     // the screen's height, round a window of 4:3.
     const struct {

@@ -2,10 +2,14 @@
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -183,12 +187,25 @@ TEST_F(GameThatSaves, AFolderThatTakesNoSavesIsNamedOnce)
 }
 
 /// A small file system of its own at `folder`, for as long as this lasts. It needs the right to mount one.
+/// Mounting takes the right to administer the system. Without it, this test process takes that right in a user and
+/// mount namespace of its own, which the game it starts shares. Call it while the process has one thread.
+bool TakeTheRightToMount()
+{
+    const std::string uid = std::to_string(getuid());
+    const std::string gid = std::to_string(getgid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    const auto write = [](const char* file, const std::string& text) { return bool(std::ofstream(file) << text); };
+    return write("/proc/self/setgroups", "deny") && write("/proc/self/uid_map", "0 " + uid + " 1") &&
+           write("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
 class SmallFolder {
 public:
     explicit SmallFolder(const std::string& folder) : m_folder(folder)
     {
         std::filesystem::create_directories(folder);
-        m_mounted = mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0;
+        m_mounted = Mount() || (TakeTheRightToMount() && Mount());
     }
     SmallFolder(const SmallFolder&) = delete;
     SmallFolder& operator=(const SmallFolder&) = delete;
@@ -210,6 +227,8 @@ public:
     }
 
 private:
+    bool Mount() const { return mount("tmpfs", m_folder.c_str(), "tmpfs", 0, "size=1m") == 0; }
+
     std::string m_folder;
     bool m_mounted = false;
 };
@@ -219,10 +238,11 @@ TEST_F(GameThatSaves, AFolderTooFullForASaveIsNamedOnceAndKeepsTheOld)
     const std::string script = "3 tap Return\n4.5 tap Escape\n5 tap Return\n9 power\n";
     const std::string full =
         "cornerbeat: cannot write saves in \"" + game.folder.Path("saves") + "\": No space left on device\n";
+    // In a user namespace of its own the game counts as root, whose home it cannot write its shader cache to.
+    game.environment["XDG_CACHE_HOME"] = game.folder.Path("cache");
     for (const bool withOldSave : {false, true}) {
         const SmallFolder saves(game.folder.Path("saves"));
-        if (!saves.Mounted())
-            GTEST_SKIP() << "cannot mount a file system";
+        ASSERT_TRUE(saves.Mounted()) << "a small file system cannot be mounted for the saves: " << std::strerror(errno);
         std::vector<uint8_t> old;
         if (withOldSave) {
             ASSERT_EQ(game.Play(script).errors, "");

@@ -86,15 +86,10 @@ TEST(StartAndStop, RefusesADamagedSceneTableInOneLine)
 
 TEST(StartAndStop, DrawsInALimitedAddressSpaceOrRefusesItInOneLine)
 {
-#ifdef CORNERBEAT_SANITIZE
-    GTEST_SKIP() << "the sanitizers reserve more address space than any such limit leaves";
-#endif
-    if (std::filesystem::exists("/dev/dri") || std::filesystem::exists("/dev/nvidiactl"))
-        GTEST_SKIP() << "a graphics card may draw, and its driver's needs are not known";
-
     constexpr uint64_t kMiB = 1 << 20;
     Playthrough game;
-    game.environment["LP_NUM_THREADS"] = "2";  // 352 MiB and 16 MiB for each thread
+    game.environment["LIBGL_ALWAYS_SOFTWARE"] = "1";  // also where a graphics card could draw
+    game.environment["LP_NUM_THREADS"] = "2";         // 352 MiB and 16 MiB for each thread
     game.addressSpaceLimit = 300 * kMiB;
     ExpectRefusal(game.Play("1 power"), "ulimit -v leaves 300 MiB of address space, and drawing on the processor with "
                                         "2 threads takes 384: raise the limit, or set LP_NUM_THREADS to fewer threads");

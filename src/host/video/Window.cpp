@@ -176,9 +176,14 @@ bool CanReachWayland()
     return std::getenv("XDG_RUNTIME_DIR") || std::getenv("WAYLAND_SOCKET") || (display && display[0] == '/');
 }
 
-/// Without a graphics card to reach, Mesa's software renderer draws.
+/// Without a graphics card to reach, or when it is told to, Mesa's software renderer draws.
 bool MustDrawOnTheProcessor()
 {
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
+        const std::string_view yes[] = {"1", "true", "y", "yes"};  // as the renderer reads its switch
+        if (std::ranges::find(yes, std::string_view(forced)) != std::end(yes))
+            return true;
+    }
     std::error_code error;
     return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidiactl", error);
 }
