@@ -1,5 +1,6 @@
 #include "tests/support/XServer.h"
 
+#include "host/video/WindowImage.h"
 #include "platform/util/ByteReader.h"
 
 #include <X11/Xlib.h>
@@ -168,14 +169,10 @@ std::optional<host::Rect> XServer::FrameGeometry()
             window = parent;
             continue;
         }
-        int x = 0;
-        int y = 0;
-        unsigned width = 0;
-        unsigned height = 0;
-        unsigned border = 0;
-        unsigned depth = 0;
-        if (XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
-            geometry = host::Rect{x, y, static_cast<int>(width + 2 * border), static_cast<int>(height + 2 * border)};
+        if (const auto frame = host::XWindowGeometry(display, window)) {
+            const auto [x, y, width, height] = frame->place;
+            geometry = host::Rect{x, y, width + 2 * frame->border, height + 2 * frame->border};
+        }
         break;
     }
     XCloseDisplay(display);

@@ -38,7 +38,7 @@ int NearestSource(int index, int to, int from)
 
 }  // namespace
 
-std::optional<Size> XWindowSize(Display* display, ::Window window)
+std::optional<XGeometry> XWindowGeometry(Display* display, ::Window window)
 {
     ::Window root = 0;
     int x = 0;
@@ -49,7 +49,14 @@ std::optional<Size> XWindowSize(Display* display, ::Window window)
     unsigned depth = 0;
     if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
         return std::nullopt;
-    return Size{static_cast<int>(width), static_cast<int>(height)};
+    return XGeometry{.place = {x, y, static_cast<int>(width), static_cast<int>(height)},
+                     .border = static_cast<int>(border)};
+}
+
+std::optional<Size> XWindowSize(Display* display, ::Window window)
+{
+    const std::optional<XGeometry> geometry = XWindowGeometry(display, window);
+    return geometry ? std::optional{Size{geometry->place.width, geometry->place.height}} : std::nullopt;
 }
 
 void StretchNearest(const Pixels& from, std::span<uint32_t> to, Size toSize, int stride, std::vector<int>& columns)

@@ -19,7 +19,16 @@ struct Pixels {
     Size size;
 };
 
-/// The window's size as the X server has it, which waits for the server's reply. Null if it has no such window.
+/// Where a window lies in its parent and how large it is inside its border.
+struct XGeometry {
+    Rect place;
+    int border = 0;
+};
+
+/// The window's geometry as the X server has it, which waits for the server's reply. Null if it has no such window.
+std::optional<XGeometry> XWindowGeometry(Display* display, ::Window window);
+
+/// The window's size from its geometry.
 std::optional<Size> XWindowSize(Display* display, ::Window window);
 
 /// Stretches `from` over `to`, whose rows lie `stride` words apart, taking the nearest pixel as OpenGL does. `columns`
