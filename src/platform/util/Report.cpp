@@ -1,5 +1,7 @@
 #include "platform/util/Report.h"
 
+#include "base/Echo.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <set>
@@ -47,7 +49,8 @@ void ReportMissingFile(std::string_view file)
 
 void ReportBadSave(std::string_view file, std::string_view reason)
 {
-    Report("%.*s: %.*s", static_cast<int>(file.size()), file.data(), static_cast<int>(reason.size()), reason.data());
+    // The name may come out of another file, damaged too, and is shown as every text from outside is.
+    Report("%s: %.*s", base::Echo(file).c_str(), static_cast<int>(reason.size()), reason.data());
 }
 
 void ForgetReportedFiles()
@@ -65,9 +68,5 @@ void Report(const char* format, ...)
     va_end(arguments);
 
     // Names come out of damaged files, and must neither break the line nor steer the terminal.
-    for (char* c = line; *c != '\0'; ++c) {
-        if (static_cast<unsigned char>(*c) < ' ')
-            *c = '?';
-    }
-    std::fprintf(stderr, "cornerbeat: %s\n", line);
+    std::fprintf(stderr, "cornerbeat: %s\n", base::EchoLine(line).c_str());
 }

@@ -1,9 +1,9 @@
-#include "host/Echo.h"
+#include "base/Echo.h"
 
 #include <cstdint>
 #include <cstdio>
 
-namespace host {
+namespace base {
 namespace {
 
 constexpr size_t kLongestEcho = 160;                // bytes of the text, which the escapes may make longer
@@ -39,11 +39,13 @@ size_t PrintableCharacterLength(std::string_view text)
     return length;
 }
 
-void AppendEscaped(std::string& out, std::string_view text)
+/// With `quoted`, a backslash or a double quote takes a backslash before it: the text stands between quotes, and an
+/// escape of its own would read as one of ours.
+void AppendEscaped(std::string& out, std::string_view text, bool quoted)
 {
     while (!text.empty()) {
         const size_t length = PrintableCharacterLength(text);
-        if (length == 1 && (text[0] == '\\' || text[0] == '"'))
+        if (quoted && length == 1 && (text[0] == '\\' || text[0] == '"'))
             out += '\\';
         if (length > 0) {
             out.append(text.substr(0, length));
@@ -63,13 +65,20 @@ std::string Echo(std::string_view text)
 {
     std::string out;
     if (text.size() <= kLongestEcho) {
-        AppendEscaped(out, text);
+        AppendEscaped(out, text, true);
         return out;
     }
-    AppendEscaped(out, text.substr(0, kEndKept));
+    AppendEscaped(out, text.substr(0, kEndKept), true);
     out += "...";
-    AppendEscaped(out, text.substr(text.size() - kEndKept));
+    AppendEscaped(out, text.substr(text.size() - kEndKept), true);
     return out;
 }
 
-}  // namespace host
+std::string EchoLine(std::string_view line)
+{
+    std::string out;
+    AppendEscaped(out, line, false);
+    return out;
+}
+
+}  // namespace base
