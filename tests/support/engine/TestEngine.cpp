@@ -3,6 +3,7 @@
 #include "app/Controllers.h"
 #include "disc/formats/picture/TextureSetWriter.h"
 #include "engine/core/GUpdateGame.h"
+#include "engine/core/loading/GLoadScene.h"
 #include "engine/script/GTweakVSL.h"
 #include "engine/services/save/GLoadSaveMan.h"
 #include "graphics/font/ZRFont.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -47,6 +49,8 @@ TestEngine::TestEngine(host::Settings settings) : TestGraphics(std::move(setting
     std::destroy_at(&gLoadSaveMan);
     std::construct_at(&gLoadSaveMan);
     gControllerStartupCheckDone = false;
+    // An engine may stop with a change asked for, which no later frame carried out.
+    std::ranges::fill(g_bLoadScripts, false);
 
     m_blocksBefore = BlocksInUse();
     GRegisterDataSets(256);

@@ -24,10 +24,11 @@
 #include <string>
 #include <utility>
 
+PerScope<bool> g_bLoadScripts;
+
 namespace {
 
-// Whether each scope is to change its scene, and to which.
-PerScope<bool> g_bLoadScripts;
+// To which scene each scope is to change.
 PerScope<char[kEngineNameSize]> g_cLoadScripts;
 
 /// Empties a scope whose objects never got their "onLoad", and so must not get their "onUnld".

@@ -12,6 +12,9 @@
 /// A file that is missing or damaged is reported, and leaves the scope empty. Either way the root takes the name.
 bool GLoadScene(GScope scope, std::string_view name);
 
+/// Whether each scope is to change its scene when the next frame begins.
+extern PerScope<bool> g_bLoadScripts;
+
 /// Asks for the scope's scene to be replaced when the next frame begins. The last request for a scope wins; one whose
 /// name has more than 63 characters is ignored.
 void GLoadScene_WaitForUpdate(GScope scope, std::string_view name);
