@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -231,9 +232,11 @@ void ZRMemoryCard::DebugDialog()
     if (Service().GetOperation() == Operation::Finished || Service().GetOperation() == Operation::None)
         DrawDebugMenu();
 
-    const int32_t card = WasPressed(kButtonRight) ? 1 : WasPressed(kButtonLeft) ? 0 : m_debugCard;
-    if (std::exchange(m_debugCard, card) != card)
-        Service().SetDevice(kSaveDevice);
+    // The buttons are seen in turn: both at once pass through the first card to the second.
+    for (const auto& [button, card] : {std::pair(kButtonLeft, 0), std::pair(kButtonRight, 1)}) {
+        if (WasPressed(button) && std::exchange(m_debugCard, card) != card)
+            Service().SetDevice(kSaveDevice);
+    }
     MoveCursor(m_debugCursor, std::size(kDebugItems));
     if (WasPressed(kButtonA))
         RunDebugItem();

@@ -4,10 +4,14 @@
 #include "graphics/font/ZRFont.h"
 #include "graphics/render/ZRMaterialMgr.h"
 #include "graphics/render/ZRRenderTarget.h"
+#include "host/Script.h"
 #include "platform/core/HeapArray.h"
 #include "platform/core/ZRApp.h"
 #include "platform/input/ZRInputManager.h"
+#include "platform/storage/Device.h"
+#include "platform/storage/ZRFileIO.h"
 #include "platform/storage/ZRMemCard.h"
+#include "platform/util/String.h"
 #include "tests/support/engine/TestWorld.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -407,6 +412,38 @@ TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
     EXPECT_EQ(g_App->memCard->dataSize, 77u);
     EXPECT_EQ(gLoadSaveMan.GetState(), State::DebugDialog);
     EXPECT_TRUE(g_results.empty());
+}
+
+TEST_F(LoadSaveMan, TheDevelopersMenuTakesBothCardButtonsOfAFrameInTurn)
+{
+    auto& basePath = g_App->fileIO->FindDevice("NAND")->basePath;
+    const auto press = [this](const std::vector<const char*>& keys) {
+        for (const char* key : keys)
+            host::RunCommand(std::string("down ") + key);
+        world.Live(6);
+        for (const char* key : keys)
+            host::RunCommand(std::string("up ") + key);
+        world.Live(6);
+    };
+    gLoadSaveMan.SetState(State::DebugDialog);
+
+    // Changing the card points the save device at the product's folder, "DEFAULT", again; staying on one leaves it
+    // alone.
+    const struct {
+        std::vector<const char*> keys;
+        bool pointedAgain;
+    } cases[] = {
+        {{"Right"}, true},                                     // to the second card
+        {{"Right"}, false},                                    // on it already
+        {{"Left", "Right"}, true},                             // through the first card and back
+        {{"Left"}, true},          {{"Left", "Right"}, true},  // the first is kept, the second is a change
+        {{"Left"}, true},          {{"Left"}, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        String::Copy(basePath, "\\elsewhere");
+        press(cases[i].keys);
+        EXPECT_STREQ(basePath, cases[i].pointedAgain ? "\\DEFAULT" : "\\elsewhere") << "case " << i;
+    }
 }
 
 }  // namespace
