@@ -217,7 +217,7 @@ void HALTexture::SetTextureBuffer(void* texels)
 
 bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int height, int bitsPerPixel)
 {
-    if (level < 0 || level >= m_levelCount || !m_levels[level].texels)
+    if (m_locked || level < 0 || level >= m_levelCount || !m_levels[level].texels)
         return false;
 
     const GXTexFormat format = m_object.format;
@@ -234,12 +234,17 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
     if (!scratch || size > scratch.size())
         return false;
 
-    // The caller's bytes replace the start of the level's texels in rows, and the rest come back as they were.
+    // The caller's bytes replace the start of the level's texels in rows, and the rest come back as they were. Until
+    // the flush has told the devices, the texels are being rewritten: a copy that one of them starts meanwhile is
+    // refused.
     ForEachTile(levelSize, texelSize, scratch.data(), texels, rgba8 ? UnpackTileRGBA8 : UnpackTileRGB565);
+    m_locked = true;
     std::copy_n(static_cast<const uint8_t*>(data), size, scratch.data());
     ForEachTile(levelSize, texelSize, scratch.data(), texels, rgba8 ? PackTileRGBA8 : PackTileRGB565);
+    scratch = {};
     // The texels of a level that is no multiple of the tiles reach past width x height texels: all of them changed.
     DCStoreRange(texels, GXGetTexBufferSize(levelSize.width, levelSize.height, format));
+    m_locked = false;
     return true;
 }
 

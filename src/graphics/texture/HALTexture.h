@@ -42,7 +42,8 @@ public:
     /// the caller's texels.
     void SetTextureBuffer(void* texels);
 
-    /// See Texture::CopyDataToTexture. Formats other than RGBA8 and RGB565 are left as they are.
+    /// See Texture::CopyDataToTexture. Formats other than RGBA8 and RGB565 are left as they are. A copy is refused
+    /// while another is under way.
     bool CopyDataToTexture(const void* data, int level, int width, int height, int bitsPerPixel);
 
     void SetMinMaxMipLevel(uint8_t min, uint8_t max);
@@ -57,6 +58,7 @@ private:
     bool FindPalette(const TextureEntry& entry, const FileData& palettes);
     void InitObjects(GXTexFormat format);
 
+    bool m_locked = false;  ///< While a copy has the level's texels apart.
     TextureImage& m_image;
     std::array<Level, kMaxMipLevels> m_levels;
     int m_levelCount = 1;

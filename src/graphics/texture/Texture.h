@@ -86,7 +86,8 @@ public:
     void SetMinMaxMipLevel(uint8_t min, uint8_t max, int slot = 0);
 
     /// Overwrites the start of a level with untiled pixels, top row first: the bytes alpha, red, green, blue, or a
-    /// big-endian RGB565 word. False when the level has no texels or is smaller than the pixels.
+    /// big-endian RGB565 word. False when the level has no texels or is smaller than the pixels, or while another copy
+    /// into it is under way.
     bool CopyDataToTexture(const void* data, int level, int width, int height, int bitsPerPixel, int slot = 0);
 
     /// Bracket the drawing of a frame into this texture, for which this console needs to do nothing.

@@ -3,6 +3,7 @@
 #include "graphics/texture/HALTexture.h"
 #include "graphics/texture/HALTextureMgr.h"
 #include "graphics/texture/ZRTextureMgr.h"
+#include "host/Device.h"
 #include "platform/storage/Device.h"
 #include "tests/support/DamagedFile.h"
 #include "tests/support/TestGraphics.h"
@@ -10,6 +11,8 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -287,6 +290,33 @@ TEST(Textures, CopiedPixelsAreTiledAndLeaveTheRestAlone)
     // Texel (5, 4) is the second of the last tile.
     EXPECT_EQ(Bytes({texels[194], texels[195], texels[226], texels[227]}), Bytes({1, 2, 3, 4}));
     EXPECT_EQ(std::ranges::count(texels, 0), (64 - 36) * 4);
+}
+
+TEST(Textures, ACopyStartedWhileAnotherIsUnderWayIsRefused)
+{
+    TestApp app;
+    const auto texture = g_App->textureMgr->CreateTexture("held", {.width = 4, .height = 4});
+    const std::span<uint8_t> texels = texture->GetImage().texels;
+    static Texture* s_held = nullptr;
+    static std::optional<bool> s_secondCopied;
+    // A device told of the first copy's flush tries a second copy into the same texture, once.
+    host::Attach({.stop = [] {},
+                  .memoryChanged =
+                      [](const void*, size_t) {
+                          static const Bytes other(4 * 4 * 4, 0x11);
+                          if (s_held && !s_secondCopied)
+                              s_secondCopied =
+                                  std::exchange(s_held, nullptr)->CopyDataToTexture(other.data(), 0, 4, 4, 32);
+                      }});
+
+    const Bytes pixels(4 * 4 * 4, 0xEE);
+    s_held = texture.get();
+    EXPECT_TRUE(texture->CopyDataToTexture(pixels.data(), 0, 4, 4, 32));
+    EXPECT_EQ(s_secondCopied, false);
+    EXPECT_EQ(std::ranges::count(texels, 0xEE), 64) << "the second copy wrote";
+    // Once the first has ended, a copy goes through.
+    EXPECT_TRUE(texture->CopyDataToTexture(Bytes(64, 0x22).data(), 0, 4, 4, 32));
+    EXPECT_EQ(std::ranges::count(texels, 0x22), 64);
 }
 
 TEST(Textures, ACopyIntoATextureGivenItsTexelsIsRefused)
