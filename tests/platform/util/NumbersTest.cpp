@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -51,15 +52,24 @@ TEST(ColorHelper, ConvertsBothWaysInEverySector)
 
 TEST(ZRRandom, IsTheMersenneTwisterWithRejectedDraws)
 {
-    // 0x155C folds to 0x15 * 257 + 0x5C = 5489, the seed of the generator's published first outputs: 3499211612,
-    // 581869302, 3890346734, 3586334585, 545404204. This must be the process's first generator.
-    ZRRandom first(0, 0x155C);
-    EXPECT_EQ(first.IntRange(0xFFFFFFFF), 3499211612u);
-    EXPECT_EQ(first.IntRange(0), 0u);
-    EXPECT_EQ(first.IntRange(10), 9u);  // the low four bits are 14, which is rejected, and then 9
-    EXPECT_EQ(first.IntRange(0xFFFFFFFF), 545404204u);
+    // Each generator adds how many came before it to its seed. At second 0 and millisecond 0 the seed is that count,
+    // which the standard generator finds.
+    uint32_t madeBefore = 0;
+    for (const uint32_t first = ZRRandom(0, 0).IntRange(0xFFFFFFFF); std::mt19937(madeBefore)() != first;)
+        ASSERT_LT(++madeBefore, 100000u);
 
-    EXPECT_NE(ZRRandom(0, 0x155C).IntRange(0xFFFFFFFF), 3499211612u);
+    // The next generator's count is one more. Its milliseconds are chosen so that the seed is 5489, the seed of the
+    // generator's published first outputs: 3499211612, 581869302, 3890346734, 3586334585, 545404204. A millisecond
+    // count of 0xHHLL folds to 0xHH * 257 + 0xLL.
+    const uint32_t folded = 5489 ^ (madeBefore + 1);
+    ASSERT_LT(folded % 257, 256u);
+    ZRRandom next(0, folded / 257 << 8 | folded % 257);
+    EXPECT_EQ(next.IntRange(0xFFFFFFFF), 3499211612u);
+    EXPECT_EQ(next.IntRange(0), 0u);
+    EXPECT_EQ(next.IntRange(10), 9u);  // the low four bits are 14, which is rejected, and then 9
+    EXPECT_EQ(next.IntRange(0xFFFFFFFF), 545404204u);
+
+    EXPECT_NE(ZRRandom(0, folded / 257 << 8 | folded % 257).IntRange(0xFFFFFFFF), 3499211612u);
 }
 
 }  // namespace
