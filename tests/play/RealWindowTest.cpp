@@ -254,6 +254,10 @@ const SongClock* TheSongsClock()
 constexpr int kStallsMs[] = {20, 30, 45};
 constexpr int kLongStallFrame = 600;
 constexpr int kLongStallMs = 300;  ///< Past the retraces that the host catches up on, short of a pause of the song.
+/// Once the sound server is stopped while the game goes on, as a busy machine may stop it: it then plays on from where
+/// it stopped.
+constexpr int kServerStopFrame = 300;
+constexpr auto kServerStop = std::chrono::milliseconds(300);  ///< Short of a device taken for lost.
 
 TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndTheFramesLost)
 {
@@ -292,6 +296,7 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
         std::vector<Reading> readings;
         double firstSong = 0;
         int64_t firstTaken = 0;
+        std::optional<std::chrono::steady_clock::time_point> serverStopped;
         for (int frame = 0;
              readings.empty() || (readings.back().heard < kSongLength && readings.back().song < 2 * kSongLength);
              ++frame) {
@@ -317,6 +322,14 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
                 std::this_thread::sleep_for(std::chrono::milliseconds(kStallsMs[frame / 10 % std::size(kStallsMs)]));
             if (frame == kLongStallFrame)
                 std::this_thread::sleep_for(std::chrono::milliseconds(kLongStallMs));
+            if (frame == kServerStopFrame) {
+                sound.Pause();
+                serverStopped = std::chrono::steady_clock::now();
+            }
+            if (serverStopped && std::chrono::steady_clock::now() - *serverStopped >= kServerStop) {
+                sound.Resume();
+                serverStopped.reset();
+            }
         }
 
         // A clock that counted frames would have fallen behind by every field that the frames missed.
@@ -332,8 +345,8 @@ TEST(RealWindow, TheSongsClockKeepsToTheSoundDeviceWhateverThePicturesSizeAndThe
             std::ranges::nth_element(gaps, gaps.begin() + std::ssize(gaps) / 2);
             return gaps[gaps.size() / 2];
         };
-        // A busy machine may keep the server from taking samples for a while, and it then takes them in a rush: a
-        // moment's gap is the server's, and what is heard is the gap that lasts. So the gap is taken second by second.
+        // A busy machine may keep the server from taking samples for a while, as the stop above does: a moment's gap
+        // is the server's, and what is heard is the gap that lasts. So the gap is taken second by second.
         double largest = 0;
         double largestAt = 0;
         for (double second = 0; second + 1 <= kSongLength; ++second) {

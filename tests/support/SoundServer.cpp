@@ -97,7 +97,20 @@ SoundServer::~SoundServer()
     unsetenv("PULSE_SERVER");
     unsetenv("SDL_AUDIODRIVER");
     if (m_process > 0) {
+        Resume();  // a stopped process would not end
         kill(m_process, SIGTERM);
         waitpid(m_process, nullptr, 0);
     }
+}
+
+void SoundServer::Pause() const
+{
+    if (m_process > 0)
+        kill(m_process, SIGSTOP);
+}
+
+void SoundServer::Resume() const
+{
+    if (m_process > 0)
+        kill(m_process, SIGCONT);
 }

@@ -12,6 +12,10 @@ public:
     SoundServer& operator=(const SoundServer&) = delete;
     ~SoundServer();
 
+    /// Stops the server as a busy machine may, so that it takes no samples until it is resumed.
+    void Pause() const;
+    void Resume() const;
+
 private:
     const TempFolder m_folder;
     int m_process = 0;

@@ -102,7 +102,10 @@ void PullSound(std::span<StereoSample> out)
     const double lead = static_cast<double>(g_device.position - now) / kSampleRate;
     if (!g_device.steering.Follow(lead, static_cast<double>(out.size()) / kSampleRate))
         g_device.position = now;
-    SetClockRate(g_device.steering.Rate());
+    if (const double hold = g_device.steering.Hold(); hold > 0.0)
+        HoldClock(SecondsToTicks(hold));
+    else
+        SetClockRate(g_device.steering.Rate());
 
     TheMixer().Render(out, g_device.position);
     g_device.taken += static_cast<int64_t>(out.size());

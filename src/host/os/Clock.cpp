@@ -18,7 +18,8 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int64_t kUnixTimeOfYear2000 = 946'684'800;
 constexpr int64_t kVirtualStartDate = 2922 * kSecondsPerDay + kSecondsPerDay / 2;  // noon on 1 January 2008
 
-/// The real clock is a straight line through its anchor; the virtual one is the anchor alone.
+/// The real clock is a straight line through its anchor, and stands at the anchor until the machine reaches it; the
+/// virtual one is the anchor alone.
 struct Clock {
     bool isVirtual = true;
     Ticks anchor = 0;
@@ -27,7 +28,9 @@ struct Clock {
 
     Ticks At(MachineClock::time_point machineTime) const
     {
-        return isVirtual ? anchor : anchor + SecondsToTicks(Seconds(machineTime - machineAnchor).count() * rate);
+        if (isVirtual || machineTime <= machineAnchor)
+            return anchor;
+        return anchor + SecondsToTicks(Seconds(machineTime - machineAnchor).count() * rate);
     }
 };
 
@@ -59,6 +62,15 @@ void SetClockRate(double rate)
     g_clock.anchor = g_clock.At(machineNow);
     g_clock.machineAnchor = machineNow;
     g_clock.rate = rate;
+}
+
+void HoldClock(Ticks length)
+{
+    const std::lock_guard lock(g_clockMutex);
+    const auto machineNow = MachineClock::now();
+    g_clock.anchor = g_clock.At(machineNow);
+    g_clock.machineAnchor =
+        machineNow + std::chrono::duration_cast<MachineClock::duration>(Seconds(TicksToSeconds(length)));
 }
 
 double ClockRate()

@@ -24,9 +24,14 @@ constexpr double TicksToSeconds(Ticks ticks)
 /// The time since the console was turned on. It never steps backwards. Any of the machine's threads may ask.
 Ticks Now();
 
-/// From now on the real clock runs at `rate` times the machine's, with no jump. Any of the machine's threads may call.
+/// From now on the real clock runs at `rate` times the machine's, with no jump, and any hold ends. Any of the machine's
+/// threads may call.
 void SetClockRate(double rate);
 double ClockRate();
+
+/// The real clock stands still from now on for `length` of the machine's time, then runs on at its rate, with no jump.
+/// The hold ends by itself, whatever else happens. Any of the machine's threads may call.
+void HoldClock(Ticks length);
 
 /// Sets the clock to `uptime`, and the calendar to the local date, or to a fixed one if time is virtual.
 void StartClock(bool isVirtual, Ticks uptime);

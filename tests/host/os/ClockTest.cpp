@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -36,6 +37,36 @@ TEST(Clock, RealTimeFollowsTheRateAndNeverStepsBack)
     const auto start = std::chrono::steady_clock::now();
     host::Sleep(20 * host::kTicksPerMillisecond);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(39));
+}
+
+TEST(Clock, RealTimeStandsStillForAHoldWhichEndsByItselfOrAtANewRate)
+{
+    using namespace std::chrono_literals;
+    using MachineClock = std::chrono::steady_clock;
+    const TestHost console({.unattended = false});
+    host::HoldClock(host::SecondsToTicks(60));
+    const host::Ticks held = host::Now();
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(host::Now(), held);
+    host::SetClockRate(1.0);
+    std::this_thread::sleep_for(20ms);
+    EXPECT_GT(host::Now(), held);
+
+    // It runs on by what the machine's clock did after the hold, whenever exactly the hold began and the reading came.
+    constexpr auto kHold = 20ms;
+    const auto beforeHold = MachineClock::now();
+    host::HoldClock(host::SecondsToTicks(std::chrono::duration<double>(kHold).count()));
+    const host::Ticks start = host::Now();
+    const auto holdBegun = MachineClock::now();
+    std::this_thread::sleep_for(3 * kHold);
+    const auto beforeReading = MachineClock::now();
+    const double ran = host::TicksToSeconds(host::Now() - start);
+    const auto afterReading = MachineClock::now();
+    const auto seconds = [](MachineClock::duration duration) {
+        return std::chrono::duration<double>(duration).count();
+    };
+    EXPECT_GE(ran, seconds(beforeReading - holdBegun - kHold) - 1e-6);
+    EXPECT_LE(ran, seconds(afterReading - beforeHold - kHold) + 1e-6);
 }
 
 }  // namespace
