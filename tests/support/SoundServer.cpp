@@ -32,9 +32,10 @@ bool Answers(const std::string& socketPath)
 
 }  // namespace
 
-SoundServer::SoundServer()
+SoundServer::SoundServer(uint32_t rate)
 {
     const std::string socketPath = m_folder.Path("native");
+    const std::string sink = "module-null-sink rate=" + std::to_string(rate);
     const std::string protocol = "module-native-protocol-unix auth-anonymous=1 socket=" + socketPath;
 
     // Its settings and its state stay in the folder, whatever the user's own say, for they could change its pace. All
@@ -62,7 +63,7 @@ SoundServer::SoundServer()
                                "--disable-shm=yes",
                                "--log-level=error",
                                "-L",
-                               "module-null-sink rate=32000",
+                               sink.c_str(),
                                "-L",
                                protocol.c_str(),
                                nullptr};

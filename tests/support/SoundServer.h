@@ -2,12 +2,14 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <cstdint>
+
 /// A sound server of its own, which plays into nothing at the pace of the machine's clock, as a sound card keeps its
 /// own. For the length of a scope it is the sound device of this process.
 class SoundServer {
 public:
-    /// Throws if it cannot start.
-    SoundServer();
+    /// One whose device plays at `rate`, in samples a second. Throws if it cannot start.
+    explicit SoundServer(uint32_t rate = 32000);
     SoundServer(const SoundServer&) = delete;
     SoundServer& operator=(const SoundServer&) = delete;
     ~SoundServer();
@@ -15,6 +17,8 @@ public:
     /// Stops the server as a busy machine may, so that it takes no samples until it is resumed.
     void Pause() const;
     void Resume() const;
+
+    int Process() const { return m_process; }
 
 private:
     const TempFolder m_folder;
