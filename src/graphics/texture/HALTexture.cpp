@@ -182,6 +182,7 @@ void HALTexture::InitObjects(GXTexFormat format)
     const auto [width, height] = m_levels[0].size;
     uint8_t* const texels = m_levels[0].texels;
     const bool mipmapped = m_levelCount > 1;
+    m_format = format;
 
     if (format == GXTexFormat::Index8) {
         const bool hasAlpha = m_image.format == TextureFormat::IndexedRGB5A3;
@@ -220,9 +221,11 @@ bool HALTexture::CopyDataToTexture(const void* data, int level, int width, int h
     if (m_locked || level < 0 || level >= m_levelCount || !m_levels[level].texels)
         return false;
 
-    const GXTexFormat format = m_object.format;
-    if (format != GXTexFormat::RGBA8 && format != GXTexFormat::RGB565)
+    // A texture made without a format of the hardware has texels of another size than its object's format says:
+    // converted as that format, they would be read and written past their end.
+    if (m_format != GXTexFormat::RGBA8 && m_format != GXTexFormat::RGB565)
         return true;
+    const GXTexFormat format = *m_format;
 
     const _MIPInfo levelSize = m_levels[level].size;
     uint8_t* const texels = m_levels[level].texels;

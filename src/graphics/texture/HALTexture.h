@@ -4,6 +4,8 @@
 #include "host/graphics/GXTexture.h"
 #include "platform/core/HeapArray.h"
 
+#include <optional>
+
 class FileData;
 struct TextureBlocks;
 struct TextureEntry;
@@ -64,6 +66,7 @@ private:
     int m_levelCount = 1;
     HeapArray<uint8_t> m_ownTexels;
     GXTexObj m_object;
+    std::optional<GXTexFormat> m_format;  ///< The object's, once it has been given one.
     GXTlutObj m_palette;
 };
 

@@ -292,6 +292,20 @@ TEST(Textures, CopiedPixelsAreTiledAndLeaveTheRestAlone)
     EXPECT_EQ(std::ranges::count(texels, 0), (64 - 36) * 4);
 }
 
+TEST(Textures, ACopyIntoAMadeTextureWithoutAHardwareFormatWritesNothing)
+{
+    // Neither pair has a meaning outside a texture set's file; their texels are 2 and 1 bytes a texel.
+    TestApp app;
+    for (const auto& [format, bitsPerPixel] : {std::pair(TextureFormat::RGB565, 16), {TextureFormat::Intensity8, 8}}) {
+        const auto texture = g_App->textureMgr->CreateTexture(
+            "plain", {.width = 4, .height = 4, .format = format, .textureClass = TextureClass::Alpha});
+        const std::span<uint8_t> texels = texture->GetImage().texels;
+        const Bytes pixels(texels.size(), 0xEE);
+        EXPECT_TRUE(texture->CopyDataToTexture(pixels.data(), 0, 4, 4, bitsPerPixel)) << bitsPerPixel;
+        EXPECT_EQ(std::ranges::count(texels, 0), std::ssize(texels)) << bitsPerPixel;
+    }
+}
+
 TEST(Textures, ACopyStartedWhileAnotherIsUnderWayIsRefused)
 {
     TestApp app;

@@ -414,6 +414,36 @@ TEST_F(LoadSaveMan, TheDevelopersMenuRunsAnOperationThatEndsNoWait)
     EXPECT_TRUE(g_results.empty());
 }
 
+TEST_F(LoadSaveMan, TheLoadDialogClosesWhenAnOperationEndsWithAResultThatTheManagerKnows)
+{
+    ZRMemCard& service = *g_App->memCard;
+    gLoadSaveMan.SetState(State::DebugDialog);
+    world.Tap("Return");  // detect
+    world.Live(10);
+    ASSERT_EQ(service.GetResult(), DevicePresent);
+
+    // Opened with no save in the folder, the dialog chooses nothing.
+    gLoadSaveMan.SetState(State::LoadDialog);
+    world.Tap("Return");
+    EXPECT_EQ(service.GetOperation(), _MEMCARD_OPERATION::None);
+    const std::string status = gLoadSaveMan.GetStatusMessage();
+
+    // An end with the detection's result is none that the manager knows.
+    service.SetOperation(_MEMCARD_OPERATION::Report);
+    world.Live(5);
+    EXPECT_EQ(service.GetResult(), DevicePresent);
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::LoadDialog);
+    EXPECT_EQ(gLoadSaveMan.GetStatusMessage(), status);
+    EXPECT_TRUE(g_results.empty());
+
+    // One that it knows closes the dialog, although the dialog did not start it.
+    service.SetFilename("test");
+    service.SetOperation(_MEMCARD_OPERATION::Delete);
+    EXPECT_THAT(Accept(), ElementsAre(Pair(testing::_, DeleteFailed)));
+    EXPECT_EQ(gLoadSaveMan.GetState(), State::Idle);
+    EXPECT_STREQ(gLoadSaveMan.GetStatusMessage(), "File Not Found On Delete");
+}
+
 TEST_F(LoadSaveMan, TheDevelopersMenuTakesBothCardButtonsOfAFrameInTurn)
 {
     auto& basePath = g_App->fileIO->FindDevice("NAND")->basePath;
