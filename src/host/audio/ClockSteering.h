@@ -8,7 +8,8 @@ namespace host {
 /// Finds the pace at which the time base keeps step with a sound device, whose clock is a little off and whose calls
 /// come unevenly. A device that is 0.1% fast ends up leading by 1 ms, and stays there. One that has stopped for a
 /// while, as a busy machine makes it, is waited for: the time base stands still until the device has made up what it
-/// missed, whether it plays on from where it stopped or takes the missing samples in a rush.
+/// missed, whether it plays on from where it stopped or takes the missing samples in a rush. One that runs slower
+/// than the pace can bend falls behind until it counts as lost.
 class ClockSteering {
 public:
     /// For each buffer that the device takes: by how much the device is ahead of the time base, and how long the buffer
@@ -24,10 +25,13 @@ public:
             return false;
         }
         // Bending the pace would take many seconds to make up a stop, and the music would be heard apart from the
-        // notes all the while. The smoothed lead is left as it was before the stop.
-        m_waiting = lead < -kStoppedBuffers * duration || (m_waiting && lead < 0.0);
+        // notes all the while. A stop is a sudden fall from the smoothed lead, which is left as it was before it; a
+        // device that slowly falls behind is followed by bending the pace alone, for waiting would stop the picture
+        // again and again.
+        const double fall = m_lead - lead;
+        m_waiting = fall > kStoppedBuffers * duration || (m_waiting && fall > 0.0);
         if (m_waiting) {
-            m_hold = -lead;
+            m_hold = fall;
             return true;
         }
         m_lead += (lead - m_lead) * std::min(duration / kSmoothingTime, 1.0);

@@ -113,4 +113,21 @@ TEST(ClockSteering, ADeviceWhoseCallsComeUnevenlyIsFollowedByBendingThePaceAlone
                 1e-4);
 }
 
+TEST(ClockSteering, ADeviceSlowerThanThePaceCanBendIsNeverWaitedForButFallsBehindUntilItCountsAsLost)
+{
+    // The time base can run at most 2 % slow. A device 3 % slow falls behind by 10 ms a second from then on, and one
+    // 10 % slow by 80 ms: waiting for either would stop the picture every few seconds or several times a second.
+    for (const double slow : {0.97, 0.90}) {
+        SteeredDevice device;
+        bool lost = false;
+        for (double time = 0.0; time < 60.0 && !lost; time += kBuffer / slow) {
+            device.RunUntil(time);
+            lost = device.Take() < -0.5;
+            ASSERT_FALSE(device.IsHeld()) << slow << " at " << time << " s";
+            ASSERT_GE(device.Rate(), 0.98 - 1e-9) << slow;
+        }
+        EXPECT_TRUE(lost) << slow;
+    }
+}
+
 }  // namespace
