@@ -27,10 +27,12 @@ public:
         // Bending the pace would take many seconds to make up a stop, and the music would be heard apart from the
         // notes all the while. A stop is a sudden fall from the smoothed lead, which is left as it was before it; a
         // device that slowly falls behind is followed by bending the pace alone, for waiting would stop the picture
-        // again and again.
+        // again and again. The wait ends with the buffer that leaves less than a buffer to make up: one that falls
+        // behind slowly would otherwise stay a hair short of its lead before the stop, and be waited for ever after.
         const double fall = m_lead - lead;
-        m_waiting = fall > kStoppedBuffers * duration || (m_waiting && fall > 0.0);
-        if (m_waiting) {
+        const bool stopped = fall > kStoppedBuffers * duration || (m_waiting && fall > 0.0);
+        m_waiting = stopped && fall > duration;
+        if (stopped) {
             m_hold = fall;
             return true;
         }

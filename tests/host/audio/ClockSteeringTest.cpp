@@ -116,17 +116,32 @@ TEST(ClockSteering, ADeviceWhoseCallsComeUnevenlyIsFollowedByBendingThePaceAlone
 TEST(ClockSteering, ADeviceSlowerThanThePaceCanBendIsNeverWaitedForButFallsBehindUntilItCountsAsLost)
 {
     // The time base can run at most 2 % slow. A device 3 % slow falls behind by 10 ms a second from then on, and one
-    // 10 % slow by 80 ms: waiting for either would stop the picture every few seconds or several times a second.
-    for (const double slow : {0.97, 0.90}) {
+    // 10 % slow by 80 ms: waiting for either would stop the picture every few seconds or several times a second. One
+    // that stops on the way is waited for until it has made up the stop and the quarter of a second's fall by which
+    // the smoothed lead trails, and no longer.
+    constexpr double kNever = 1e9;
+    const struct {
+        double slow;
+        double stopAt;
+    } cases[] = {{0.97, kNever}, {0.90, kNever}, {0.97, 3.0}, {0.90, 2.0}};
+    constexpr double kStopped = 0.2;
+    for (const auto& [slow, stopAt] : cases) {
         SteeredDevice device;
         bool lost = false;
+        double madeUp = 0.0;
         for (double time = 0.0; time < 60.0 && !lost; time += kBuffer / slow) {
+            if (time >= stopAt && madeUp == 0.0) {
+                time += kStopped;
+                madeUp = time + (kStopped + (0.98 - slow) * 0.25 + kBuffer) / slow;
+            }
             device.RunUntil(time);
             lost = device.Take() < -0.5;
-            ASSERT_FALSE(device.IsHeld()) << slow << " at " << time << " s";
+            if (time > madeUp) {
+                ASSERT_FALSE(device.IsHeld()) << slow << " at " << time << " s";
+            }
             ASSERT_GE(device.Rate(), 0.98 - 1e-9) << slow;
         }
-        EXPECT_TRUE(lost) << slow;
+        EXPECT_TRUE(lost) << slow << " stopping at " << stopAt;
     }
 }
 
