@@ -70,6 +70,10 @@ TEST(ZRRandom, IsTheMersenneTwisterWithRejectedDraws)
     EXPECT_EQ(next.IntRange(0xFFFFFFFF), 545404204u);
 
     EXPECT_NE(ZRRandom(0, folded / 257 << 8 | folded % 257).IntRange(0xFFFFFFFF), 3499211612u);
+
+    // The second is widened with its sign before it is folded: 0xFFFFFFFF folds to 255 * (257^3 + 257^2 + 257 + 1),
+    // which is 50462204 modulo 2^32. The count is added to that, and the milliseconds' fold is mixed in after.
+    EXPECT_EQ(ZRRandom(-1, 0x100).IntRange(0xFFFFFFFF), std::mt19937((50462204 + madeBefore + 3) ^ 257)());
 }
 
 }  // namespace
