@@ -1,4 +1,4 @@
-#include "host/Echo.h"
+#include "base/Echo.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +26,23 @@ TEST(Echo, ShowsPrintableUtf8AsItIsAndEscapesEveryOtherByte)
         {"\xa9\xff", "\\xA9\\xFF"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(host::Echo(c.text), c.expected) << c.expected;
+        EXPECT_EQ(base::Echo(c.text), c.expected) << c.expected;
 }
 
 TEST(Echo, KeepsTheEndsOfALongText)
 {
     const std::string longest = std::string(80, 'a') + std::string(80, 'b');
-    EXPECT_EQ(host::Echo(longest), longest);
-    EXPECT_EQ(host::Echo(longest + 'c'), std::string(80, 'a') + "..." + std::string(79, 'b') + 'c');
-    EXPECT_EQ(host::Echo(std::string(100000, '\n')).size(), 160 * 4 + 3);
+    EXPECT_EQ(base::Echo(longest), longest);
+    EXPECT_EQ(base::Echo(longest + 'c'), std::string(80, 'a') + "..." + std::string(79, 'b') + 'c');
+    EXPECT_EQ(base::Echo(std::string(100000, '\n')).size(), 160 * 4 + 3);
+}
+
+TEST(Echo, ALineEscapesOnlyWhatTheTerminalWouldNotPrintAndLeavesAnEchoedTextAsItIs)
+{
+    EXPECT_EQ(base::EchoLine("a \"b\" c\\d \xc3\xa9\x1b[2J\n\xc2\x9b\xff"),
+              "a \"b\" c\\d \xc3\xa9\\x1B[2J\\x0A\\xC2\\x9B\\xFF");
+    for (const std::string& text : {std::string("\"\\\x1b"), std::string("\xe2\x82"), std::string(200, '\n')})
+        EXPECT_EQ(base::EchoLine(base::Echo(text)), base::Echo(text));
 }
 
 }  // namespace
