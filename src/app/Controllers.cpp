@@ -1,5 +1,6 @@
 #include "app/Controllers.h"
 
+#include "app/DialogStyle.h"
 #include "engine/services/input/IInputMan.h"
 #include "host/pad/KPAD.h"
 #include "host/pad/PAD.h"
@@ -59,15 +60,10 @@ void SetUpControllerAlerts(ZRInputManager& input)
         input.SetRequiresPointer(pad, false);
     }
 
-    input.SetPopupTitleColor(0, 118, 188, 255);
-    input.SetPopupBodyColor(0, 0, 0, 255);
-    input.SetPopupSelectedColor(0, 118, 188, 255);
-    input.SetPopupUnselectedColor(0, 0, 0, 255);
-
-    constexpr float kScale = 0.5f;
-    input.SetPopupTitleFontScale(kScale, kScale, kScale);
-    input.SetPopupFooterFontScale(kScale, kScale, kScale);
-    input.SetPopupBodyFontScale(kScale, kScale, kScale);
-    input.SetPopupOptionsFontScale(kScale, kScale, kScale);
-    input.SetPopupFontWrapAdjust(222.0f);
+    using Input = ZRInputManager;
+    DialogStyle::SetColor(input, kDialogStyle.accent, &Input::SetPopupTitleColor, &Input::SetPopupSelectedColor);
+    DialogStyle::SetColor(input, kDialogStyle.text, &Input::SetPopupBodyColor, &Input::SetPopupUnselectedColor);
+    kDialogStyle.SetFontScale(input, &Input::SetPopupTitleFontScale, &Input::SetPopupFooterFontScale,
+                              &Input::SetPopupBodyFontScale, &Input::SetPopupOptionsFontScale);
+    input.SetPopupFontWrapAdjust(kDialogStyle.wrapAdjust);
 }

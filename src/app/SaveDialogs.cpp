@@ -1,5 +1,6 @@
 #include "app/SaveDialogs.h"
 
+#include "app/DialogStyle.h"
 #include "app/GameTitle.h"
 #include "game/SaveText.h"
 #include "platform/storage/ZRMemCard.h"
@@ -7,18 +8,14 @@
 
 void SetUpSaveDialogs(ZRMemCard& saves)
 {
-    constexpr float kScale = 0.5f;
-    saves.SetMemcardTitleFontScale(kScale, kScale, kScale);
-    saves.SetMemcardFooterFontScale(kScale, kScale, kScale);
-    saves.SetMemcardBodyFontScale(kScale, kScale, kScale);
-    saves.SetMemcardOptionsFontScale(kScale, kScale, kScale);
-    saves.SetMemcardFontWrapAdjust(222.0f);
+    using Saves = ZRMemCard;
+    kDialogStyle.SetFontScale(saves, &Saves::SetMemcardTitleFontScale, &Saves::SetMemcardFooterFontScale,
+                              &Saves::SetMemcardBodyFontScale, &Saves::SetMemcardOptionsFontScale);
+    saves.SetMemcardFontWrapAdjust(kDialogStyle.wrapAdjust);
     saves.SetMemcardFont("mainfont");
 
-    saves.SetTitleColor(0, 118, 188, 255);
-    saves.SetBodyColor(0, 0, 0, 255);
-    saves.SetSelectedColor(0, 118, 188, 255);
-    saves.SetUnselectedColor(0, 0, 0, 255);
+    DialogStyle::SetColor(saves, kDialogStyle.accent, &Saves::SetTitleColor, &Saves::SetSelectedColor);
+    DialogStyle::SetColor(saves, kDialogStyle.text, &Saves::SetBodyColor, &Saves::SetUnselectedColor);
 
     String::Copy(saves.productCode, "QX0012345");
     String::Copy(saves.shortTitle, kGameTitle);

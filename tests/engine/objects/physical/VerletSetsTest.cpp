@@ -11,6 +11,7 @@
 #include "tests/support/engine/TestRooms.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -36,6 +37,26 @@ std::map<long, int> StickLengths(IVPhysObject& body)
             ++counts[std::lround(100 * constraint.restLength)];
     });
     return counts;
+}
+
+/// Shows an object of one of these types and calls its type's Render for each pass: it says that it drew, and the
+/// picture stays empty.
+template <typename View>
+void ExpectItsRenderDrawsNothing(const char* type, const GDataSetCallbacks& callbacks,
+                                 std::initializer_list<bool> roomPasses)
+{
+    CardStage stage;
+    stage.scene.Add("it").At(0, 0, 0).With(type);
+    stage.Show();
+    ASSERT_TRUE(callbacks.Render) << type;
+    IRenderingList& list = stage.StartList();
+    const View view(stage.Obj("it"));
+    for (const bool roomPass : roomPasses)
+        EXPECT_TRUE(callbacks.Render(stage.Obj("it"), view.DataSet(), list,
+                                     GFn_Camera(stage.Obj("camera")).Data().frustum, 0, roomPass))
+            << type;
+    list.EndList();
+    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0})) << type;
 }
 
 Scene CrateAt(float height, const Properties& pose = {})
@@ -138,16 +159,7 @@ TEST(PhysicsBody, ABoxTakesItsUpAndForwardFromItsCorners)
 
 TEST(PhysicsBody, DrawsNothingOfItsOwn)
 {
-    CardStage stage;
-    stage.scene.Add("ball").At(0, 0, 0).With("VPhysics");
-    stage.Show();
-    ASSERT_TRUE(GVPhysics::m_callbacks.Render);
-    IRenderingList& list = stage.StartList();
-    const GFn_VPhysics physics(stage.Obj("ball"));
-    EXPECT_TRUE(GVPhysics::m_callbacks.Render(stage.Obj("ball"), physics.DataSet(), list,
-                                              GFn_Camera(stage.Obj("camera")).Data().frustum, 0, false));
-    list.EndList();
-    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+    ExpectItsRenderDrawsNothing<GFn_VPhysics>("VPhysics", GVPhysics::m_callbacks, {false});
 }
 
 TEST(PhysicsBody, EachSwitchOfItsKindBuildsTheRigOfTheNewKind)
@@ -199,17 +211,7 @@ TEST(SpringChain, DanglesBelowItsObjectAndFollowsIt)
 
 TEST(SpringChain, DrawsNothingOfItsOwnAndCountsAsDrawn)
 {
-    CardStage stage;
-    stage.scene.Add("hook").At(0, 0, 0).With("VPhysSpring");
-    stage.Show();
-    ASSERT_TRUE(GVPhysSpring::m_callbacks.Render);
-    IRenderingList& list = stage.StartList();
-    const GFn_VPhysSpring spring(stage.Obj("hook"));
-    for (const bool roomPass : {false, true})
-        EXPECT_TRUE(GVPhysSpring::m_callbacks.Render(stage.Obj("hook"), spring.DataSet(), list,
-                                                     GFn_Camera(stage.Obj("camera")).Data().frustum, 0, roomPass));
-    list.EndList();
-    EXPECT_TRUE(IsNearRgb(CardStage::At(stage.ShootLists(), 0, 0), {0, 0, 0, 0}));
+    ExpectItsRenderDrawsNothing<GFn_VPhysSpring>("VPhysSpring", GVPhysSpring::m_callbacks, {false, true});
 }
 
 TEST(SpringChain, IsRebuiltWithAsManyDanglesAsThereIsRoomFor)
